@@ -1,0 +1,9 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Object::Object() : id(ObjectRegistry::Register(this)) {}
+
+Object::~Object() { ObjectRegistry::Unregister(id); }
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform::~Transform() {
+    // Children are destroyed with their parent; only the link upwards needs cutting.
+    DetachFromParent();
+}
+
+void Transform::MarkDirty() {
+    hasChanged = true;
+    if (dirty) return;
+    dirty = true;
+    OnPlacementChanged();
+    for (Transform* child : children) child->MarkDirty();
+}
+
+const Matrix4& Transform::LocalToWorldMatrix() const {
+    if (dirty) {
+        Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) * glm::mat4_cast(localRotation);
+        local = glm::scale(local, localScale);
+        world = parent ? parent->LocalToWorldMatrix() * local : local;
+        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        dirty = false;
+    }
+    return world;
+}
+
+Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+void Transform::SetLocalPosition(const Vector3& value) {
+    localPosition = value;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quaternion& value) {
+    localRotation = glm::normalize(value);
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vector3& value) {
+    localScale = value;
+    MarkDirty();
+}
+
+Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
+
+void Transform::SetPosition(const Vector3& value) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
+}
+
+Quaternion Transform::Rotation() const {
+    LocalToWorldMatrix();
+    return worldRotation;
+}
+
+void Transform::SetRotation(const Quaternion& value) {
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value);
+}
+
+Vector3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    SetRotation(rotation);
+    SetPosition(position);
+}
+
+void Transform::Translate(const Vector3& offset, Space space) {
+    SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
+    const Quaternion turn = math::Euler(eulerDegrees);
+    if (space == Space::Self) {
+        SetLocalRotation(localRotation * turn);
+    } else {
+        SetRotation(turn * Rotation());
+    }
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
+    const Vector3 direction = worldPoint - Position();
+    if (glm::dot(direction, direction) < 1e-12f) return;
+    SetRotation(math::LookRotation(direction, up));
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return Vector3(LocalToWorldMatrix() * Vector4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    return Vector3(WorldToLocalMatrix() * Vector4(world, 1.0f));
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+    return glm::inverse(Rotation()) * world;
+}
+
+Vector3 Transform::TransformVector(const Vector3& local) const {
+    return Vector3(LocalToWorldMatrix() * Vector4(local, 0.0f));
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& world) const {
+    return Vector3(WorldToLocalMatrix() * Vector4(world, 0.0f));
+}
+
+void Transform::DetachFromParent() {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
+        Engine::Current().ReportMisuse("SetParent: '" + Name() + "' cannot become a child of its own descendant");
+        return;
+    }
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = LossyScale();
+    DetachFromParent();
+    parent = newParent;
+    if (parent) parent->children.push_back(this);
+    if (worldPositionStays) {
+        const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);
+        localScale = scale / parentScale;
+        localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+        localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    }
+    dirty = false;  // force the walk below to reach the children
+    MarkDirty();
+    GetGameObject().OnParentChanged();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : children) {
+        if (child->Name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->parent) t = t->parent;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent) {
+        if (t == &other) return true;
+    }
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent) return 0;
+    const auto& siblings = parent->children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(parent ? static_cast<int>(parent->children.size()) : 0); }
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+}  // namespace engine

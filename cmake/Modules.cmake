@@ -32,7 +32,7 @@ function(tolvenar_tests)
   add_executable(${T_NAME} ${sources})
   target_compile_options(${T_NAME} PRIVATE ${TOLVENAR_WARNINGS})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_NAME}."
     PROPERTIES ENVIRONMENT "TOLVENAR_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
 endfunction()
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+/// What the command line asked the game to do.
+struct AppOptions {
+    /// Run without a window or drawing (tests, benchmarks, the bot).
+    bool headless = false;
+    /// Scene to open instead of the start-up scene.
+    std::string scene;
+    /// Frames to run before stopping; 0 runs until the window closes.
+    int frames = 0;
+    /// Write a PNG of the last frame here, then stop.
+    std::string screenshot;
+    /// Folder for saves and preferences instead of the user's data folder.
+    std::string dataFolder;
+    /// Seed of the game's randomness; 0 picks one.
+    unsigned seed = 0;
+};
+
+/// Runs the game in a window (or the offscreen driver for screenshots); returns the exit status.
+int RunWindow(const AppOptions& options);
+/// Runs the game without a window as fast as it can; returns the exit status.
+int RunHeadless(const AppOptions& options);

@@ -1,0 +1,99 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+namespace {
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+std::string ReasonFor(int errorNumber) {
+    return std::generic_category().message(errorNumber);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path target) : target(std::move(target)) {
+    // A leading dot keeps half-written files out of casual folder listings.
+    std::string pattern =
+        (FolderOf(this->target) / ("." + this->target.filename().string() + ".tmp-XXXXXX")).string();
+    descriptor = mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        Fail("create a temporary file for", this->target, errno);
+        return;
+    }
+    temporary = pattern;
+}
+
+AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temporary)
+    : target(std::move(target)), temporary(std::move(temporary)) {
+    descriptor = open(this->temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        Fail("create", this->temporary, errno);
+        this->temporary.clear();
+    }
+}
+
+AtomicFile::~AtomicFile() {
+    if (descriptor >= 0) close(descriptor);
+    if (!committed && !temporary.empty()) std::remove(temporary.c_str());
+}
+
+bool AtomicFile::Write(std::string_view data) {
+    if (!error.empty()) return false;
+    while (!data.empty()) {
+        ssize_t written = write(descriptor, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return Fail("write", temporary, errno);
+        }
+        data.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+bool AtomicFile::Commit() {
+    if (!error.empty()) return false;
+    // Without fsync the rename can reach the disk before the data, leaving an empty file after a crash.
+    if (fsync(descriptor) != 0) return Fail("flush", temporary, errno);
+    if (!CloseDescriptor()) return false;
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) return Fail("replace", target, errno);
+    committed = true;
+    return SyncFolder();
+}
+
+bool AtomicFile::CloseDescriptor() {
+    int result = close(descriptor);
+    descriptor = -1;
+    return result == 0 || Fail("close", temporary, errno);
+}
+
+// The rename itself lives in the folder; syncing it makes the new name survive a power cut.
+bool AtomicFile::SyncFolder() {
+    std::filesystem::path folder = FolderOf(target);
+    int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor < 0) return Fail("open the folder of", target, errno);
+    int result = fsync(folderDescriptor);
+    int syncError = errno;
+    close(folderDescriptor);
+    return result == 0 || Fail("flush the folder of", target, syncError);
+}
+
+bool AtomicFile::Fail(std::string_view action, const std::filesystem::path& path, int errorNumber) {
+    error = fmt::format("cannot {} '{}': {}", action, path.string(), ReasonFor(errorNumber));
+    spdlog::error("AtomicFile: {}", error);
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestApp.h"
+
+using engine::GameObject;
+using engine::Vector3;
+namespace math = engine::math;
+
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    engine::TestApp app;
+};
+
+}  // namespace
+
+TEST_F(TransformTest, EulerAnglesAreLeftHandedAndAppliedZThenXThenY) {
+    struct Case {
+        Vector3 euler;
+        Vector3 forward;
+        Vector3 up;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},    // yaw right turns forward to +X
+        {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},   // pitch down turns forward to -Y
+        {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},   // roll turns up to -X
+        {{90, 90, 0}, {0, -1, 0}, {1, 0, 0}},  // pitch first, then yaw about the world Y
+    };
+    for (const Case& c : cases) {
+        const engine::Quaternion q = math::Euler(c.euler);
+        ExpectNear(q * math::Forward, c.forward, "forward");
+        ExpectNear(q * math::Up, c.up, "up");
+    }
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTrip) {
+    const Vector3 angles[] = {{10, 20, 30}, {350, 5, 270}, {0, 180, 0}, {45, 0, 315}, {80, 200, 10}};
+    for (const Vector3& a : angles) {
+        const Vector3 back = math::EulerAngles(math::Euler(a));
+        EXPECT_LT(math::Angle(math::Euler(back), math::Euler(a)), 0.01f) << a.x << " " << a.y << " " << a.z;
+    }
+}
+
+TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {
+    GameObject& parent = GameObject::Create("parent");
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    parent.GetTransform().SetLocalScale(Vector3(2.0f));
+    GameObject& child = GameObject::Create("child");
+    child.GetTransform().SetPosition({10, 0, 4});
+
+    child.GetTransform().SetParent(&parent.GetTransform(), true);
+    ExpectNear(child.GetTransform().Position(), {10, 0, 4}, "world position kept");
+    ExpectNear(child.GetTransform().LocalPosition(), {-2, 0, 0}, "local position under a turned, scaled parent");
+    ExpectNear(child.GetTransform().LossyScale(), Vector3(1.0f), "world scale kept");
+
+    child.GetTransform().SetParent(nullptr, false);
+    ExpectNear(child.GetTransform().Position(), {-2, 0, 0}, "local values kept become world values");
+}
+
+TEST_F(TransformTest, MovingAParentMovesChildrenAndConversionsInvert) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    child.GetTransform().SetLocalPosition({0, 0, 1});
+    parent.GetTransform().SetPosition({0, 5, 0});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    ExpectNear(child.GetTransform().Position(), {1, 5, 0}, "child follows");
+    ExpectNear(child.GetTransform().Forward(), {1, 0, 0}, "child turns");
+
+    const Vector3 p{3, -2, 7};
+    ExpectNear(parent.GetTransform().InverseTransformPoint(parent.GetTransform().TransformPoint(p)), p, "point");
+    ExpectNear(parent.GetTransform().TransformDirection({0, 0, 1}), {1, 0, 0}, "direction");
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
+    GameObject& eye = GameObject::Create("eye");
+    eye.GetTransform().SetPosition({1, 1, 1});
+    eye.GetTransform().LookAt({1, 1, 11});
+    ExpectNear(eye.GetTransform().Forward(), {0, 0, 1}, "ahead");
+    eye.GetTransform().LookAt({-9, 1, 1});
+    ExpectNear(eye.GetTransform().Forward(), {-1, 0, 0}, "left");
+    ExpectNear(eye.GetTransform().Up(), {0, 1, 0}, "up kept");
+}
+
+TEST_F(TransformTest, ParentingUnderOwnDescendantIsRefused) {
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    b.GetTransform().SetParent(&a.GetTransform());
+    a.GetTransform().SetParent(&b.GetTransform());
+    EXPECT_EQ(a.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(b.GetTransform().Parent(), &a.GetTransform());
+}

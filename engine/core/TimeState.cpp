@@ -24,7 +24,7 @@ int TimeState::BeginFrame(float realSeconds) {
 }
 
 bool TimeState::LowRateDue() {
-    if (lowRateElapsed + 1e-7 < lowRateInterval) return false;
+    if (lowRateElapsed + 1e-5 < lowRateInterval) return false;
     lowRateElapsed = 0.0;
     return true;
 }

@@ -67,7 +67,24 @@ void RoutineScheduler::Resume(int index) {
         Finish(index);
         return;
     }
-    if (r->coroutine.done() || r->stopRequested) Finish(index);
+    if (r->stopRequested) {
+        Finish(index);
+    } else if (r->coroutine.done()) {
+        const RoutineHandle finished{index, r->generation};
+        Finish(index);
+        ResumeWaitersOf(finished);
+    }
+}
+
+void RoutineScheduler::ResumeWaitersOf(RoutineHandle finished) {
+    // A routine waiting for another goes on in the same moment the other completes.
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Record& r = records[i];
+        if (r.used && !r.resuming && r.awaited.record == finished.record &&
+            r.awaited.generation == finished.generation) {
+            Resume(static_cast<int>(i));
+        }
+    }
 }
 
 void RoutineScheduler::Finish(int index) {
@@ -130,6 +147,8 @@ void RoutineScheduler::WaitFor(int index, RoutineHandle other) {
 }
 
 bool RoutineScheduler::Ready(const Record& r, Phase phase) const {
+    // Clocks add up float frame times; a whisker of slack keeps 5 x 0.02 s from missing 0.1 s.
+    constexpr double Slack = 1e-5;
     const TimeState& t = engine.time;
     const bool laterFrame = t.frameCount > r.frame;
     switch (phase) {
@@ -142,8 +161,8 @@ bool RoutineScheduler::Ready(const Record& r, Phase phase) const {
         case Phase::FrameRoutines:
             switch (r.kind) {
                 case WaitKind::Frame: return laterFrame;
-                case WaitKind::Seconds: return laterFrame && t.time >= r.untilTime;
-                case WaitKind::RealSeconds: return laterFrame && t.realTime >= r.untilTime;
+                case WaitKind::Seconds: return laterFrame && t.time + Slack >= r.untilTime;
+                case WaitKind::RealSeconds: return laterFrame && t.realTime + Slack >= r.untilTime;
                 case WaitKind::Condition:
                     return r.awaited ? !IsRunning(r.awaited) : laterFrame && r.condition(r.state);
                 default: return false;

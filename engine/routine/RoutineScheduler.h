@@ -58,6 +58,7 @@ private:
 
     void Resume(int index);
     void Finish(int index);
+    void ResumeWaitersOf(RoutineHandle finished);
     bool Ready(const Record& record, Phase phase) const;
     void RunWaiting(Phase phase);
 

@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/AppOptions.h"
+#include "app/AppTools.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
     cli.add_option("--data", options.dataFolder, "Keep saves and preferences in this folder");
     cli.add_option("--seed", options.seed, "Seed of the game's randomness (0: random)");
+    int toolStatus = 0;
+    AppTools::AttachAll(cli, toolStatus);
     CLI11_PARSE(cli, argc, argv);
+    if (cli.get_subcommands().size() > 0) return toolStatus;
 
     if (options.headless && options.frames == 0) options.frames = 600;
     return options.headless && options.screenshot.empty() ? RunHeadless(options) : RunWindow(options);

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -27,7 +28,7 @@ std::string ReasonFor(int errorNumber) {
 AtomicFile::AtomicFile(std::filesystem::path target) : target(std::move(target)) {
     // A leading dot keeps half-written files out of casual folder listings.
     std::string pattern =
-        (FolderOf(this->target) / ("." + this->target.filename().string() + ".tmp-XXXXXX")).string();
+        (FolderOf(this->target) / fmt::format(".{}.tmp-XXXXXX", this->target.filename().string())).string();
     descriptor = mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor < 0) {
         Fail("create a temporary file for", this->target, errno);

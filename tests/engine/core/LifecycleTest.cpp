@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ExecutionOrder.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestApp.h"
 #include "tests/engine/core/HookRecorder.h"
@@ -135,4 +136,16 @@ TEST_F(LifecycleTest, TagsLayersAndLookups) {
     leaf.SetActive(false);
     EXPECT_EQ(root.GetComponentInChildren<HookRecorder>(), nullptr);
     EXPECT_NE(root.GetComponentInChildren<HookRecorder>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, FindByTypeSkipsInactiveUnlessAsked) {
+    GameObject& hidden = GameObject::Create("hidden");
+    hidden.AddComponent<HookRecorder>(journal, "hidden");
+    hidden.SetActive(false);
+    EXPECT_EQ(engine::FindObjectOfType<HookRecorder>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<HookRecorder>(true), nullptr);
+    GameObject::Create("shown").AddComponent<HookRecorder>(journal, "shown");
+    std::vector<HookRecorder*> all;
+    engine::FindObjectsOfType(all, true);
+    EXPECT_EQ(all.size(), 2u);
 }

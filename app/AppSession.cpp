@@ -4,7 +4,9 @@
 
 #include <random>
 
+#include "app/DemoScenes.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -12,6 +14,13 @@ AppSession::AppSession(const AppOptions& options) : options(options) {
     const unsigned seed = options.seed != 0 ? options.seed : std::random_device{}();
     engine::Random::InitState(seed);
     spdlog::debug("random seed {}", seed);
+    if (!options.dataFolder.empty()) engine::DataFolder::Set(options.dataFolder);
+    RegisterScenes();
+}
+
+void AppSession::RegisterScenes() {
+    if (!engine::SceneRegistry::All().empty()) return;
+    DemoScenes::RegisterAll();
 }
 
 bool AppSession::OpenFirstScene() {

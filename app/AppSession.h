@@ -13,6 +13,9 @@ public:
     engine::Engine& Engine() { return engine; }
 
 private:
+    /// Fills the scene list once: the game's scenes first, then the demos.
+    static void RegisterScenes();
+
     const AppOptions& options;
     engine::Engine engine;
 };

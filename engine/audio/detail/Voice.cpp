@@ -1,0 +1,52 @@
+#include "engine/audio/detail/Voice.h"
+
+#include <cmath>
+
+namespace engine::detail {
+
+void Voice::Start(AudioClipRef newClip, double frame, float gain) {
+    clip = std::move(newClip);
+    position = frame;
+    lastGain = gain;
+}
+
+bool Voice::Mix(std::span<float> out, float gain, double step, bool loop) {
+    const AudioClip& source = *clip;
+    const int length = source.Samples();
+    const bool stereo = source.Channels() == 2;
+    const size_t frames = out.size() / 2;
+    const float gainStep = (gain - lastGain) / static_cast<float>(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        if (position >= length) {
+            if (!loop) {
+                position = length;
+                lastGain = gain;
+                return false;
+            }
+            position = std::fmod(position, static_cast<double>(length));
+        }
+        const int first = static_cast<int>(position);
+        const float frac = static_cast<float>(position - first);
+        // Past the last frame a looping clip blends into its start; a one-off holds its end.
+        const int second = first + 1 < length ? first + 1 : (loop ? 0 : first);
+        const float left =
+            source.Sample(first, 0) + (source.Sample(second, 0) - source.Sample(first, 0)) * frac;
+        const float right =
+            stereo ? source.Sample(first, 1) + (source.Sample(second, 1) - source.Sample(first, 1)) * frac
+                   : left;
+        const float g = lastGain + gainStep * static_cast<float>(i + 1);
+        out[i * 2] += left * g;
+        out[i * 2 + 1] += right * g;
+        position += step;
+    }
+    lastGain = gain;
+    if (position < length) return true;
+    if (loop) {
+        position = std::fmod(position, static_cast<double>(length));
+        return true;
+    }
+    position = length;
+    return false;
+}
+
+}  // namespace engine::detail

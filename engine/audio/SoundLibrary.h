@@ -1,0 +1,41 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+/// The game's sounds, synthesised in code when the catalogue is first used (at load,
+/// never in a frame). The same sounds come out on every run and platform.
+class SoundLibrary {
+public:
+    static constexpr std::string_view BowDraw = "bowDraw";
+    static constexpr std::string_view BowShot = "bowShot";
+    static constexpr std::string_view ArrowHit = "arrowHit";
+    static constexpr std::string_view BloodSplash = "bloodSplash";
+    static constexpr std::string_view BowOverlap = "bowOverlap";
+    static constexpr std::string_view Victory = "victory";
+    static constexpr std::string_view Coins = "coins";
+    static constexpr std::string_view Buy = "buy";
+    static constexpr std::string_view Upgrade = "upgrade";
+    static constexpr std::string_view ChooseSquare = "chooseSquare";
+    static constexpr std::string_view ButtonClick = "buttonClick";
+    static constexpr std::string_view BattleMusic = "battleMusic";
+    static constexpr std::string_view MenuMusic = "menuMusic";
+
+    /// The shared catalogue, built on first use.
+    static const SoundLibrary& Get();
+    /// Synthesises every sound at `frequency` hertz.
+    explicit SoundLibrary(int frequency);
+
+    /// The clip of that name; logs the known names and returns nullptr for another.
+    AudioClipRef Clip(std::string_view name) const;
+    /// Every clip, in the order of the names above.
+    const std::vector<AudioClipRef>& Clips() const { return clips; }
+
+private:
+    std::vector<AudioClipRef> clips;
+};
+
+}  // namespace engine

@@ -43,7 +43,7 @@ void AudioSource::Play() {
     paused = false;
     playing = true;
     voice.Start(clip, resume ? voice.position : 0.0, MixGain(1.0f));
-    AudioSystem::Get().Register(*this);
+    system->Register(*this);
 }
 
 void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
@@ -52,8 +52,7 @@ void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
         spdlog::warn("AudioSource on '{}': PlayOneShot without a clip", Name());
         return;
     }
-    AudioSystem& audio = AudioSystem::Get();
-    if (audio.StartOneShot(*this, std::move(oneShot), std::max(volumeScale, 0.0f))) audio.Register(*this);
+    if (system->StartOneShot(*this, std::move(oneShot), std::max(volumeScale, 0.0f))) system->Register(*this);
 }
 
 void AudioSource::Pause() {
@@ -94,6 +93,10 @@ void AudioSource::SetTime(float seconds) {
     if (clip) SetTimeSamples(static_cast<int>(seconds * static_cast<float>(clip->Frequency())));
 }
 
+void AudioSource::Awake() {
+    system = &AudioSystem::Get();
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
@@ -104,8 +107,8 @@ void AudioSource::OnDisable() {
 
 float AudioSource::MixGain(float scale) const {
     if (mute) return 0.0f;
-    const float group = outputAudioMixerGroup ? outputAudioMixerGroup->OutputGain()
-                                              : AudioSystem::Get().Mixer().Master().OutputGain();
+    const float group =
+        outputAudioMixerGroup ? outputAudioMixerGroup->OutputGain() : system->Mixer().Master().OutputGain();
     return std::clamp(volume, 0.0f, 1.0f) * scale * group;
 }
 

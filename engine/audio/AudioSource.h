@@ -58,6 +58,7 @@ public:
     void SetTime(float seconds);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -75,7 +76,7 @@ private:
     bool paused = false;
     int oneShots = 0;               // kept by the system
     int activeSlot = -1;            // place in the system's list of playing sources
-    AudioSystem* system = nullptr;  // set while registered
+    AudioSystem* system = nullptr;  // the engine's mixer, found on waking
 };
 
 }  // namespace engine

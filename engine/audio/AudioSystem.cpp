@@ -109,7 +109,6 @@ void AudioSystem::Deliver(std::span<float> out) {
 void AudioSystem::Register(AudioSource& source) {
     if (source.activeSlot >= 0) return;
     source.activeSlot = static_cast<int>(playingSources.size());
-    source.system = this;
     playingSources.push_back(&source);
 }
 

@@ -37,11 +37,12 @@ public:
 
     void RunPhase(Phase phase) override;
 
-    /// Opens the sound card (or SDL's dummy driver); false when it stays silent.
+    /// Opens the sound card, or SDL's dummy driver when there is none (paced like a device,
+    /// heard by no one); false when neither opens and the mix stays silent.
     bool OpenDevice();
     /// Closes the device and mixes silently from now on.
     void UseSilence();
-    /// True while the mix reaches a device.
+    /// True while the mix reaches a sound card.
     bool Audible() const { return backend->Audible(); }
 
     /// The game's mixer: groups "Master", "Music" (under Master) and "Fx" (under Master),

@@ -51,8 +51,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(int frequency) {
     }
     backend->device = device;
     backend->deviceFrames = frames;
-    spdlog::info("audio: {} at {} Hz, {} frames per device buffer", SDL_GetCurrentAudioDriver(), frequency,
-                 frames);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    backend->dummyDriver = !driver || std::strcmp(driver, "dummy") == 0;
+    spdlog::info("audio: {} at {} Hz, {} frames per device buffer", driver ? driver : "?", frequency, frames);
     SDL_PauseAudioDevice(device, 0);
     return backend;
 }

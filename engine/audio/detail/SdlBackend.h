@@ -24,7 +24,7 @@ public:
 
     int FramesWanted(float seconds) override;
     void Submit(std::span<const float> frames) override;
-    bool Audible() const override { return true; }
+    bool Audible() const override { return !dummyDriver; }
 
 private:
     static SDL_AudioDeviceID OpenDevice(int frequency, SdlBackend* owner, int& obtainedFrames);
@@ -33,6 +33,7 @@ private:
     SDL_AudioDeviceID device;
     int frequency;
     int deviceFrames;
+    bool dummyDriver = false;  // paced like a device but heard by no one
     AudioRing ring;
 };
 

@@ -1,3 +1,6 @@
+// Counting allocations replaces operator new, which the address sanitizer owns; the
+// other builds run this test.
+#ifndef __SANITIZE_ADDRESS__
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -49,3 +52,4 @@ TEST(AudioSteadyStateTest, BusyMixingAllocatesNothing) {
 }
 
 }  // namespace
+#endif

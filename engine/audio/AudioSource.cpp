@@ -67,6 +67,7 @@ void AudioSource::Stop() {
     playing = false;
     paused = false;
     voice.position = 0.0;
+    voice.clip.reset();
     if (system) {
         system->StopOneShots(*this);
         system->Unregister(*this);

@@ -13,11 +13,14 @@ public:
     /// An empty (silent) clip of `samples` frames; log and clamp when the format is unusable.
     static std::shared_ptr<AudioClip> Create(std::string name, int samples, int channels, int frequency);
 
+    /// A silent clip of a format already checked (Create checks it).
     AudioClip(std::string name, int samples, int channels, int frequency);
 
+    /// The name sounds are looked up by.
     const std::string& Name() const { return name; }
     /// Frames per channel.
     int Samples() const { return samples; }
+    /// 1 (mono) or 2 (stereo).
     int Channels() const { return channels; }
     /// Sample rate in hertz.
     int Frequency() const { return frequency; }

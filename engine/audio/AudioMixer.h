@@ -16,6 +16,7 @@ public:
     explicit AudioMixer(std::string name);
 
     const std::string& Name() const { return name; }
+    /// The group every other group ends in.
     AudioMixerGroup& Master() const { return *groups.front(); }
     /// Adds a group feeding `parent` (the master group when null); done at load, not per frame.
     AudioMixerGroup& AddGroup(std::string groupName, AudioMixerGroup* parent = nullptr);

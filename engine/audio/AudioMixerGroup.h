@@ -7,6 +7,7 @@ namespace engine {
 /// parents' volumes up to the master group.
 class AudioMixerGroup {
 public:
+    /// A group at 0 dB feeding `parent` (nullptr for a master group); mixers make their groups.
     AudioMixerGroup(std::string name, AudioMixerGroup* parent) : name(std::move(name)), parent(parent) {}
 
     const std::string& Name() const { return name; }

@@ -55,6 +55,7 @@ public:
     void SetTimeSamples(int samples);
     /// Position in the clip in seconds.
     float Time() const;
+    /// Moves to a position in seconds.
     void SetTime(float seconds);
 
 protected:

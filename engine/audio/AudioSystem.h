@@ -35,6 +35,7 @@ public:
     /// The audio system of the current engine.
     static AudioSystem& Get() { return Engine::Current().System<AudioSystem>(); }
 
+    /// Mixes what this frame's time owes to the back end (in the Draw phase).
     void RunPhase(Phase phase) override;
 
     /// Opens the sound card, or SDL's dummy driver when there is none (paced like a device,

@@ -15,6 +15,7 @@ public:
     /// A mixer with only its "Master" group.
     explicit AudioMixer(std::string name);
 
+    /// The mixer's name, used in messages.
     const std::string& Name() const { return name; }
     /// The group every other group ends in.
     AudioMixerGroup& Master() const { return *groups.front(); }

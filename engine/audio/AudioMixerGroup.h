@@ -10,6 +10,7 @@ public:
     /// A group at 0 dB feeding `parent` (nullptr for a master group); mixers make their groups.
     AudioMixerGroup(std::string name, AudioMixerGroup* parent) : name(std::move(name)), parent(parent) {}
 
+    /// The name FindGroup looks for.
     const std::string& Name() const { return name; }
     /// The group this one feeds, or nullptr for a master group.
     AudioMixerGroup* Parent() const { return parent; }

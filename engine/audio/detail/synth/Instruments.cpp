@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/audio/detail/synth/Envelope.h"
 #include "engine/audio/detail/synth/Filter.h"

@@ -66,7 +66,10 @@ std::string Culture::FromLocale(std::string_view locale) {
                        (region.size() == 3 && AllOf(region, IsDigit));
     if (!languageValid || !regionValid) return std::string(fallbackTag);
     std::string tag = Cased(language, Lower);
-    if (!region.empty()) tag += "-" + Cased(region, Upper);
+    if (!region.empty()) {
+        tag += '-';
+        tag += Cased(region, Upper);
+    }
     return tag;
 }
 

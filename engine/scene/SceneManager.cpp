@@ -18,7 +18,7 @@ SceneManager::~SceneManager() {
 bool SceneManager::LoadScene(std::string_view name) { return Get().Request(SceneRegistry::Find(name), name); }
 
 bool SceneManager::LoadScene(int buildIndex) {
-    return Get().Request(SceneRegistry::At(buildIndex), "#" + std::to_string(buildIndex));
+    return Get().Request(SceneRegistry::At(buildIndex), fmt::format("#{}", buildIndex));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/scene/SceneManager.h"
@@ -87,13 +88,17 @@ TEST(SceneBackgroundLoad, ProgressHoldsAtNineTenthsUntilActivationIsAllowed) {
     auto load = SceneManager::LoadSceneAsync("Slow");
     ASSERT_TRUE(load);
     load->allowSceneActivation = false;
-    for (int i = 0; i < 1000 && load->Progress() < 0.4f; ++i) std::this_thread::yield();
+    // The worker may start late on a busy machine: wait for it by condition, not by count.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (load->Progress() < 0.4f && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     app.Step();
     EXPECT_FLOAT_EQ(load->Progress(), 0.4f) << "preparing fills the bar up to 0.8";
     EXPECT_FALSE(load->IsDone());
 
     release = true;
-    for (int i = 0; i < 100 && load->Progress() < 0.9f; ++i) {
+    while (load->Progress() < 0.9f && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         app.Step();
     }

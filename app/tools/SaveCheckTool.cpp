@@ -21,7 +21,8 @@ const bool registered = AppTools::Register([](CLI::App& cli, int& status) {
     CLI::App* check = save->add_subcommand(
         "check",
         "Load a save file as the game would (types corrected, missing keys added) and print its table as "
-        "'key name type value' lines. FILE itself is never changed. Exit status 1 when it does not parse.");
+        "'key name type value' lines. FILE itself is never changed. Exit status 1 when it does not parse or "
+        "holds no keys.");
     check->add_option("FILE", file, "The save file (Save.json)")->required();
     check->add_option("--rewrite", rewrite, "Write the normalised file to OUT")->option_text("OUT");
     check->callback([&status] {

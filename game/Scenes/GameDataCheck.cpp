@@ -113,9 +113,12 @@ DataProblems GameDataCheck::Run() {
     DataProblems problems;
     for (const std::string& name : Resources::GameDataNames()) {
         ++filesRead;
+        const size_t before = problems.size();
         std::shared_ptr<GameDataObject> asset = Resources::LoadGameData(name, &problems);
         if (!asset) {
-            problems.push_back({Resources::GameDataFile(name), "", "the game-data asset cannot be read"});
+            // A file that is there but broken has said why; only a missing one needs saying.
+            if (problems.size() == before)
+                problems.push_back({Resources::GameDataFile(name), "", "the game-data asset is missing"});
             continue;
         }
         AssetCheck(*asset, problems).Run();

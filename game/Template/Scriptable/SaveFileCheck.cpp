@@ -66,7 +66,8 @@ int SaveFileCheck::Run(const std::filesystem::path& file, const std::optional<st
     std::string reason;
     const std::optional<SavesDataObjectJson::SaveData> parsed = SavesDataObjectJson::FromJson(*text, &reason);
     if (!parsed) {
-        errors << file.string() << ": does not parse (" << reason << "); the game would start from the defaults\n";
+        errors << file.string() << ": does not parse (" << reason
+               << "); the game would start from the defaults\n";
         status = 1;
     } else if (parsed->prefsValue.empty()) {
         errors << file.string() << ": holds no keys; the game would reset every key to its zero value\n";

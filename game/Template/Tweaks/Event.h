@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 namespace Template::Tweaks {
@@ -17,8 +18,9 @@ public:
     class Listener {
     public:
         Listener() = default;
-        /// A plain function (a lambda without captures converts to one).
-        Listener(void (*function)(Args...)) : function(function) {}
+        /// A plain function, or a lambda without captures.
+        template <class F, class = std::enable_if_t<std::is_convertible_v<F, void (*)(Args...)>>>
+        Listener(F function) : function(static_cast<void (*)(Args...)>(function)) {}
         /// `Method` of `object`, which must outlive its subscription.
         template <auto Method, class T>
         static Listener Bind(T& object) {

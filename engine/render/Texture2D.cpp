@@ -16,8 +16,23 @@ std::uint8_t ToByte(float channel) {
 
 Texture2D::Texture2D(int width, int height, const Color& fill) : Texture(width, height) {
     pixels.resize(static_cast<size_t>(Width()) * static_cast<size_t>(Height()) * 4);
-    const std::uint8_t rgba[4] = {ToByte(fill.x), ToByte(fill.y), ToByte(fill.z), ToByte(fill.w)};
+    Fill(fill);
+}
+
+void Texture2D::Fill(const Color& color) {
+    const std::uint8_t rgba[4] = {ToByte(color.x), ToByte(color.y), ToByte(color.z), ToByte(color.w)};
     for (size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], rgba, 4);
+    Touch();
+}
+
+void Texture2D::SetPixelData(std::span<const std::uint8_t> rgba) {
+    if (rgba.size() != pixels.size()) {
+        spdlog::error("texture {} x {}: SetPixelData got {} bytes, needs {} (four per pixel)", Width(),
+                      Height(), rgba.size(), pixels.size());
+        return;
+    }
+    std::copy(rgba.begin(), rgba.end(), pixels.begin());
+    Touch();
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,13 @@ public:
     Color GetPixel(int x, int y) const;
     /// Sets one pixel; positions outside the texture are ignored.
     void SetPixel(int x, int y, const Color& color);
-    /// The pixels, four bytes each, bottom row first.
+    /// Fills every pixel with one colour.
+    void Fill(const Color& color);
+    /// Replaces every pixel: Width() * Height() * 4 bytes, bottom row first; any other
+    /// size is refused with a logged message.
+    void SetPixelData(std::span<const std::uint8_t> rgba);
+    /// The pixels, four bytes each, bottom row first. Uploaded to GL on first use and
+    /// after each change.
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
 
 private:

@@ -39,9 +39,11 @@ public:
     int PixelHeight() const;
     float Aspect() const;
 
-    /// From world to camera space (+Z forward).
+    /// From world to camera space (+Z forward): the view matrix.
     Matrix4 WorldToCameraMatrix() const;
-    /// From camera space to clip space.
+    /// From camera space to the world (the camera's position and rotation, never its scale).
+    Matrix4 CameraToWorldMatrix() const;
+    /// From camera space to clip space: the projection matrix (GL clip space, -1..1 depth).
     Matrix4 ProjectionMatrix() const;
     Matrix4 ViewProjectionMatrix() const { return ProjectionMatrix() * WorldToCameraMatrix(); }
     /// What this camera sees, for culling.
@@ -61,7 +63,6 @@ protected:
     void OnDisable() override;
 
 private:
-    Matrix4 CameraToWorldMatrix() const;
     /// The camera-space direction through viewport point (0..1, 0..1), with z = 1.
     Vector3 ViewDirection(const Vector2& viewport) const;
 };

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/detail/CameraPass.h"
 #include "engine/render/detail/RenderWorld.h"
 
 namespace engine {
@@ -14,10 +17,12 @@ namespace detail {
 class RenderBackend;
 }
 
-/// Draws the enabled cameras' views in the Draw phase: shadow map, opaque meshes in
-/// instanced batches sorted by state, then particles, trails, lines and transparent
-/// meshes. With an OpenGL ES context current it draws; without one it uses the null
-/// back end, which draws nothing while every component keeps working.
+/// Draws the cameras' views in the Draw phase, cameras with a target texture first,
+/// then by depth. Each camera culls the mesh renderers against its view, sorts them by
+/// state (transparent ones far to near) and hands them to the back end: with an OpenGL
+/// ES context current, the GL back end draws the shadow map, opaque meshes in
+/// instanced batches, transparent meshes, then particles, trails and lines; without
+/// one, the null back end draws nothing while every component keeps working.
 class Renderer final : public EngineSystem {
 public:
     explicit Renderer(Engine& engine);
@@ -29,7 +34,7 @@ public:
 
     /// True when frames are really drawn (a GL context was current at the last frame).
     bool Draws() const;
-    /// What the last frame cost.
+    /// What the last frame cost (culling counts also with the null back end).
     const RenderStats& Stats() const { return stats; }
     /// The engine's drawing settings.
     RenderState& State() { return state; }
@@ -54,12 +59,19 @@ public:
 
 private:
     void ChooseBackend();
+    void OrderCameras();
+    void PlanPass(Camera& camera);
+    void PlanShadows(const Camera& camera);
+    void Collect(MeshRenderer& renderer, const Frustum& view, const Frustum* shadowView);
 
     detail::RenderWorld world;
     RenderState state;
     RenderStats stats;
     std::unique_ptr<detail::RenderBackend> backend;
     void* context = nullptr;  // the GL context the back end was made for
+    std::vector<Camera*> drawOrder;
+    detail::CameraPass pass;
+    Material fallbackMaterial;
 };
 
 }  // namespace engine

@@ -4,12 +4,9 @@
 
 namespace engine::detail {
 
-void NullBackend::DrawFrame(RenderWorld& /*world*/, const RenderState& /*state*/, RenderStats& stats) {
-    stats = {};
-}
-
-bool NullBackend::ReadFrame(std::vector<std::uint8_t>& /*rgba*/, int& width, int& height) {
+bool NullBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     spdlog::error("screenshot: nothing is drawn without an OpenGL ES context; open an engine::Window first");
+    rgba.clear();
     width = 0;
     height = 0;
     return false;

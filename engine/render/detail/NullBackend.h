@@ -7,7 +7,8 @@ namespace engine::detail {
 class NullBackend final : public RenderBackend {
 public:
     bool Draws() const override { return false; }
-    void DrawFrame(RenderWorld& world, const RenderState& state, RenderStats& stats) override;
+    void DrawCamera(const CameraPass& /*pass*/, const RenderWorld& /*world*/, const RenderState& /*state*/,
+                    RenderStats& /*stats*/) override {}
     bool ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/detail/CameraPass.h"
 #include "engine/render/detail/RenderWorld.h"
 
 namespace engine::detail {
@@ -14,8 +15,9 @@ public:
     virtual ~RenderBackend() = default;
     /// True when frames are really drawn.
     virtual bool Draws() const = 0;
-    /// Draws one frame of `world` with `state`, counting the work into `stats`.
-    virtual void DrawFrame(RenderWorld& world, const RenderState& state, RenderStats& stats) = 0;
+    /// Draws one camera's pass, then the world's effects (particles, trails, lines) it sees.
+    virtual void DrawCamera(const CameraPass& pass, const RenderWorld& world, const RenderState& state,
+                            RenderStats& stats) = 0;
     /// Reads the frame drawn last as RGBA rows, bottom row first; false when there is none.
     virtual bool ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
 };

@@ -114,8 +114,8 @@ std::shared_ptr<Mesh> Tower(const Color& banner) {
 void BuildLightAndSettings() {
     engine::RenderSettings::SetFog(true);
     engine::RenderSettings::SetFogColor(Sky);
-    engine::RenderSettings::SetFogStartDistance(18.0f);
-    engine::RenderSettings::SetFogEndDistance(70.0f);
+    engine::RenderSettings::SetFogStartDistance(12.0f);
+    engine::RenderSettings::SetFogEndDistance(48.0f);
     engine::RenderSettings::SetAmbientLight({0.45f, 0.48f, 0.56f, 1.0f});
     engine::QualitySettings::SetQualityLevel("High");
     engine::QualitySettings::SetShadowDistance(40.0f);
@@ -128,8 +128,8 @@ void BuildLightAndSettings() {
 
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag("MainCamera");
-    eye.GetTransform().SetPosition({0.0f, 8.5f, -13.0f});
-    eye.GetTransform().LookAt({0.0f, 1.2f, 3.0f});
+    eye.GetTransform().SetPosition({0.0f, 9.0f, -9.5f});
+    eye.GetTransform().LookAt({0.0f, 0.6f, 4.6f});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 55.0f;
     camera.backgroundColor = Sky;
@@ -142,30 +142,30 @@ void BuildShapes() {
     // Every primitive in a row, smooth ones beside flat ones.
     const auto smooth = engine::Shading::Smooth;
     Place("Box", std::make_shared<Mesh>(Primitives::Box()), Paint(engine::Colors::FromHex("#E0703A")),
-          {-4.5f, 0.5f, 0.0f}, {0.0f, 25.0f, 0.0f});
+          {-2.7f, 0.5f, 0.0f}, {0.0f, 25.0f, 0.0f});
     Place("Sphere", std::make_shared<Mesh>(Primitives::Sphere(0.55f, 20, 14)),
-          Paint(engine::Colors::FromHex("#3A8FE0"), smooth), {-3.0f, 0.55f, 0.0f});
+          Paint(engine::Colors::FromHex("#3A8FE0"), smooth), {-0.9f, 0.55f, 0.0f});
     Place("Cylinder", std::make_shared<Mesh>(Primitives::Cylinder(0.45f, 1.2f, 14)),
-          Paint(engine::Colors::FromHex("#E0C53A")), {-1.5f, 0.6f, 0.0f});
+          Paint(engine::Colors::FromHex("#E0C53A")), {0.9f, 0.6f, 0.0f});
     Place("Capsule", std::make_shared<Mesh>(Primitives::Capsule(0.35f, 1.4f, 16, 5)),
-          Paint(engine::Colors::FromHex("#9B59D0"), smooth), {0.0f, 0.7f, 0.0f});
+          Paint(engine::Colors::FromHex("#9B59D0"), smooth), {2.7f, 0.7f, 0.0f});
     Place("Cone", std::make_shared<Mesh>(Primitives::Cone(0.5f, 1.2f, 12)),
-          Paint(engine::Colors::FromHex("#D04A5A")), {1.5f, 0.6f, 0.0f});
+          Paint(engine::Colors::FromHex("#D04A5A")), {-2.7f, 0.6f, 1.8f});
     Place("Ring", std::make_shared<Mesh>(Primitives::Ring(0.45f, 0.14f, 20, 8)),
-          Paint(engine::Colors::FromHex("#3AC09B"), smooth), {3.0f, 0.6f, 0.0f}, {70.0f, 0.0f, 0.0f})
+          Paint(engine::Colors::FromHex("#3AC09B"), smooth), {-0.9f, 0.6f, 1.8f}, {70.0f, 0.0f, 0.0f})
         .GetGameObject()
         .AddComponent<Spinner>();
     Place("Wedge", std::make_shared<Mesh>(Primitives::Wedge({0.9f, 0.9f, 1.2f})),
-          Paint(engine::Colors::FromHex("#8C6A4A")), {4.5f, 0.45f, 0.0f}, {0.0f, -30.0f, 0.0f});
+          Paint(engine::Colors::FromHex("#8C6A4A")), {0.9f, 0.45f, 1.8f}, {0.0f, 150.0f, 0.0f});
     Place("Tile", std::make_shared<Mesh>(Primitives::Plane({1.2f, 1.2f}, 2)),
-          Paint(engine::Colors::FromHex("#F4F0E6")), {-4.5f, 0.01f, 2.0f});
+          Paint(engine::Colors::FromHex("#F4F0E6")), {2.7f, 0.01f, 1.8f});
 
     // One shared material, each copy recoloured by its own override block.
     auto shared = Paint(engine::Colors::White);
     auto figure = Archer(engine::Colors::White);
     for (int i = 0; i < 5; ++i) {
         engine::MeshRenderer& archer =
-            Place("Archer", figure, shared, {-3.0f + 1.5f * static_cast<float>(i), 0.0f, 3.0f},
+            Place("Archer", figure, shared, {-2.8f + 1.4f * static_cast<float>(i), 0.0f, 4.0f},
                   {0.0f, 180.0f + 10.0f * static_cast<float>(i - 2), 0.0f});
         engine::MaterialPropertyBlock block;
         block.SetColor(i % 2 == 0 ? "_Color" : "_BaseColor",
@@ -178,7 +178,7 @@ void BuildShapes() {
     auto towerPaint = Paint(engine::Colors::White);
     for (int i = 0; i < 6; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        Place("Tower", tower, towerPaint, {side * 6.5f, 0.0f, 6.0f + 9.0f * static_cast<float>(i / 2)});
+        Place("Tower", tower, towerPaint, {side * 5.0f, 0.0f, 9.0f + 9.0f * static_cast<float>(i / 2)});
     }
 }
 
@@ -195,18 +195,18 @@ void BuildBalloonAndGlass() {
     balloon->AddBlendShapeFrom("Deflate", deflated);
     engine::MeshRenderer& shown =
         Place("Balloon", balloon, Paint(engine::Colors::FromHex("#F04E8C"), engine::Shading::Smooth),
-              {5.0f, 2.4f, 3.5f});
+              {2.9f, 2.6f, 6.5f});
     shown.SetBlendShapeWeight(0, 55.0f);
 
     auto glass =
         Paint(engine::Colors::WithAlpha(engine::Colors::FromHex("#A8E6FF"), 0.45f), engine::Shading::Smooth);
     glass->transparent = true;
-    Place("Glass", std::make_shared<Mesh>(Primitives::Sphere(0.8f, 20, 14)), glass, {-5.2f, 2.2f, 3.5f});
+    Place("Glass", std::make_shared<Mesh>(Primitives::Sphere(0.8f, 20, 14)), glass, {-2.9f, 2.2f, 6.5f});
 }
 
 void BuildEffects() {
     GameObject& fountain = GameObject::Create("Fountain");
-    fountain.GetTransform().SetPosition({0.0f, 0.2f, 6.5f});
+    fountain.GetTransform().SetPosition({0.0f, 0.2f, 7.5f});
     fountain.GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
     auto& particles = fountain.AddComponent<engine::ParticleSystem>();
     particles.rateOverTime = 90.0f;
@@ -224,7 +224,7 @@ void BuildEffects() {
 
     GameObject& comet = GameObject::Create("Comet");
     auto& orbit = comet.AddComponent<Orbiter>();
-    orbit.centre = {0.0f, 0.0f, 6.5f};
+    orbit.centre = {0.0f, 0.0f, 7.5f};
     orbit.radius = 2.2f;
     comet.AddComponent<engine::MeshRenderer>(
         std::make_shared<Mesh>(Primitives::Sphere(0.18f, 10, 6)),
@@ -241,7 +241,7 @@ void BuildEffects() {
     line.SetPositionCount(24);
     for (int i = 0; i < 24; ++i) {
         const float t = static_cast<float>(i) / 23.0f;
-        line.SetPosition(i, {-6.0f + 12.0f * t, 0.4f + 5.0f * t * (1.0f - t) * 1.6f, 9.5f});
+        line.SetPosition(i, {-4.5f + 9.0f * t, 0.4f + 8.0f * t * (1.0f - t), 9.0f});
     }
     line.startWidth = 0.12f;
     line.endWidth = 0.05f;
@@ -270,12 +270,12 @@ void BuildScreen() {
     // ...and a screen on a post shows it.
     auto screen = Paint(engine::Colors::White, engine::Shading::Unlit);
     screen->mainTexture = picture;
-    Place("Screen", std::make_shared<Mesh>(Primitives::Plane({2.2f, 2.2f})), screen, {0.0f, 3.6f, 10.0f},
+    Place("Screen", std::make_shared<Mesh>(Primitives::Plane({2.2f, 2.2f})), screen, {0.0f, 3.9f, 12.0f},
           {-90.0f, 0.0f, 0.0f});
     Place("Screen Frame", std::make_shared<Mesh>(Primitives::Box({2.5f, 2.5f, 0.12f})),
-          Paint(engine::Colors::FromHex("#4A3A2A")), {0.0f, 3.6f, 10.08f});
-    Place("Screen Post", std::make_shared<Mesh>(Primitives::Cylinder(0.12f, 2.4f, 8)),
-          Paint(engine::Colors::FromHex("#4A3A2A")), {0.0f, 1.2f, 10.1f});
+          Paint(engine::Colors::FromHex("#4A3A2A")), {0.0f, 3.9f, 12.08f});
+    Place("Screen Post", std::make_shared<Mesh>(Primitives::Cylinder(0.12f, 2.8f, 8)),
+          Paint(engine::Colors::FromHex("#4A3A2A")), {0.0f, 1.4f, 12.1f});
 }
 
 const bool registered = DemoScenes::Add("RenderDemo", [] {

@@ -10,6 +10,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Application.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AnalyticsSink.h"
@@ -35,7 +37,7 @@ engine::Handle<GameManager> GameManager::instance;
 engine::Handle<LevelManager> GameManager::currentLevel;
 engine::Handle<engine::GameObject> GameManager::player;
 engine::Handle<engine::GameObject> GameManager::canvas;
-engine::Handle<engine::GameObject> GameManager::camera;
+engine::Handle<engine::Camera> GameManager::camera;
 
 namespace {
 
@@ -112,6 +114,8 @@ void GameManager::Awake() {
     EndGame.Clear();
     TapToPlayUI.Clear();
     GameStage = Template::Managers::GameStage::StartWait;
+    engine::QualitySettings::SetQualityLevel(static_cast<int>(engine::QualitySettings::Levels().size()) - 1);
+    engine::QualitySettings::SetShadowDistance(startShadows);
     OnLevelStarted(*data);
     SpawnLevel();
     SpawnCanvas();
@@ -141,7 +145,9 @@ void GameManager::SpawnCanvas() {
 }
 
 void GameManager::FindCamera() {
-    camera = engine::GameObject::FindWithTag("MainCamera");
+    // By tag: the scene's camera has not woken yet when the manager wakes.
+    const engine::GameObject* tagged = engine::GameObject::FindWithTag("MainCamera");
+    camera = tagged ? tagged->GetComponent<engine::Camera>() : nullptr;
 }
 
 void GameManager::SpawnPlayer() {
@@ -151,6 +157,7 @@ void GameManager::SpawnPlayer() {
 
 void GameManager::Start() {
     if (instanceOnly || !data) return;
+    engine::Application::SetTargetFrameRate(60);
     if (data->startByTap) {
         StartGame += UpdateEvent::Listener::Bind<&GameManager::StartCache>(*this);
     } else {

@@ -7,6 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/AsyncOperation.h"
 #include "game/Template/Managers/GameStage.h"
@@ -42,7 +44,7 @@ public:
     /// Shortcut to GameDataAsset->main, set when the manager wakes.
     Scriptable::GameDataObject::GDOMain* data = nullptr;
     /// The scene's sun light.
-    engine::Handle<engine::GameObject> directionalLight;
+    engine::Handle<engine::Light> directionalLight;
     /// Game time at which the level was counted as started.
     float playedTime = 0.0f;
     /// Raised once per frame; components hang their per-frame hook on it.
@@ -64,7 +66,7 @@ public:
     /// The spawned UI canvas of the scene.
     static engine::GameObject* Canvas() { return canvas.Get(); }
     /// The scene's main camera.
-    static engine::GameObject* Camera() { return camera.Get(); }
+    static engine::Camera* Camera() { return camera.Get(); }
     static Template::Managers::GameStage GameStage;
     /// The game-data asset of the current scene; settings and the store are read through it.
     static std::shared_ptr<Scriptable::GameDataObject> GameData;
@@ -127,7 +129,7 @@ private:
     static engine::Handle<LevelManager> currentLevel;
     static engine::Handle<engine::GameObject> player;
     static engine::Handle<engine::GameObject> canvas;
-    static engine::Handle<engine::GameObject> camera;
+    static engine::Handle<engine::Camera> camera;
 };
 
 }  // namespace Template::Managers

@@ -8,7 +8,8 @@ class GameManager;
 
 /// Base of most game components. StartObject is called by the scene's Initer in its
 /// configured order; UpdateObject runs every frame once subscribed to the game manager's
-/// per-frame event (SubscribeUpdateObject, as a rule when the component wakes).
+/// per-frame event (SubscribeUpdateObject, as a rule when the component wakes), and
+/// FixedUpdateObject every physics step once subscribed to its per-step event.
 class InitObject : public engine::Behaviour {
 public:
     /// The component's start, called by the Initer.
@@ -22,12 +23,16 @@ protected:
     /// Hangs UpdateObject on the current game manager's per-frame event; the subscription ends
     /// with this component.
     void SubscribeUpdateObject();
+    /// Hangs FixedUpdateObject on the current game manager's per-physics-step event, in the same way.
+    void SubscribeFixedUpdateObject();
     void OnDestroy() override;
 
 private:
     void RunUpdateObject() { UpdateObject(); }
+    void RunFixedUpdateObject() { FixedUpdateObject(); }
 
     engine::Handle<GameManager> updatedBy;
+    engine::Handle<GameManager> fixedUpdatedBy;
 };
 
 }  // namespace Template::Managers

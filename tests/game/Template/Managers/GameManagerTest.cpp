@@ -197,11 +197,16 @@ TEST_F(GameManagerTest, AnInstanceOnlyManagerPublishesItselfAndNothingElse) {
     EXPECT_EQ(Store().GetPref(Prefs::StartsCount), PrefValue(0));
 }
 
-TEST_F(GameManagerTest, AnInitObjectDestroyedEarlyLeavesThePerFrameEvent) {
+TEST_F(GameManagerTest, AnInitObjectDestroyedEarlyLeavesTheManagersEvents) {
     LoadLevel();
+    auto* second = engine::GameObject::Find("second")->GetComponent<gametest::NamedInitObject>();
+    const int steps = second->fixedSteps;
+    app.Step();
+    EXPECT_EQ(second->fixedSteps, steps + 1) << "one physics step per frame";
     engine::Destroy(*engine::GameObject::Find("first"));
     app.Step();
     journal.clear();
     app.Step();
     EXPECT_EQ(journal, (Journal{"second:UpdateObject", "custom:UpdateObject"}));
+    EXPECT_EQ(GameManager::Instance()->OnFixedUpdate.Count(), 2u);
 }

@@ -40,9 +40,14 @@ public:
     NamedInitObject(Journal& journal, std::string name) : journal(&journal), name(std::move(name)) {}
     void StartObject() override { journal->push_back(name + ":StartObject"); }
     void UpdateObject() override { journal->push_back(name + ":UpdateObject"); }
+    void FixedUpdateObject() override { ++fixedSteps; }
+    int fixedSteps = 0;
 
 protected:
-    void Awake() override { SubscribeUpdateObject(); }
+    void Awake() override {
+        SubscribeUpdateObject();
+        SubscribeFixedUpdateObject();
+    }
 
 private:
     Journal* journal;

@@ -209,6 +209,9 @@ void SavesDataObjectJson::Clear() {
 
 void SavesDataObjectJson::Save() {
     SetPath();
+    // The table is read at its first use; a save before that must not put the defaults over the player's
+    // file.
+    if (prefsData.empty() && engine::Files::Exists(Path)) Init();
     if (!prefsData.empty()) {
         saveData.prefsValue.clear();
         saveData.prefsData.clear();

@@ -83,6 +83,14 @@ TEST_F(SavesDataObjectJsonTest, LoadCorrectsTypesAndAddsMissingKeysAfterTheFileO
     EXPECT_EQ(store.prefsData.back().first, Prefs::MergeHint);
 }
 
+TEST_F(SavesDataObjectJsonTest, SavingBeforeTheFirstUseKeepsThePlayersFile) {
+    const std::string saved = Fixture("Save.json");
+    WriteText(SaveFile(), saved);
+    store.Save();  // for example the game is paused before anything read the store
+    EXPECT_EQ(ReadText(SaveFile()), saved);
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(1530));
+}
+
 TEST_F(SavesDataObjectJsonTest, AnUnreadableFileIsKeptAsideAndTheGameStartsFromTheDefaults) {
     for (const std::string broken :
          {"{\"prefsValue\":[2],\"prefsData\":[{\"type\":1,\"intVal\":12", "[1,2,3]",

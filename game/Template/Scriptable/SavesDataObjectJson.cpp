@@ -43,15 +43,13 @@ std::nullopt_t Reject(std::string* error, std::string message) {
 }
 
 bool ReadInt(const Json& json, std::int32_t& out) {
-    if (!json.is_number_integer()) return false;
-    if (json.is_number_unsigned()) {
-        const auto value = json.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
-        out = static_cast<std::int32_t>(value);
-        return true;
-    }
-    const auto value = json.get<std::int64_t>();
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    if (!json.is_number()) return false;
+    // Other writers may put a whole number as 5.0; it still is one.
+    const double value = json.is_number_unsigned()  ? static_cast<double>(json.get<std::uint64_t>())
+                         : json.is_number_integer() ? static_cast<double>(json.get<std::int64_t>())
+                                                    : json.get<double>();
+    if (value != std::trunc(value) || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
         return false;
     out = static_cast<std::int32_t>(value);
     return true;

@@ -68,11 +68,11 @@ TEST_F(SavesDataObjectJsonTest, LoadCorrectsTypesAndAddsMissingKeysAfterTheFileO
     // An older file: Points stored as a text entry, no MergeHint, and a key without its record.
     StoreWith(R"({"prefsValue":[2,25,0],"prefsData":[)"
               R"({"type":0,"intVal":70,"floatVal":0.0,"strVal":"x","boolVal":false},)"
-              R"({"type":1,"intVal":2,"floatVal":0.0,"strVal":"","boolVal":false}]})");
+              R"({"type":1,"intVal":2.0,"floatVal":0,"strVal":"","boolVal":false}]})");
     EXPECT_EQ(Entry(Prefs::Points).type, PrefType::Int);
     EXPECT_EQ(Entry(Prefs::Points).intVal, 70) << "the stored fields stay as they are";
     EXPECT_EQ(Entry(Prefs::Points).strVal, "x");
-    EXPECT_EQ(store.GetPref(Prefs::KeysCount), PrefValue(2));
+    EXPECT_EQ(store.GetPref(Prefs::KeysCount), PrefValue(2)) << "a whole number written 2.0 is read";
     EXPECT_EQ(store.GetPref(Prefs::Level), PrefValue(0)) << "a key missing its record gets a fresh entry";
     EXPECT_EQ(store.GetPref(Prefs::MergeHint), PrefValue(0));
     ASSERT_EQ(store.prefsData.size(), 37u);
@@ -94,7 +94,8 @@ TEST_F(SavesDataObjectJsonTest, SavingBeforeTheFirstUseKeepsThePlayersFile) {
 TEST_F(SavesDataObjectJsonTest, AnUnreadableFileIsKeptAsideAndTheGameStartsFromTheDefaults) {
     for (const std::string broken :
          {"{\"prefsValue\":[2],\"prefsData\":[{\"type\":1,\"intVal\":12", "[1,2,3]",
-          R"({"prefsValue":[2],"prefsData":[{"type":1,"intVal":"many"}]})"}) {
+          R"({"prefsValue":[2],"prefsData":[{"type":1,"intVal":"many"}]})",
+          R"({"prefsValue":[2],"prefsData":[{"type":1,"intVal":2.5}]})"}) {
         SCOPED_TRACE(broken);
         std::filesystem::remove_all(app.DataFolder());
         std::filesystem::create_directories(app.DataFolder());

@@ -67,6 +67,7 @@ public:
     static engine::GameObject* Canvas() { return canvas.Get(); }
     /// The scene's main camera.
     static engine::Camera* Camera() { return camera.Get(); }
+    /// The stage of the current level.
     static Template::Managers::GameStage GameStage;
     /// The game-data asset of the current scene; settings and the store are read through it.
     static std::shared_ptr<Scriptable::GameDataObject> GameData;

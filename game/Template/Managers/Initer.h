@@ -11,7 +11,9 @@ namespace Template::Managers {
 /// `startables`, then of `startablescustom`, in list order.
 class Initer : public engine::Behaviour {
 public:
+    /// Started first, in list order.
     std::vector<engine::Handle<InitObject>> startables;
+    /// Started after `startables`, in list order.
     std::vector<engine::Handle<InitObject>> startablescustom;
 
 protected:

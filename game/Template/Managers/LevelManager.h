@@ -25,7 +25,9 @@ public:
     /// Collects both crews when the battle starts and centres the player's aim.
     void InitMans();
 
+    /// The player's bastion, set in the scene.
     engine::Handle<Kelmor_Game::Gameplay::Bastion> player;
+    /// The enemy bastion, set in the scene or found by Enemy().
     engine::Handle<Kelmor_Game::Gameplay::Bastion> enemy;
     /// Raised at level start, when the crews are collected and after every turn change.
     Tweaks::Event<> OnChangeTurn;
@@ -33,8 +35,10 @@ public:
     Tweaks::Event<> OnPlayerTurn;
     /// Multiplier of the coin reward (0.5 when the level is lost).
     float multiply = 1.0f;
+    /// Horizontal limits of the battle camera.
     float XMinCamera = -20.0f;
     float XMaxCamera = 20.0f;
+    /// Depth and height of the camera while it shows the enemy side.
     float EnemyZCamera = 0.0f;
     float EnemyYCamera = 0.0f;
     /// Copied into the battle camera's global offset when the level starts.
@@ -49,7 +53,9 @@ public:
     float rewardCoins = 0.0f;
     /// Environment variant shown in this level.
     int currentEnv = 0;
+    /// Whose turn it is.
     Turn turn = Turn::Player;
+    /// Merge stage until the Start button, then the battle.
     GameStage gameStage = GameStage::Merge;
 
 protected:

@@ -41,6 +41,7 @@ public:
     /// A tutorial scene that replaces a regular level once.
     struct TutorialLevels {
         TutorType type = TutorType::BombTutorial;
+        /// The tutorial scene's name.
         std::string level;
     };
 
@@ -58,26 +59,34 @@ public:
 
     /// Balloon-key spawning.
     struct KeysOptions {
+        /// Template of the key a balloon carries.
         std::string keyTemplate;
+        /// Chance that a level spawns a key.
         float chance = 0.0f;
     };
 
     /// A boss scene that follows a regular level.
     struct BossLevels {
+        /// Scene name of a regular level.
         std::string gameLevel;
+        /// Scene name of the boss battle after it.
         std::string bossLevel;
     };
 
     /// Which boss scene follows which level.
     struct BossOptions {
+        /// The pairs, first match wins.
         std::vector<BossLevels> levelsCount;
+        /// Not read by the game.
         int bossFrequacy = 0;
 
         /// The boss scene of the first entry whose level has the instance id `id`; nullopt when none.
         std::optional<std::string> IsNextBossLevel(int id) const;
     };
 
+    /// Editor debugging aid.
     Scriptable::DebugLevel DebugLevel;
+    /// The main section.
     GDOMain main;
     /// Name of the sound table asset.
     std::string sounds;
@@ -85,12 +94,19 @@ public:
     std::vector<std::string> units;
     /// Force pushed into an archer's body when it dies from an arrow or a bomb (x and y are used).
     engine::Vector3 enventDeathForce{30.0f, -30.0f, 0.0f};
+    /// Tutorial scenes that replace a regular level once.
     std::vector<TutorialLevels> tutorialLevels;
+    /// Bonuses once the whole level list has been completed.
     AfterEndGame afterGameOptions;
+    /// Balloon-key spawning.
     KeysOptions keysOptions;
+    /// Which boss scene follows which level.
     BossOptions bossOptions;
+    /// Developer build: the level UI shows its cheat button.
     bool devBuild = false;
+    /// Keys may be spawned in battle levels.
     bool enableKeysSpawn = false;
+    /// Capacity of the pool of spent arrows left lying in the scene.
     int maxArrowsCount = 100;
 
     /// Name of a tutorial type ("BombTutorial").

@@ -19,6 +19,7 @@ public:
         std::shared_ptr<GameDataObject> gameData;
     };
 
+    /// The records, first match wins.
     std::vector<LevelAndGameData> gameDatas;
 
     /// The loaded registry, or empty.

@@ -32,6 +32,7 @@ public:
     /// Fills every entry's `name` with the name of its key.
     void SetNames();
 
+    /// The keys this store knows, set in the data.
     std::vector<PrefsValue> prefsValues;
 
 private:

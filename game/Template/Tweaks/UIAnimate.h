@@ -11,7 +11,9 @@ class UIAnimate : public engine::Behaviour {
 public:
     using Animation = std::function<void()>;
 
+    /// Shows the element.
     Animation forward;
+    /// Hides it.
     Animation backward;
 
     /// Starts `forward`, if set.

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/testing/LogCapture.h"
+#include "game/Template/Managers/BossLevelManager.h"
 #include "tests/game/Template/Managers/SpineScenes.h"
 
 using gametest::CountingBastion;
@@ -209,4 +210,17 @@ TEST_F(GameManagerTest, AnInitObjectDestroyedEarlyLeavesTheManagersEvents) {
     app.Step();
     EXPECT_EQ(journal, (Journal{"second:UpdateObject", "custom:UpdateObject"}));
     EXPECT_EQ(GameManager::Instance()->OnFixedUpdate.Count(), 2u);
+}
+
+TEST_F(GameManagerTest, ABossSceneSwitchesTheBattleCameraOff) {
+    engine::SceneRegistry::Register("BossArena", [this] {
+        engine::GameObject::Create("Game Manager").AddComponent<GameManager>().GameDataAsset = gameData;
+        engine::GameObject::Create("Battle Camera");
+        engine::GameObject::Create("Boss Level").AddComponent<Template::Managers::BossLevelManager>();
+    });
+    ASSERT_TRUE(app.Load("BossArena"));
+    EXPECT_NE(engine::GameObject::Find("Battle Camera"), nullptr);
+    app.Step();
+    EXPECT_EQ(engine::GameObject::Find("Battle Camera"), nullptr) << "Find sees active objects only";
+    EXPECT_EQ(GameManager::CurrentLevel(), nullptr) << "boss scenes have no battle level manager";
 }

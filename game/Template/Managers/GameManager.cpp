@@ -275,7 +275,9 @@ std::shared_ptr<engine::AsyncOperation> GameManager::LoadLevel(GameDataObject& g
     Scriptable::AbstractSavesDataObject& saves = *gameData.main.saves;
     const std::string tutorialName = saves.GetPref(Prefs::TutorialLevelName).AsString();
     saves.SetLevel(saves.GetPref(Prefs::Level).AsInt(), gameData);
-    std::string sceneName = gameData.main.levelList[static_cast<size_t>(saves.GetPref(Prefs::Level).AsInt())];
+    // A store that could not keep the normalised index must still not index past the list.
+    const auto level = static_cast<size_t>(std::max(0, saves.GetPref(Prefs::Level).AsInt()));
+    std::string sceneName = gameData.main.levelList[level < gameData.main.levelList.size() ? level : 0];
 
     const auto tutorial = std::find_if(gameData.tutorialLevels.begin(), gameData.tutorialLevels.end(),
                                        [&tutorialName](const GameDataObject::TutorialLevels& entry) {

@@ -9,6 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Scenes/GameScenes.h"
 
 AppSession::AppSession(const AppOptions& options) : options(options) {
     const unsigned seed = options.seed != 0 ? options.seed : std::random_device{}();
@@ -20,6 +21,7 @@ AppSession::AppSession(const AppOptions& options) : options(options) {
 
 void AppSession::RegisterScenes() {
     if (!engine::SceneRegistry::All().empty()) return;
+    Scenes::GameScenes::RegisterAll();
     DemoScenes::RegisterAll();
 }
 

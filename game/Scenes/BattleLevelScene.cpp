@@ -1,0 +1,60 @@
+#include "game/Scenes/BattleLevelScene.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Colors.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/Scenes/LevelSettings.h"
+#include "game/Template/Managers/BossLevelManager.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/Initer.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Scenes {
+
+using namespace Template::Managers;
+
+void BattleLevelScene::Build(const std::string& sceneName,
+                             std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
+    Template::Scriptable::DataProblems problems;
+    const LevelSettings settings = LevelSettings::Load(sceneName, problems);
+    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+
+    engine::GameObject& managerObject = engine::GameObject::Create("Game Manager");
+    GameManager& manager = managerObject.AddComponent<GameManager>();
+    manager.GameDataAsset = std::move(gameData);
+
+    engine::GameObject& levelObject = engine::GameObject::Create("Level Manager");
+    LevelManager& level = levelObject.AddComponent<LevelManager>();
+    settings.ApplyTo(level);
+    engine::GameObject& spawn = engine::GameObject::Create("Player Spawn");
+    spawn.GetTransform().SetParent(&levelObject.GetTransform());
+    spawn.GetTransform().SetLocalPosition({settings.XMinCamera * 0.5f, 0.0f, 0.0f});
+    level.SetPlayerSpawn(&spawn.AddComponent<SpawnPoint>());
+
+    engine::GameObject& ground = engine::GameObject::Create("Ground");
+    ground.GetTransform().SetPosition({0.0f, -settings.groundSize.y * 0.5f, 0.0f});
+    ground
+        .AddComponent<engine::MeshRenderer>(
+            std::make_shared<engine::Mesh>(engine::Primitives::Box(settings.groundSize)),
+            std::make_shared<engine::Material>(engine::Colors::FromHex("#7DB35A")))
+        .castShadows = false;
+
+    engine::GameObject& camera = engine::GameObject::Create(std::string(BossLevelManager::BattleCameraName));
+    camera.SetTag("MainCamera");
+    camera.GetTransform().SetPosition(settings.globalCameraOffcet + engine::Vector3(0.0f, 12.0f, -30.0f));
+    camera.GetTransform().LookAt({0.0f, 2.0f, 0.0f});
+    camera.AddComponent<engine::Camera>().fieldOfView = 55.0f;
+
+    engine::GameObject& sun = engine::GameObject::Create("Directional Light");
+    sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    manager.directionalLight = &sun.AddComponent<engine::Light>();
+
+    engine::GameObject::Create("Initer").AddComponent<Initer>();
+}
+
+}  // namespace Scenes

@@ -1,0 +1,138 @@
+#include "game/Scenes/GameDataCheck.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "game/Scenes/GameScenes.h"
+#include "game/Scenes/LevelSettings.h"
+#include "game/Scenes/Templates.h"
+#include "game/Template/Managers/LevelInstanceId.h"
+#include "game/Template/Scriptable/GameDataObject.h"
+#include "game/Template/Scriptable/GameDatasManagerObject.h"
+#include "game/Template/Scriptable/Resources.h"
+
+namespace Scenes {
+namespace {
+
+using Template::Scriptable::DataProblems;
+using Template::Scriptable::GameDataObject;
+using Template::Scriptable::Resources;
+
+int filesRead = 0;
+
+class AssetCheck {
+public:
+    AssetCheck(const GameDataObject& asset, DataProblems& problems)
+        : asset(asset), file(Resources::GameDataFile(asset.name)), problems(problems) {}
+
+    void Run() {
+        if (asset.main.levelList.empty()) Problem("main.levelList", "expected at least one scene name");
+        if (!asset.main.saves) Problem("main.saves", "expected a store, for example {\"backend\": \"json\"}");
+        for (const std::string& name : GameScenes::BattleLevelNames(asset)) levels.insert(name);
+        CheckSceneNames();
+        CheckTemplates();
+        CheckBosses();
+        if (asset.maxArrowsCount < 0) Problem("maxArrowsCount", "expected 0 or more");
+        if (asset.keysOptions.chance < 0.0f || asset.keysOptions.chance > 1.0f)
+            Problem("keysOptions.chance", "expected a chance from 0 to 1");
+    }
+
+private:
+    void Problem(std::string field, std::string expectation) {
+        problems.push_back({file, std::move(field), std::move(expectation)});
+    }
+
+    void CheckSceneNames() {
+        const auto checkList = [this](const std::vector<std::string>& names, const std::string& field) {
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (names[i].empty())
+                    Problem(fmt::format("{}[{}]", field, i), "expected a scene name, found \"\"");
+            }
+        };
+        checkList(asset.main.levelList, "main.levelList");
+        checkList(asset.main.randomLevelList, "main.randomLevelList");
+        for (size_t i = 0; i < asset.tutorialLevels.size(); ++i) {
+            if (asset.tutorialLevels[i].level.empty())
+                Problem(fmt::format("tutorialLevels[{}].level", i), "expected a scene name, found \"\"");
+        }
+        std::map<std::int32_t, std::string> ids;
+        for (const std::string& name : levels) {
+            const std::int32_t id = Template::Managers::LevelInstanceId::Of(name);
+            const auto [found, added] = ids.emplace(id, name);
+            if (!added) {
+                Problem("main.levelList",
+                        fmt::format("the scenes \"{}\" and \"{}\" have the same level id {}; "
+                                    "rename one",
+                                    found->second, name, id));
+            }
+            LevelSettings::Load(name, problems);
+            ++filesRead;
+        }
+    }
+
+    void CheckTemplate(const std::string& name, const std::string& field) {
+        if (!name.empty() && !Templates::Has(name))
+            Problem(field, "expected the name of a template, found \"" + name + "\"");
+    }
+
+    void CheckTemplates() {
+        CheckTemplate(asset.main.playerTemplate, "main.playerTemplate");
+        CheckTemplate(asset.main.canvas, "main.canvas");
+        CheckTemplate(asset.keysOptions.keyTemplate, "keysOptions.keyTemplate");
+        for (size_t i = 0; i < asset.units.size(); ++i)
+            CheckTemplate(asset.units[i], fmt::format("units[{}]", i));
+    }
+
+    void CheckBosses() {
+        const auto& bosses = asset.bossOptions.levelsCount;
+        for (size_t i = 0; i < bosses.size(); ++i) {
+            const std::string field = fmt::format("bossOptions.levelsCount[{}]", i);
+            if (!levels.contains(bosses[i].gameLevel))
+                Problem(field + ".gameLevel",
+                        "expected a scene of main.levelList, found \"" + bosses[i].gameLevel + "\"");
+            if (bosses[i].bossLevel.empty() || !Resources::IsSafeName(bosses[i].bossLevel))
+                Problem(field + ".bossLevel",
+                        "expected the name of a boss scene, found \"" + bosses[i].bossLevel + "\"");
+        }
+    }
+
+    const GameDataObject& asset;
+    std::string file;
+    DataProblems& problems;
+    std::set<std::string> levels;
+};
+
+}  // namespace
+
+DataProblems GameDataCheck::Run() {
+    Resources::UnloadAll();
+    filesRead = 0;
+    DataProblems problems;
+    for (const std::string& name : Resources::GameDataNames()) {
+        ++filesRead;
+        const size_t before = problems.size();
+        std::shared_ptr<GameDataObject> asset = Resources::LoadGameData(name, &problems);
+        if (!asset) {
+            // A file that is there but broken has said why; only a missing one needs saying.
+            if (problems.size() == before)
+                problems.push_back({Resources::GameDataFile(name), "", "the game-data asset is missing"});
+            continue;
+        }
+        AssetCheck(*asset, problems).Run();
+    }
+    if (std::filesystem::exists(Resources::Root() / "GameData/GameTypes.json")) {
+        ++filesRead;
+        Resources::LoadGameTypes(&problems);
+    }
+    Resources::UnloadAll();
+    return problems;
+}
+
+int GameDataCheck::FilesRead() {
+    return filesRead;
+}
+
+}  // namespace Scenes

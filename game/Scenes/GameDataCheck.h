@@ -1,0 +1,18 @@
+#pragma once
+#include "game/Template/Scriptable/DataProblem.h"
+
+namespace Scenes {
+
+/// The level designer's check of the content folder: GameData.json, every asset of the
+/// folder GameData/, the registry GameData/GameTypes.json and the level file of every scene
+/// they name. It reads the files afresh (loaded assets are forgotten first), so use it from
+/// tools and tests, not while a game runs.
+class GameDataCheck {
+public:
+    /// Every problem found; empty when all is well.
+    static Template::Scriptable::DataProblems Run();
+    /// How many files the last Run read.
+    static int FilesRead();
+};
+
+}  // namespace Scenes

@@ -1,0 +1,31 @@
+#include "game/Scenes/GameScenes.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneRegistry.h"
+#include "game/Scenes/BattleLevelScene.h"
+
+namespace Scenes {
+
+using Template::Scriptable::GameDataObject;
+
+std::vector<std::string> GameScenes::BattleLevelNames(const GameDataObject& gameData) {
+    std::vector<std::string> names;
+    const auto add = [&names](const std::string& name) {
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    for (const std::string& name : gameData.main.levelList) add(name);
+    for (const std::string& name : gameData.main.randomLevelList) add(name);
+    for (const GameDataObject::TutorialLevels& tutorial : gameData.tutorialLevels) add(tutorial.level);
+    return names;
+}
+
+void GameScenes::RegisterAll() {
+    const std::shared_ptr<GameDataObject> gameData = GameDataObject::GetData(true);
+    for (const std::string& name : BattleLevelNames(*gameData)) {
+        engine::SceneRegistry::Register(name, [name, gameData] { BattleLevelScene::Build(name, gameData); });
+    }
+}
+
+}  // namespace Scenes

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/Template/Scriptable/GameDataObject.h"
+
+namespace Scenes {
+
+/// The game's scene list: every battle level scene the game-data asset names.
+class GameScenes {
+public:
+    /// Scene names of the asset in build order: the level list, then the random levels and
+    /// the tutorial scenes not already named, each once.
+    static std::vector<std::string> BattleLevelNames(const Template::Scriptable::GameDataObject& gameData);
+    /// Registers the battle level scenes of the standard asset "GameData"; the first level is build index 0.
+    static void RegisterAll();
+};
+
+}  // namespace Scenes

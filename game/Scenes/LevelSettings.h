@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/Template/Scriptable/DataProblem.h"
+
+namespace Template::Managers {
+class LevelManager;
+}
+
+namespace Scenes {
+
+/// The level design of one battle level scene, from data/levels/NAME.json: the level
+/// manager's values and the size of the ground.
+struct LevelSettings {
+    float rewardCoins = 0.0f;
+    int currentEnv = 0;
+    bool water = false;
+    float XMinCamera = -20.0f;
+    float XMaxCamera = 20.0f;
+    float EnemyZCamera = 0.0f;
+    float EnemyYCamera = 0.0f;
+    engine::Vector3 globalCameraOffcet{0.0f};
+    /// Extent of the ground box (x along the battlefield, z across it).
+    engine::Vector3 groundSize{80.0f, 1.0f, 30.0f};
+
+    /// File of a level's settings, relative to the content folder.
+    static std::string File(const std::string& sceneName);
+    /// Reads a level's settings; mistakes are appended to `problems` and the defaults kept.
+    static LevelSettings Load(const std::string& sceneName, Template::Scriptable::DataProblems& problems);
+    /// Gives a level manager these values.
+    void ApplyTo(Template::Managers::LevelManager& manager) const;
+};
+
+}  // namespace Scenes

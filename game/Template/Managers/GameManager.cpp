@@ -1,0 +1,310 @@
+#include "game/Template/Managers/GameManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/Find.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Application.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AnalyticsSink.h"
+#include "game/Scenes/Templates.h"
+#include "game/Template/Managers/LevelInstanceId.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Template::Managers {
+
+using Scriptable::GameDataObject;
+using Scriptable::Prefs;
+
+Template::Managers::GameStage GameManager::GameStage = Template::Managers::GameStage::StartWait;
+std::shared_ptr<GameDataObject> GameManager::GameData;
+GameManager::UpdateEvent GameManager::StartGame;
+GameManager::UpdateEvent GameManager::EndGame;
+GameManager::UpdateEvent GameManager::TapToPlayUI;
+bool GameManager::isTutorial = false;
+GameManager::CompletedTutors GameManager::completedTutors;
+int GameManager::currentLevelNumber = 0;
+int GameManager::currentLevelInstanceID = -1;
+engine::Handle<GameManager> GameManager::instance;
+engine::Handle<LevelManager> GameManager::currentLevel;
+engine::Handle<engine::GameObject> GameManager::player;
+engine::Handle<engine::GameObject> GameManager::canvas;
+engine::Handle<engine::Camera> GameManager::camera;
+
+namespace {
+
+// The others read GameManager::Instance when they wake, so the manager wakes first.
+const bool wakesFirst = (engine::ExecutionOrder::Set<GameManager>(-1000), true);
+
+/// The level parameters every level report starts with, read from the store now.
+engine::AnalyticsSink::Params LevelParams(const GameDataObject& gameData) {
+    Scriptable::AbstractSavesDataObject& saves = *gameData.main.saves;
+    const int level = saves.GetPref(Prefs::Level).AsInt();
+    const std::vector<std::string>& levels = gameData.main.levelList;
+    const bool inList = level >= 0 && static_cast<size_t>(level) < levels.size();
+    engine::AnalyticsSink::Params params = engine::AnalyticsSink::Params::object();
+    params["level_number"] = saves.GetPref(Prefs::CompletedLevels).AsInt();
+    params["level_name"] = inList ? levels[static_cast<size_t>(level)] : std::string();
+    params["level_count"] = saves.GetPref(Prefs::StartsCount).AsInt();
+    params["level_random"] = saves.GetPref(Prefs::GameCompleted).AsBool();
+    params["level_type"] = "normal";
+    return params;
+}
+
+void Report(std::string_view event, const engine::AnalyticsSink::Params& params) {
+    engine::AnalyticsSink& sink = engine::AnalyticsSink::Current();
+    sink.LogEvent(event, params);
+    sink.Flush();
+}
+
+bool HasStore(const std::shared_ptr<GameDataObject>& gameData) {
+    return gameData && gameData->main.saves;
+}
+
+}  // namespace
+
+GameManager::GameManager() {
+    (void)wakesFirst;
+}
+
+LevelManager* GameManager::CurrentLevel() {
+    return currentLevel.Get();
+}
+
+std::optional<GameManager::CompletedTutors> GameManager::CompletedTutors::FromJson(std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    CompletedTutors tutors;
+    const auto found = json.find("list");
+    if (found == json.end()) return tutors;
+    if (!found->is_array()) return std::nullopt;
+    for (const nlohmann::json& name : *found) {
+        if (!name.is_string()) return std::nullopt;
+        tutors.list.push_back(name.get<std::string>());
+    }
+    return tutors;
+}
+
+std::string GameManager::CompletedTutors::ToJson() const {
+    return nlohmann::json{{"list", list}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool GameManager::CompletedTutors::Contains(std::string_view name) const {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+void GameManager::Awake() {
+    instance = this;
+    GameData = GameDataAsset;
+    if (!GameDataAsset) {
+        spdlog::error("GameManager on '{}' has no game-data asset; give it one in the scene builder", Name());
+        return;
+    }
+    data = &GameData->main;
+    if (instanceOnly) return;
+    StartGame.Clear();
+    EndGame.Clear();
+    TapToPlayUI.Clear();
+    GameStage = Template::Managers::GameStage::StartWait;
+    engine::QualitySettings::SetQualityLevel(static_cast<int>(engine::QualitySettings::Levels().size()) - 1);
+    engine::QualitySettings::SetShadowDistance(startShadows);
+    OnLevelStarted(*data);
+    SpawnLevel();
+    SpawnCanvas();
+    FindCamera();
+}
+
+void GameManager::OnLevelStarted(GameDataObject::GDOMain& data) {
+    if (data.startByTap) return;
+    GameStage = Template::Managers::GameStage::Game;
+    StartGame.Run();
+}
+
+void GameManager::SpawnLevel() {
+    currentLevel = nullptr;
+    std::vector<LevelManager*> managers;
+    engine::FindObjectsOfType(managers);
+    for (LevelManager* manager : managers) {
+        if (&manager->GetGameObject().GetScene() != &GetGameObject().GetScene()) continue;
+        currentLevel = manager;
+        break;
+    }
+}
+
+void GameManager::SpawnCanvas() {
+    if (!data || data->canvas.empty()) return;
+    canvas = Scenes::Templates::Spawn(data->canvas);
+}
+
+void GameManager::FindCamera() {
+    // By tag: the scene's camera has not woken yet when the manager wakes.
+    const engine::GameObject* tagged = engine::GameObject::FindWithTag("MainCamera");
+    camera = tagged ? tagged->GetComponent<engine::Camera>() : nullptr;
+}
+
+void GameManager::SpawnPlayer() {
+    if (!data || data->playerTemplate.empty()) return;
+    player = Scenes::Templates::Spawn(data->playerTemplate);
+}
+
+void GameManager::Start() {
+    if (instanceOnly || !data) return;
+    engine::Application::SetTargetFrameRate(60);
+    if (data->startByTap) {
+        StartGame += UpdateEvent::Listener::Bind<&GameManager::StartCache>(*this);
+    } else {
+        StartCache();
+    }
+    if (HasStore(GameData)) engine::Routines::Start(*this, LevelStartReport());
+}
+
+void GameManager::StartCache() {
+    if (HasStore(GameData)) GameData->main.saves->AddToPref(Prefs::StartsCount, 1);
+    playedTime = engine::Time::GameTime();
+}
+
+engine::Routine GameManager::LevelStartReport() {
+    co_await engine::WaitForSeconds(1.0f);
+    if (HasStore(GameData)) Report("level_start", LevelParams(*GameData));
+}
+
+void GameManager::Update() {
+    if (!instance) instance = this;
+    if (instanceOnly || !data) return;
+    TapToStartCheck();
+    OnUpdate.Run();
+}
+
+void GameManager::TapToStartCheck() {
+    if (!data->startByTap || !engine::Input::GetMouseButton(0)) return;
+    if (GameStage != Template::Managers::GameStage::StartWait) return;
+    GameStage = Template::Managers::GameStage::Game;
+    TapToPlayUI.Run();
+    StartGame.Run();
+}
+
+void GameManager::FixedUpdate() {
+    if (instanceOnly || !data) return;
+    OnFixedUpdate.Run();
+}
+
+void GameManager::OnDestroy() {
+    // The static event outlives this manager; a listener left there would call a destroyed object.
+    StartGame -= UpdateEvent::Listener::Bind<&GameManager::StartCache>(*this);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) SaveStore();
+}
+
+void GameManager::OnApplicationQuit() {
+    SaveStore();
+}
+
+void GameManager::SaveStore() {
+    if (HasStore(GameDataAsset)) GameDataAsset->main.saves->Save();
+}
+
+void GameManager::OnLevelEnd(bool win) {
+    GameStage = Template::Managers::GameStage::EndWait;
+    EndGame.Run();
+    spdlog::info(win ? "Win Event exec" : "Loose Event exec");
+    if (!HasStore(GameData)) return;
+    engine::AnalyticsSink::Params params = LevelParams(*GameData);
+    const float started = Instance() ? Instance()->playedTime : 0.0f;
+    // Halves go to the even neighbour (the default rounding mode).
+    const auto seconds = static_cast<int>(std::nearbyint(engine::Time::GameTime() - started));
+    params["result"] = win ? "win" : "lose";
+    params["time"] = seconds;
+    Report("level_finish", params);
+}
+
+void GameManager::NextLevel() {
+    if (!HasStore(GameData)) {
+        spdlog::error("Dorvik: Saves Not Found");
+        return;
+    }
+    Scriptable::AbstractSavesDataObject& saves = *GameData->main.saves;
+    saves.SetPref(Prefs::LastGameLevelName, currentLevelInstanceID);
+    saves.Save();
+    if (const std::optional<std::string> boss =
+            GameData->bossOptions.IsNextBossLevel(currentLevelInstanceID)) {
+        if (engine::SceneManager::LoadScene(*boss)) return;
+        // A boss scene that is not in the scene list must not strand the player on the result screen.
+        spdlog::error(
+            "the boss scene '{}' paired with this level cannot be loaded; going on to the next level", *boss);
+    }
+    saves.Save();
+    LoadLevel(*GameData, false);
+}
+
+void GameManager::Restart() {
+    engine::SceneManager::ReloadActiveScene();
+}
+
+void GameManager::RestartBoss() {
+    Restart();
+}
+
+void GameManager::NextGoBackToGame() {
+    if (!HasStore(GameData)) {
+        spdlog::error("Dorvik: Saves Not Found");
+        return;
+    }
+    GameData->main.saves->Save();
+    LoadLevel(*GameData, false);
+}
+
+std::shared_ptr<engine::AsyncOperation> GameManager::LoadLevel(GameDataObject& gameData, bool async) {
+    if (!gameData.main.saves) {
+        spdlog::error("Dorvik: Saves Not Found");
+        return nullptr;
+    }
+    if (gameData.main.levelList.empty()) {
+        spdlog::error("Dorvik: Levels List in \"{}\" is empty", gameData.name);
+        return nullptr;
+    }
+    Scriptable::AbstractSavesDataObject& saves = *gameData.main.saves;
+    const std::string tutorialName = saves.GetPref(Prefs::TutorialLevelName).AsString();
+    saves.SetLevel(saves.GetPref(Prefs::Level).AsInt(), gameData);
+    // A store that could not keep the normalised index must still not index past the list.
+    const auto level = static_cast<size_t>(std::max(0, saves.GetPref(Prefs::Level).AsInt()));
+    std::string sceneName = gameData.main.levelList[level < gameData.main.levelList.size() ? level : 0];
+
+    const auto tutorial = std::find_if(gameData.tutorialLevels.begin(), gameData.tutorialLevels.end(),
+                                       [&tutorialName](const GameDataObject::TutorialLevels& entry) {
+                                           return GameDataObject::TutorTypeName(entry.type) == tutorialName;
+                                       });
+    isTutorial = false;
+    if (tutorial != gameData.tutorialLevels.end()) {
+        const std::string ended = saves.GetPref(Prefs::EndedTutorial).AsString();
+        completedTutors = {};
+        if (ended != "NULL" && !ended.empty()) {
+            if (std::optional<CompletedTutors> parsed = CompletedTutors::FromJson(ended)) {
+                completedTutors = std::move(*parsed);
+            } else {
+                spdlog::warn(
+                    "the finished-tutorial list in the store is not {{\"list\":[...]}}; it is read as empty");
+            }
+        }
+        if (!completedTutors.Contains(tutorialName)) {
+            isTutorial = true;
+            sceneName = tutorial->level;
+        }
+    }
+    currentLevelInstanceID = LevelInstanceId::Of(sceneName);
+    currentLevelNumber = saves.GetPref(Prefs::CompletedLevels).AsInt();
+    if (async) return engine::SceneManager::LoadSceneAsync(sceneName);
+    engine::SceneManager::LoadScene(sceneName);
+    return nullptr;
+}
+
+}  // namespace Template::Managers

@@ -1,0 +1,24 @@
+#include "game/Template/Scriptable/PrefType.h"
+
+#include <array>
+
+namespace Template::Scriptable {
+namespace {
+constexpr std::array<std::string_view, 4> names{"String", "Int", "Float", "Bool"};
+}  // namespace
+
+std::string_view PrefTypeName(PrefType type) {
+    const int number = static_cast<int>(type);
+    if (number >= 0 && number < static_cast<int>(names.size())) return names[static_cast<size_t>(number)];
+    // Outside the four types: the caller prints the number itself.
+    return {};
+}
+
+std::optional<PrefType> ParsePrefType(std::string_view name) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) return static_cast<PrefType>(i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace Template::Scriptable

@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+
+namespace Template::Scriptable::detail {
+
+/// Keeps a copy of a file that cannot be read before the game replaces it, so nothing
+/// recoverable is lost: "NAME.corrupt", or "NAME.corrupt.2", ... when that exists already.
+class CorruptFileKeeper {
+public:
+    /// Copies `file` aside and logs where it went; returns the copy's path (empty on failure).
+    static std::filesystem::path KeepAside(const std::filesystem::path& file);
+};
+
+}  // namespace Template::Scriptable::detail

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Find.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/testing/TestApp.h"
+#include "game/Scenes/GameDataCheck.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/Initer.h"
+#include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Scriptable/Resources.h"
+
+using Template::Managers::GameManager;
+using Template::Scriptable::Resources;
+
+namespace {
+
+class BattleLevelSceneTest : public ::testing::Test {
+protected:
+    BattleLevelSceneTest() {
+        Resources::UnloadAll();
+        engine::SceneRegistry::Clear();
+    }
+    ~BattleLevelSceneTest() override {
+        engine::SceneRegistry::Clear();
+        Resources::UnloadAll();
+        GameManager::GameData.reset();
+    }
+    engine::TestApp app;
+};
+
+}  // namespace
+
+TEST_F(BattleLevelSceneTest, TheShippedDataHasNoProblems) {
+    std::vector<std::string> lines;
+    for (const auto& problem : Scenes::GameDataCheck::Run()) lines.push_back(problem.ToString());
+    EXPECT_EQ(lines, std::vector<std::string>{});
+}
+
+TEST_F(BattleLevelSceneTest, TheFirstSceneOfTheListIsTheFirstLevelUnderItsGameManager) {
+    Scenes::GameScenes::RegisterAll();
+    const engine::SceneEntry* first = engine::SceneRegistry::At(0);
+    ASSERT_NE(first, nullptr);
+    const auto gameData = Template::Scriptable::GameDataObject::GetData(true);
+    EXPECT_EQ(first->name, gameData->main.levelList.front());
+    ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+    app.Step(2);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_EQ(GameManager::GameData, gameData);
+    ASSERT_NE(GameManager::CurrentLevel(), nullptr);
+    EXPECT_FLOAT_EQ(GameManager::CurrentLevel()->rewardCoins, 40.0f) << "from levels/Level1.json";
+    EXPECT_NE(GameManager::Camera(), nullptr);
+    EXPECT_NE(engine::GameObject::Find("Ground"), nullptr);
+    EXPECT_NE(GameManager::CurrentLevel()->PlayerSpawn(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<Template::Managers::Initer>(), nullptr);
+}
+
+TEST_F(BattleLevelSceneTest, TheCheckNamesTheFileTheFieldAndTheExpectation) {
+    const std::filesystem::path content = app.DataFolder() / "content";
+    std::filesystem::create_directories(content / "levels");
+    std::filesystem::create_directories(content / "GameData");
+    const auto write = [&content](const std::string& file, const std::string& text) {
+        std::ofstream(content / file) << text;
+    };
+    write("GameData.json",
+          R"({"main": {"saves": {"backend": "json"}, "levelList": ["A", "B", ""], "canvas": "Hud"},
+        "bossOptions": {"levelsCount": [{"gameLevel": "Z", "bossLevel": "Boss"}]}})");
+    write("levels/A.json", R"({"rewardCoins": 10, "groundSize": [1, 1]})");
+    write("GameData/Other.json", "{");
+    Resources::SetRoot(content);
+    std::vector<std::string> lines;
+    for (const auto& problem : Scenes::GameDataCheck::Run()) lines.push_back(problem.ToString());
+    Resources::SetRoot({});
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "GameData.json: main.levelList[2]: expected a scene name, found \"\"");
+    EXPECT_EQ(lines[1], "levels/A.json: groundSize: expected three numbers [x, y, z], found an array");
+    EXPECT_EQ(lines[2].rfind("levels/B.json: the file is missing", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3], "GameData.json: main.canvas: expected the name of a template, found \"Hud\"");
+    EXPECT_EQ(lines[4],
+              "GameData.json: bossOptions.levelsCount[0].gameLevel: expected a scene of main.levelList, "
+              "found \"Z\"");
+    EXPECT_EQ(lines[5].rfind("GameData/Other.json: not valid JSON", 0), 0u) << lines[5];
+}

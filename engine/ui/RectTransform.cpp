@@ -1,6 +1,15 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
+
+RectTransform& RectTransform::Create(std::string name, Transform* parent) {
+    auto& rect = static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(std::move(name)).GetTransform());
+    if (parent) rect.SetParent(parent, false);
+    rect.Refresh();
+    return rect;
+}
 
 RectTransform* RectTransform::ParentRect() const {
     return dynamic_cast<RectTransform*>(Parent());
@@ -57,6 +66,14 @@ void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 value) {
     anchorMin = anchorMax = pivot = anchor;
     anchoredPosition = position;
     sizeDelta = value;
+    Refresh();
+}
+
+void RectTransform::SetPlacement(Vector2 min, Vector2 max, Vector2 position, Vector2 delta) {
+    anchorMin = min;
+    anchorMax = max;
+    anchoredPosition = position;
+    sizeDelta = delta;
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
@@ -17,6 +18,9 @@ public:
     /// Which edge an inset is measured from (SetInsetAndSizeFromParentEdge).
     enum class Edge { Left, Right, Bottom, Top };
     enum class Axis { Horizontal, Vertical };
+
+    /// A new active UI object under `parent` (nullptr: a scene root).
+    static RectTransform& Create(std::string name, Transform* parent = nullptr);
 
     Vector2 AnchorMin() const { return anchorMin; }
     void SetAnchorMin(Vector2 value);
@@ -36,6 +40,8 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     /// Anchors and pivot at one point of the parent (0..1 each), placed at `position` from it, of `size`.
     void Place(Vector2 anchor, Vector2 position, Vector2 size);
+    /// Sets anchors, anchored position and size delta at once, keeping the pivot.
+    void SetPlacement(Vector2 min, Vector2 max, Vector2 position, Vector2 delta);
     /// Fills the parent's rectangle, inset by `inset` on every side.
     void Stretch(float inset = 0.0f);
 

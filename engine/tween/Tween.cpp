@@ -160,7 +160,7 @@ bool Tween::IsPlaying() const {
 
 float Tween::Elapsed() const {
     const auto* r = Find(index, generation);
-    return r ? std::max(r->position - r->delay, 0.0f) : 0.0f;
+    return r ? static_cast<float>(std::max(r->position - r->delay, 0.0)) : 0.0f;
 }
 
 float Tween::Duration() const {

@@ -16,23 +16,27 @@ constexpr std::uint8_t ListBit(UpdateType update) {
     return static_cast<std::uint8_t>(1U << static_cast<int>(update));
 }
 
+// Frame times add up in floats; a whisker of slack lets ten 0.02 s frames finish 0.2 s.
+constexpr double Slack = 1e-5;
+
 // Where a tween stands `local` seconds after its delay: the loop, the progress in it, the end.
-void Progress(const TweenRecord& r, float local, int& loop, float& t, bool& done) {
+void Progress(const TweenRecord& r, double local, int& loop, float& t, bool& done) {
+    local += Slack;
     if (r.duration <= 0.0f) {
         loop = std::max(r.loops, 1) - 1;
         t = 1.0f;
         done = true;
         return;
     }
-    if (!r.Infinite() && local >= r.duration * static_cast<float>(r.loops)) {
+    if (!r.Infinite() && local >= static_cast<double>(r.duration) * r.loops) {
         loop = r.loops - 1;
         t = 1.0f;
         done = true;
         return;
     }
-    const float loops = local / r.duration;
+    const double loops = local / r.duration;
     loop = static_cast<int>(loops);
-    t = loops - static_cast<float>(loop);
+    t = std::max(0.0f, static_cast<float>(loops - loop) - static_cast<float>(Slack / r.duration));
     done = false;
 }
 
@@ -79,7 +83,7 @@ int TweenPool::Create(ValueKind kind, float duration, const Object* target, Ease
     const int index = freeList.back();
     freeList.pop_back();
     TweenRecord& r = Hot(index);
-    r.position = 0.0f;
+    r.position = 0.0;
     r.delay = 0.0f;
     r.duration = std::max(duration, 0.0f);
     r.loops = 1;
@@ -194,12 +198,12 @@ bool TweenPool::Notify(int index, std::uint32_t generation, TweenCallback TweenE
     return Hot(index).generation == generation;
 }
 
-bool TweenPool::Advance(int index, float position) {
+bool TweenPool::Advance(int index, double position) {
     TweenRecord& r = Hot(index);
     if (r.kind == ValueKind::Sequence) return AdvanceSequence(index, position);
-    const float previous = r.position;
+    const double previous = r.position;
     r.position = position;
-    if (position < r.delay) {
+    if (position + Slack < r.delay) {
         // Only a sequence playing backwards rewinds a started tween into its delay.
         return previous > position && r.Has(FlagStarted) ? Apply(index, 0, 0.0f) : true;
     }
@@ -228,13 +232,13 @@ bool TweenPool::Finish(int index, std::uint32_t generation) {
            Notify(index, generation, &TweenExtras::onComplete);
 }
 
-bool TweenPool::AdvanceSequence(int index, float position) {
+bool TweenPool::AdvanceSequence(int index, double position) {
     TweenRecord& r = Hot(index);
-    const float previous = r.position;
+    const double previous = r.position;
     r.position = position;
     const std::uint32_t generation = r.generation;
-    if (position < r.delay) {
-        return previous > position && r.Has(FlagStarted) ? DriveChildren(index, 0.0f, true) : true;
+    if (position + Slack < r.delay) {
+        return previous > position && r.Has(FlagStarted) ? DriveChildren(index, 0.0, true) : true;
     }
     if (!r.Has(FlagStarted)) {
         r.Set(FlagStarted, true);
@@ -249,20 +253,20 @@ bool TweenPool::AdvanceSequence(int index, float position) {
     while (r.completedLoops < loop) {
         // Finish the loop in progress so its children end and their notices fire.
         const bool backwards = yoyo && r.completedLoops % 2 == 1;
-        if (!DriveChildren(index, backwards ? 0.0f : r.duration, backwards)) return false;
+        if (!DriveChildren(index, backwards ? 0.0 : r.duration, backwards)) return false;
         ++r.completedLoops;
         if (!Notify(index, generation, &TweenExtras::onStepComplete)) return false;
         if (!yoyo) ResetChildren(index);
     }
     const bool backwards = yoyo && loop % 2 == 1;
-    const float local = (backwards ? 1.0f - t : t) * r.duration;
+    const double local = static_cast<double>(backwards ? 1.0f - t : t) * r.duration;
     if (!DriveChildren(index, local, backwards)) return false;
     if (r.Has(FlagOnUpdate) && !Notify(index, generation, &TweenExtras::onUpdate)) return false;
     if (done && !r.Has(FlagCompleted)) return Finish(index, generation);
     return true;
 }
 
-bool TweenPool::DriveChildren(int index, float time, bool backwards) {
+bool TweenPool::DriveChildren(int index, double time, bool backwards) {
     // Backwards, later children go first, so the earliest one leaves its start value last.
     const std::uint32_t generation = Hot(index).generation;
     const TweenExtras& s = Cold(index);
@@ -270,11 +274,11 @@ bool TweenPool::DriveChildren(int index, float time, bool backwards) {
         const TweenExtras& child = Cold(c);
         const int next = backwards ? child.previousSibling : child.nextSibling;
         TweenRecord& r = Hot(c);
-        const float local = time - child.startInParent;
-        const float target = std::clamp(local, 0.0f, r.FullDuration());
+        const double local = time - child.startInParent;
+        const double target = std::clamp(local, 0.0, r.FullDuration());
         // Untouched children wait; finished ones keep their end value without rewriting it.
         const bool idle =
-            local < 0.0f ? r.position <= 0.0f : r.Has(FlagStarted) && target == r.position && target > 0.0f;
+            local < 0.0 ? r.position <= 0.0 : r.Has(FlagStarted) && target == r.position && target > 0.0;
         if (!idle) {
             Advance(c, target);
             if (Hot(index).generation != generation) return false;
@@ -292,7 +296,7 @@ void TweenPool::ResetChildren(int index) {
         } else if (r.Has(FlagStarted)) {
             Apply(c, 0, 0.0f);
         }
-        r.position = 0.0f;
+        r.position = 0.0;
         r.completedLoops = 0;
         r.Set(FlagCompleted, false);
     }
@@ -401,7 +405,7 @@ void TweenPool::Restart(int index) {
     } else if (r.Has(FlagStarted)) {
         Apply(index, 0, 0.0f);
     }
-    r.position = 0.0f;
+    r.position = 0.0;
     r.completedLoops = 0;
     r.Set(FlagCompleted, false);
     r.Set(FlagPlaying, true);
@@ -448,11 +452,11 @@ bool TweenPool::AddChild(int sequence, int child, float time) {
         refusal = "the tween is no longer alive";
     } else if (c.Has(FlagNested)) {
         refusal = "the tween is already in a sequence";
-    } else if (c.Has(FlagStarted) || c.position > 0.0f) {
+    } else if (c.Has(FlagStarted) || c.position > 0.0) {
         refusal = "the tween has already begun; add tweens in the frame they are made";
     } else if (c.Infinite()) {
         refusal = "the tween loops for ever; give it a loop count";
-    } else if (s.Has(FlagStarted) || s.position > 0.0f) {
+    } else if (s.Has(FlagStarted) || s.position > 0.0) {
         refusal = "the sequence has already begun; build it in the frame it is made";
     }
     for (int p = sequence; !refusal && p >= 0; p = Cold(p).parent) {
@@ -477,7 +481,7 @@ bool TweenPool::AddChild(int sequence, int child, float time) {
     }
     sc.lastChild = child;
     sc.lastInsertTime = cc.startInParent;
-    s.duration = std::max(s.duration, cc.startInParent + c.FullDuration());
+    s.duration = std::max(s.duration, static_cast<float>(cc.startInParent + c.FullDuration()));
     return true;
 }
 

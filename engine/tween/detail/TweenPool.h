@@ -89,9 +89,9 @@ private:
     void Recycle(int index);
     bool LinkHolds(int index);
 
-    bool Advance(int index, float position);
-    bool AdvanceSequence(int index, float position);
-    bool DriveChildren(int index, float time, bool backwards);
+    bool Advance(int index, double position);
+    bool AdvanceSequence(int index, double position);
+    bool DriveChildren(int index, double time, bool backwards);
     void ResetChildren(int index);
     bool Finish(int index, std::uint32_t generation);
     bool Start(int index);

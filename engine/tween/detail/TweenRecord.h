@@ -30,7 +30,7 @@ enum TweenFlag : std::uint16_t {
 /// The part of a tween read on every update, kept small so that many tweens stream
 /// through the cache; the rest lives in TweenExtras.
 struct alignas(64) TweenRecord {
-    float position = 0.0f;  // seconds since it began, the delay included
+    double position = 0.0;  // seconds since it began, the delay included (double: infinite loops run long)
     float delay = 0.0f;
     float duration = 0.0f;
     int loops = 1;  // -1 loops for ever
@@ -52,7 +52,7 @@ struct alignas(64) TweenRecord {
     void Set(TweenFlag flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); }
     bool Infinite() const { return loops < 0; }
     /// Seconds from the beginning to the end of the last loop.
-    float FullDuration() const { return delay + duration * static_cast<float>(loops); }
+    double FullDuration() const { return delay + static_cast<double>(duration) * loops; }
 };
 
 }  // namespace engine::detail

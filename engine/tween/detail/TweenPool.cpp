@@ -256,7 +256,8 @@ bool TweenPool::AdvanceSequence(int index, double position) {
         if (!DriveChildren(index, backwards ? 0.0 : r.duration, backwards)) return false;
         ++r.completedLoops;
         if (!Notify(index, generation, &TweenExtras::onStepComplete)) return false;
-        if (!yoyo) ResetChildren(index);
+        // Children replay (and their notices fire again) whenever playback turns forwards.
+        if (!yoyo || backwards) ResetChildren(index);
     }
     const bool backwards = yoyo && loop % 2 == 1;
     const double local = static_cast<double>(backwards ? 1.0f - t : t) * r.duration;

@@ -7,13 +7,15 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlTexture.h"
 #include "engine/ui/PixelBuffer.h"
 #include "engine/ui/detail/UiDrawList.h"
 
 namespace engine::detail {
 
 namespace {
-const char* const VertexSource = R"(#version 300 es
+const char* const VertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -27,8 +29,7 @@ void main() {
 }
 )";
 
-const char* const FragmentSource = R"(#version 300 es
-precision mediump float;
+const char* const FragmentSource = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -37,44 +38,6 @@ void main() {
     outColor = texture(uTexture, vUv) * vColor;
 }
 )";
-
-unsigned Compile(GLenum stage, const char* source) {
-    const unsigned shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        spdlog::error("the UI shader does not compile: {}", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment) {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex);
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    if (!vs || !fs) return 0;
-    const unsigned program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        spdlog::error("the UI shader does not link: {}", log);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
 
 /// Restores a GL switch to what it was when the UI pass began.
 class EnableScope {
@@ -101,11 +64,11 @@ bool UiGlPass::ContextCurrent() { return SDL_GL_GetCurrentContext() != nullptr; 
 void UiGlPass::Release() {
     for (auto& [buffer, uploaded] : textures) glDeleteTextures(1, &uploaded.id);
     textures.clear();
-    if (program) glDeleteProgram(program);
+    program = GlProgram();
     if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
     if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
     if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
-    program = vertexArray = vertexBuffer = indexBuffer = 0;
+    vertexArray = vertexBuffer = indexBuffer = 0;
 }
 
 bool UiGlPass::EnsureObjects() {
@@ -113,13 +76,14 @@ bool UiGlPass::EnsureObjects() {
     if (current != context) {
         // A new context: the old names mean nothing in it.
         textures.clear();
-        program = vertexArray = vertexBuffer = indexBuffer = 0;
+        program = GlProgram();
+        vertexArray = vertexBuffer = indexBuffer = 0;
         context = current;
     }
-    if (program) return true;
-    program = Link(VertexSource, FragmentSource);
-    if (!program) return false;
-    viewProjectionLocation = glGetUniformLocation(program, "uViewProjection");
+    if (program.Valid()) return true;
+    program = GlProgram("ui", VertexSource, FragmentSource);
+    if (!program.Valid()) return false;
+    viewProjectionLocation = program.Uniform("uViewProjection");
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -156,7 +120,7 @@ unsigned UiGlPass::TextureFor(const PixelBuffer& buffer) {
 
 unsigned UiGlPass::DrawnTexture(const UiTextureRef& texture) {
     if (texture.buffer) return TextureFor(*texture.buffer);
-    return 0;
+    return texture.texture ? GlTexture::Of(*texture.texture) : 0;
 }
 
 void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
@@ -166,7 +130,7 @@ void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
     const EnableScope blend(GL_BLEND, true);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
-    glUseProgram(program);
+    program.Use();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(UiDrawVertex)),
@@ -190,6 +154,7 @@ void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
     }
     glBindVertexArray(0);
     glUseProgram(0);
+    GlCheck("UI pass");
 }
 
 }  // namespace engine::detail

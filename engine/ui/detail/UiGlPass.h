@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
+#include "engine/render/GlProgram.h"
 #include "engine/ui/UiTextureRef.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ private:
     void Release();
 
     void* context = nullptr;  // the context the objects belong to
-    unsigned program = 0;
+    GlProgram program;
     int viewProjectionLocation = -1;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;

@@ -13,7 +13,9 @@ void Button::SetInteractable(bool value) {
     if (!value) held = false;
 }
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::Combined(GetTransform()).interactable; }
+bool Button::IsInteractable() const {
+    return interactable && CanvasGroup::Combined(GetTransform()).interactable;
+}
 
 Button::State Button::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
@@ -21,27 +23,36 @@ Button::State Button::CurrentState() const {
     return hovered ? State::Highlighted : State::Normal;
 }
 
-Graphic* Button::Target() const { return targetGraphic ? targetGraphic.Get() : GetComponent<Graphic>(); }
+Graphic* Button::Target() const {
+    return targetGraphic ? targetGraphic.Get() : GetComponent<Graphic>();
+}
 
 Color Button::StateColor(State state) const {
     switch (state) {
-        case State::Highlighted: return colors.highlightedColor;
-        case State::Pressed: return colors.pressedColor;
-        case State::Disabled: return colors.disabledColor;
-        case State::Normal: break;
+        case State::Highlighted:
+            return colors.highlightedColor;
+        case State::Pressed:
+            return colors.pressedColor;
+        case State::Disabled:
+            return colors.disabledColor;
+        case State::Normal:
+            break;
     }
     return colors.normalColor;
 }
 
 void Button::ApplyVisuals(float blend) {
-    if (Graphic* target = Target()) target->stateTint = glm::mix(target->stateTint, StateColor(CurrentState()), blend);
+    if (Graphic* target = Target())
+        target->stateTint = glm::mix(target->stateTint, StateColor(CurrentState()), blend);
     const float wanted = held && IsInteractable() ? 1.0f : 0.0f;
     if (wanted == currentPress) return;
     currentPress = math::MoveTowards(currentPress, wanted, blend);
     GetTransform().SetLocalScale(restScale * math::Lerp(1.0f, pressedScale, currentPress));
 }
 
-void Button::Start() { ApplyVisuals(1.0f); }
+void Button::Start() {
+    ApplyVisuals(1.0f);
+}
 
 void Button::Update() {
     const float fade = colors.fadeDuration;
@@ -55,9 +66,13 @@ void Button::OnDisable() {
     if (Graphic* target = Target()) target->stateTint = StateColor(CurrentState());
 }
 
-void Button::OnPointerEnter(const PointerEventData&) { hovered = true; }
+void Button::OnPointerEnter(const PointerEventData&) {
+    hovered = true;
+}
 
-void Button::OnPointerExit(const PointerEventData&) { hovered = false; }
+void Button::OnPointerExit(const PointerEventData&) {
+    hovered = false;
+}
 
 void Button::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;

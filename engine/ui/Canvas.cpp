@@ -12,7 +12,8 @@ namespace engine {
 
 RectTransform& Canvas::GetRectTransform() const {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
-    assert(rect && "create a canvas's object with GameObject::CreateWith<RectTransform> or RectTransform::Create");
+    assert(rect &&
+           "create a canvas's object with GameObject::CreateWith<RectTransform> or RectTransform::Create");
     return *rect;
 }
 
@@ -20,7 +21,9 @@ float Canvas::PixelsPerUnit() const {
     return renderMode == RenderMode::ScreenSpaceOverlay ? scaleFactor : worldPixelsPerUnit;
 }
 
-Canvas* Canvas::Of(const Transform& element) { return element.GetGameObject().GetComponentInParent<Canvas>(); }
+Canvas* Canvas::Of(const Transform& element) {
+    return element.GetGameObject().GetComponentInParent<Canvas>();
+}
 
 void Canvas::FitToScreen(Vector2 screen) {
     if (renderMode != RenderMode::ScreenSpaceOverlay) return;
@@ -71,7 +74,9 @@ bool Canvas::ScreenPointToWorld(Vector2 screen, const RectTransform& plane, Vect
     return true;
 }
 
-void Canvas::OnEnable() { UiSystem::Get().Add(*this); }
+void Canvas::OnEnable() {
+    UiSystem::Get().Add(*this);
+}
 
 void Canvas::OnDisable() {
     if (UiSystem* system = Engine::Current().FindSystem<UiSystem>()) system->Remove(*this);

@@ -50,7 +50,9 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& results
     std::reverse(results.begin(), results.end());
 }
 
-GameObject* EventSystem::CurrentRaycastObject() const { return hovered.empty() ? nullptr : hovered.front().Get(); }
+GameObject* EventSystem::CurrentRaycastObject() const {
+    return hovered.empty() ? nullptr : hovered.front().Get();
+}
 
 void EventSystem::RunPhase(Phase phase) {
     if (phase != Phase::Input) return;
@@ -78,12 +80,14 @@ void EventSystem::UpdateHover(GameObject* top, const PointerEventData& data) {
     }
     for (const Handle<GameObject>& object : hovered) {
         if (object && !Contains(nextHovered, object)) {
-            detail::Dispatch<IPointerExitHandler>(*object, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            detail::Dispatch<IPointerExitHandler>(*object,
+                                                  [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         }
     }
     for (const Handle<GameObject>& object : nextHovered) {
         if (object && !Contains(hovered, object)) {
-            detail::Dispatch<IPointerEnterHandler>(*object, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+            detail::Dispatch<IPointerEnterHandler>(*object,
+                                                   [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         }
     }
     std::swap(hovered, nextHovered);
@@ -98,7 +102,8 @@ void EventSystem::Press(GameObject* top, PointerEventData& data) {
     clickTarget = click;
     data.pointerPress = pressed.Get();
     if (downTarget) {
-        detail::Dispatch<IPointerDownHandler>(*downTarget, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        detail::Dispatch<IPointerDownHandler>(*downTarget,
+                                              [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     }
 }
 
@@ -112,7 +117,8 @@ void EventSystem::ReleasePress(GameObject* top, PointerEventData& data) {
         detail::Dispatch<IPointerUpHandler>(*pressTarget, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     }
     if (click && detail::FindHandler<IPointerClickHandler>(top) == click) {
-        detail::Dispatch<IPointerClickHandler>(*click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        detail::Dispatch<IPointerClickHandler>(*click,
+                                               [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
 }
 

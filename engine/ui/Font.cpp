@@ -101,7 +101,9 @@ Font::Metrics Font::MetricsAt(float size) const {
             static_cast<float>(f->height) * scale};
 }
 
-bool Font::HasGlyph(char32_t c) const { return FT_Get_Char_Index(face->handle, c) != 0; }
+bool Font::HasGlyph(char32_t c) const {
+    return FT_Get_Char_Index(face->handle, c) != 0;
+}
 
 float Font::Advance(char32_t c, float size) {
     auto found = advances.find(c);
@@ -109,7 +111,9 @@ float Font::Advance(char32_t c, float size) {
         FT_Fixed advance = 0;
         const FT_UInt index = FT_Get_Char_Index(face->handle, c);
         FT_Get_Advance(face->handle, index, FT_LOAD_NO_SCALE, &advance);
-        found = advances.emplace(c, static_cast<float>(advance) / static_cast<float>(face->handle->units_per_EM)).first;
+        found =
+            advances.emplace(c, static_cast<float>(advance) / static_cast<float>(face->handle->units_per_EM))
+                .first;
     }
     return found->second * size;
 }
@@ -133,9 +137,11 @@ const Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
         face->pixelSize = pixelSize;
     }
     // Light hinting sharpens the rows without changing advances, which layout relies on.
-    if (FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return atlas.Add(key, nullptr, 0, 0, 0, {});
+    if (FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
+        return atlas.Add(key, nullptr, 0, 0, 0, {});
     const FT_Bitmap& bitmap = f->glyph->bitmap;
-    return atlas.Add(key, bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch,
+    return atlas.Add(key, bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
+                     bitmap.pitch,
                      {static_cast<float>(f->glyph->bitmap_left), static_cast<float>(f->glyph->bitmap_top)});
 }
 

@@ -53,8 +53,8 @@ void GlyphAtlas::Reset() {
     }
 }
 
-const Glyph& GlyphAtlas::Add(std::uint64_t key, const std::uint8_t* coverage, int width, int height, int pitch,
-                             Vector2 bearing) {
+const Glyph& GlyphAtlas::Add(std::uint64_t key, const std::uint8_t* coverage, int width, int height,
+                             int pitch, Vector2 bearing) {
     int x = 0, y = 0;
     if (!Reserve(width, height, x, y)) {
         Reset();
@@ -70,8 +70,8 @@ const Glyph& GlyphAtlas::Add(std::uint64_t key, const std::uint8_t* coverage, in
     pixels.Touch();
     const float inverse = 1.0f / static_cast<float>(Size);
     Glyph glyph;
-    glyph.uv = {static_cast<float>(x) * inverse, static_cast<float>(y) * inverse, static_cast<float>(width) * inverse,
-                static_cast<float>(height) * inverse};
+    glyph.uv = {static_cast<float>(x) * inverse, static_cast<float>(y) * inverse,
+                static_cast<float>(width) * inverse, static_cast<float>(height) * inverse};
     glyph.size = {static_cast<float>(width), static_cast<float>(height)};
     glyph.bearing = bearing;
     return glyphs[key] = glyph;

@@ -13,8 +13,12 @@ RectTransform& Graphic::GetRectTransform() const {
     return *rect;
 }
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>();
+}
 
-bool Graphic::HitTest(Vector2 local) const { return GetRectTransform().GetRect().Contains(local); }
+bool Graphic::HitTest(Vector2 local) const {
+    return GetRectTransform().GetRect().Contains(local);
+}
 
 }  // namespace engine

@@ -10,9 +10,12 @@ namespace engine {
 int GridLayoutGroup::ColumnCount(int childCount, float width) const {
     const int wanted = std::max(constraintCount, 1);
     switch (constraint) {
-        case Constraint::FixedColumnCount: return wanted;
-        case Constraint::FixedRowCount: return std::max(1, (childCount + wanted - 1) / wanted);
-        case Constraint::Flexible: break;
+        case Constraint::FixedColumnCount:
+            return wanted;
+        case Constraint::FixedRowCount:
+            return std::max(1, (childCount + wanted - 1) / wanted);
+        case Constraint::Flexible:
+            break;
     }
     const float step = cellSize.x + spacing.x;
     return std::max(1, static_cast<int>(std::floor((width + spacing.x + 1e-3f) / std::max(step, 1e-3f))));
@@ -23,7 +26,8 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Vecto
     const int count = static_cast<int>(children.size());
     const int columns = std::min(ColumnCount(count, areaSize.x), count);
     const int rows = (count + columns - 1) / columns;
-    const Vector2 block(columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y);
+    const Vector2 block(columns * cellSize.x + (columns - 1) * spacing.x,
+                        rows * cellSize.y + (rows - 1) * spacing.y);
     const Vector2 alignment = AnchorPoint(childAlignment);
     const Vector2 offset((areaSize.x - block.x) * alignment.x, (areaSize.y - block.y) * (1.0f - alignment.y));
     for (int i = 0; i < count; ++i) {

@@ -97,7 +97,8 @@ void Image::AddRadialFill(UiMesh& mesh, const engine::Rect& rect, const Color& t
     const std::uint32_t centre = vertexAt(Vector2(0.0f));
     std::uint32_t previous = vertexAt(SquareEdge(start));
     // Corners of the square lie at 45 + 90k degrees; the fan must pass through each one crossed.
-    float corner = 45.0f + 90.0f * (fillClockwise ? std::floor((start - 45.0f) / 90.0f) : std::ceil((start - 45.0f) / 90.0f));
+    float corner = 45.0f + 90.0f * (fillClockwise ? std::floor((start - 45.0f) / 90.0f)
+                                                  : std::ceil((start - 45.0f) / 90.0f));
     if (corner == start) corner += 90.0f * turn;
     for (; std::abs(corner - start) < sweep; corner += 90.0f * turn) {
         const std::uint32_t next = vertexAt(SquareEdge(corner));
@@ -128,12 +129,14 @@ void Image::AddSliced(UiMesh& mesh, engine::Rect rect, const Color& tint) const 
     const float ys[4] = {rect.y, rect.y + border.y, rect.y + rect.height - border.w, rect.y + rect.height};
     const engine::Rect& uv = sprite.uv;
     const Vector4 uvBorder = sprite.border / Vector4(sprite.pixelSize, sprite.pixelSize);
-    const float us[4] = {uv.x, uv.x + uv.width * uvBorder.x, uv.x + uv.width * (1.0f - uvBorder.z), uv.x + uv.width};
+    const float us[4] = {uv.x, uv.x + uv.width * uvBorder.x, uv.x + uv.width * (1.0f - uvBorder.z),
+                         uv.x + uv.width};
     const float vs[4] = {uv.y, uv.y + uv.height * uvBorder.y, uv.y + uv.height * (1.0f - uvBorder.w),
                          uv.y + uv.height};
     const std::uint32_t first = static_cast<std::uint32_t>(mesh.Vertices().size());
     for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) mesh.AddVertex({xs[column], ys[row]}, {us[column], vs[row]}, tint);
+        for (int column = 0; column < 4; ++column)
+            mesh.AddVertex({xs[column], ys[row]}, {us[column], vs[row]}, tint);
     }
     for (std::uint32_t row = 0; row < 3; ++row) {
         for (std::uint32_t column = 0; column < 3; ++column) {

@@ -5,7 +5,8 @@
 namespace engine {
 
 RectTransform& RectTransform::Create(std::string name, Transform* parent) {
-    auto& rect = static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(std::move(name)).GetTransform());
+    auto& rect =
+        static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(std::move(name)).GetTransform());
     if (parent) rect.SetParent(parent, false);
     rect.Refresh();
     return rect;

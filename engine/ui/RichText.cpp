@@ -28,7 +28,11 @@ struct StyleStack {
 char32_t NextCodepoint(std::string_view text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
         ++i;
         return U'\uFFFD';
@@ -67,7 +71,8 @@ int HexDigit(char c) {
 
 /// Strips optional quotes around a tag value.
 std::string_view Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -155,9 +160,9 @@ private:
 };
 
 constexpr std::pair<std::string_view, unsigned> NamedColors[] = {
-    {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xFF3B30},   {"green", 0x34C759},  {"blue", 0x2F80ED},
-    {"yellow", 0xFFD60A}, {"orange", 0xFF9500}, {"grey", 0x8E8E93}, {"gray", 0x8E8E93},   {"purple", 0xAF52DE},
-    {"cyan", 0x32D7F0},  {"magenta", 0xFF2D95},
+    {"white", 0xFFFFFF}, {"black", 0x000000},  {"red", 0xFF3B30},    {"green", 0x34C759},
+    {"blue", 0x2F80ED},  {"yellow", 0xFFD60A}, {"orange", 0xFF9500}, {"grey", 0x8E8E93},
+    {"gray", 0x8E8E93},  {"purple", 0xAF52DE}, {"cyan", 0x32D7F0},   {"magenta", 0xFF2D95},
 };
 }  // namespace
 

@@ -13,8 +13,8 @@ namespace engine {
 
 namespace {
 /// Directions of the copies that make an outline.
-const Vector2 OutlineDirections[8] = {{1.0f, 0.0f},    {-1.0f, 0.0f},   {0.0f, 1.0f},     {0.0f, -1.0f},
-                                      {0.71f, 0.71f},  {-0.71f, 0.71f}, {0.71f, -0.71f},  {-0.71f, -0.71f}};
+const Vector2 OutlineDirections[8] = {{1.0f, 0.0f},   {-1.0f, 0.0f},   {0.0f, 1.0f},    {0.0f, -1.0f},
+                                      {0.71f, 0.71f}, {-0.71f, 0.71f}, {0.71f, -0.71f}, {-0.71f, -0.71f}};
 }  // namespace
 
 void TextLabel::SetText(std::string_view value) {
@@ -24,9 +24,9 @@ void TextLabel::SetText(std::string_view value) {
 }
 
 TextLabel::LayoutInputs TextLabel::Inputs() const {
-    return {fontSize,  fontSizeMin,      bold,        alignment,
-            wordWrap,  richText,         enableAutoSizing, lineSpacing,
-            GetRectTransform().Size()};
+    return {fontSize,         fontSizeMin, bold,
+            alignment,        wordWrap,    richText,
+            enableAutoSizing, lineSpacing, GetRectTransform().Size()};
 }
 
 void TextLabel::LayOut(float size) {
@@ -96,10 +96,11 @@ void TextLabel::AddCopies(UiMesh& mesh, float pixelsPerUnit, Vector2 offset, con
             if (overrideColor) continue;
             const Sprite& sprite = sheet.Get(e.sprite);
             const float height = placed.spriteHeight;
-            const float descender = Font::Default(e.bold) ? Font::Default(e.bold)->MetricsAt(e.size).descender : 0.0f;
+            const float descender =
+                Font::Default(e.bold) ? Font::Default(e.bold)->MetricsAt(e.size).descender : 0.0f;
             mesh.SetTexture({sprite.texture, nullptr});
-            mesh.AddQuad({placed.pen.x + offset.x, placed.pen.y + descender + offset.y, height, height}, sprite.uv,
-                         Color(Vector3(stateTint), base.w));
+            mesh.AddQuad({placed.pen.x + offset.x, placed.pen.y + descender + offset.y, height, height},
+                         sprite.uv, Color(Vector3(stateTint), base.w));
             continue;
         }
         if (e.kind != TextElement::Kind::Character) continue;
@@ -110,7 +111,8 @@ void TextLabel::AddCopies(UiMesh& mesh, float pixelsPerUnit, Vector2 offset, con
         const Glyph& glyph = font->GetGlyph(e.codepoint, pixels);
         if (glyph.size.x <= 0.0f) continue;
         const float unitsPerPixel = e.size / static_cast<float>(pixels);
-        const Vector2 corner = placed.pen + offset + Vector2(glyph.bearing.x, glyph.bearing.y - glyph.size.y) * unitsPerPixel;
+        const Vector2 corner =
+            placed.pen + offset + Vector2(glyph.bearing.x, glyph.bearing.y - glyph.size.y) * unitsPerPixel;
         Color color = base;
         if (overrideColor) {
             color = Color(Vector3(*overrideColor), overrideColor->w * base.w);
@@ -118,8 +120,8 @@ void TextLabel::AddCopies(UiMesh& mesh, float pixelsPerUnit, Vector2 offset, con
             color = Color(Vector3(e.color) * Vector3(stateTint), e.color.w * base.w);
         }
         mesh.SetTexture({&GlyphAtlas::Shared().Pixels(), nullptr});
-        mesh.AddQuad({corner.x, corner.y, glyph.size.x * unitsPerPixel, glyph.size.y * unitsPerPixel}, glyph.uv,
-                     color);
+        mesh.AddQuad({corner.x, corner.y, glyph.size.x * unitsPerPixel, glyph.size.y * unitsPerPixel},
+                     glyph.uv, color);
     }
 }
 

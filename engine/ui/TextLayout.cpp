@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void TextLayout::MeasureAll(const std::vector<TextElement>& elements, Font& regular, Font* bold, float lineSpacing) {
+void TextLayout::MeasureAll(const std::vector<TextElement>& elements, Font& regular, Font* bold,
+                            float lineSpacing) {
     measures.clear();
     for (size_t i = 0; i < elements.size(); ++i) {
         const TextElement& e = elements[i];
@@ -17,7 +18,8 @@ void TextLayout::MeasureAll(const std::vector<TextElement>& elements, Font& regu
             m.advance = font.Advance(e.codepoint, e.size);
             m.space = e.codepoint == U' ' || e.codepoint == U'\t';
             const TextElement* next = i + 1 < elements.size() ? &elements[i + 1] : nullptr;
-            if (next && next->kind == TextElement::Kind::Character && next->bold == e.bold && next->size == e.size) {
+            if (next && next->kind == TextElement::Kind::Character && next->bold == e.bold &&
+                next->size == e.size) {
                 m.advance += font.Kerning(e.codepoint, next->codepoint, e.size);
             }
         } else if (e.kind == TextElement::Kind::Sprite) {
@@ -76,7 +78,8 @@ void TextLayout::Position(const Settings& settings) {
     for (const Span& span : spans) {
         // An empty line takes the height of the break that made it.
         const size_t probe = static_cast<size_t>(std::min(span.first, static_cast<int>(measures.size()) - 1));
-        LineMetrics line{measures[probe].ascender, measures[probe].descender, measures[probe].lineHeight, 0.0f};
+        LineMetrics line{measures[probe].ascender, measures[probe].descender, measures[probe].lineHeight,
+                         0.0f};
         for (int i = span.first; i < span.end; ++i) {
             const Measure& m = measures[static_cast<size_t>(i)];
             line.ascender = std::max(line.ascender, m.ascender);

@@ -33,7 +33,8 @@ void UiEvent::Invoke() {
 }
 
 int UiEvent::ListenerCount() const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.listener; }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.listener; }));
 }
 
 void UiEvent::Compact() {

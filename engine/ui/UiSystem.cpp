@@ -40,7 +40,8 @@ UiSystem::UiSystem(Engine& engine)
 UiSystem::~UiSystem() = default;
 
 void UiSystem::Add(Canvas& canvas) {
-    if (std::find(registered.begin(), registered.end(), &canvas) == registered.end()) registered.push_back(&canvas);
+    if (std::find(registered.begin(), registered.end(), &canvas) == registered.end())
+        registered.push_back(&canvas);
 }
 
 void UiSystem::Remove(Canvas& canvas) {
@@ -55,7 +56,8 @@ void UiSystem::SortCanvases() {
     }
     // Insertion sort: stable, allocation-free and quick for a handful of canvases.
     for (size_t i = 1; i < ordered.size(); ++i) {
-        for (size_t j = i; j > 0 && DrawsBefore(ordered[j], ordered[j - 1]); --j) std::swap(ordered[j], ordered[j - 1]);
+        for (size_t j = i; j > 0 && DrawsBefore(ordered[j], ordered[j - 1]); --j)
+            std::swap(ordered[j], ordered[j - 1]);
     }
 }
 
@@ -63,7 +65,8 @@ void UiSystem::UpdateCanvases() {
     SortCanvases();
     const Vector2 screen = detail::ScreenPixels();
     auto layout = [](RectTransform& element, const CanvasGroup::State&) {
-        if (auto* group = element.GetGameObject().GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) {
+        if (auto* group = element.GetGameObject().GetComponent<LayoutGroup>();
+            group && group->IsActiveAndEnabled()) {
             group->RebuildIfNeeded();
         }
     };

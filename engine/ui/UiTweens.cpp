@@ -11,7 +11,8 @@ namespace engine {
 
 Tween UiTweens::AnchorPos(RectTransform& rect, Vector2 to, float seconds) {
     return TweenSystem::Get().To<Vector2>([&rect] { return rect.AnchoredPosition(); },
-                                          [&rect](Vector2 v) { rect.SetAnchoredPosition(v); }, to, seconds, &rect);
+                                          [&rect](Vector2 v) { rect.SetAnchoredPosition(v); }, to, seconds,
+                                          &rect);
 }
 
 Tween UiTweens::SizeDelta(RectTransform& rect, Vector2 to, float seconds) {
@@ -20,9 +21,11 @@ Tween UiTweens::SizeDelta(RectTransform& rect, Vector2 to, float seconds) {
 }
 
 Tween UiTweens::Scale(RectTransform& rect, float to, float seconds) {
-    return TweenSystem::Get().To<Vector2>(
-        [&rect] { return Vector2(rect.LocalScale()); },
-        [&rect](Vector2 v) { rect.SetLocalScale({v, rect.LocalScale().z}); }, Vector2(to), seconds, &rect);
+    return TweenSystem::Get().To<Vector2>([&rect] { return Vector2(rect.LocalScale()); },
+                                          [&rect](Vector2 v) {
+                                              rect.SetLocalScale({v, rect.LocalScale().z});
+                                          },
+                                          Vector2(to), seconds, &rect);
 }
 
 Tween UiTweens::Color(Graphic& graphic, const engine::Color& to, float seconds) {
@@ -37,8 +40,8 @@ Tween UiTweens::Fade(Graphic& graphic, float to, float seconds) {
 }
 
 Tween UiTweens::Fade(CanvasGroup& group, float to, float seconds) {
-    return TweenSystem::Get().To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; },
-                                        to, seconds, &group);
+    return TweenSystem::Get().To<float>([&group] { return group.alpha; },
+                                        [&group](float a) { group.alpha = a; }, to, seconds, &group);
 }
 
 Tween UiTweens::FillAmount(Image& image, float to, float seconds) {

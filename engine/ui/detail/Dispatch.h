@@ -12,7 +12,8 @@ bool Dispatch(GameObject& object, const Call& call) {
         Component* component = object.Components()[i].get();
         auto* handler = dynamic_cast<Handler*>(component);
         auto* behaviour = dynamic_cast<Behaviour*>(component);
-        if (!handler || component->IsDestroyPending() || (behaviour && !behaviour->IsActiveAndEnabled())) continue;
+        if (!handler || component->IsDestroyPending() || (behaviour && !behaviour->IsActiveAndEnabled()))
+            continue;
         call(*handler);
         delivered = true;
     }

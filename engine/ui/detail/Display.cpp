@@ -7,7 +7,9 @@
 
 namespace engine::detail {
 
-Vector2 ScreenPixels() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+Vector2 ScreenPixels() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 
 bool CameraView(const Handle<Camera>& camera, Matrix4& viewProjection, Vector2& viewport) {
     const Camera* seen = camera ? camera.Get() : Camera::Main();
@@ -17,6 +19,8 @@ bool CameraView(const Handle<Camera>& camera, Matrix4& viewProjection, Vector2& 
     return true;
 }
 
-void EnsureRendererFirst(Engine& engine) { engine.System<Renderer>(); }
+void EnsureRendererFirst(Engine& engine) {
+    engine.System<Renderer>();
+}
 
 }  // namespace engine::detail

@@ -22,9 +22,10 @@ void UiDrawList::Append(const UiMesh& mesh, const Matrix4& model, float alpha, i
     }
     for (const UiMesh::Section& section : mesh.Sections()) {
         if (section.indexCount == 0) continue;
-        const bool joins = !commands.empty() && commands.back().texture == section.texture &&
-                           commands.back().view == view;
-        if (!joins) commands.push_back({section.texture, view, static_cast<std::uint32_t>(indices.size()), 0});
+        const bool joins =
+            !commands.empty() && commands.back().texture == section.texture && commands.back().view == view;
+        if (!joins)
+            commands.push_back({section.texture, view, static_cast<std::uint32_t>(indices.size()), 0});
         for (std::uint32_t i = 0; i < section.indexCount; ++i) {
             indices.push_back(base + mesh.Indices()[section.firstIndex + i]);
         }

@@ -59,7 +59,9 @@ UiGlPass::~UiGlPass() {
     if (context && SDL_GL_GetCurrentContext() == context) Release();
 }
 
-bool UiGlPass::ContextCurrent() { return SDL_GL_GetCurrentContext() != nullptr; }
+bool UiGlPass::ContextCurrent() {
+    return SDL_GL_GetCurrentContext() != nullptr;
+}
 
 void UiGlPass::Release() {
     for (auto& [buffer, uploaded] : textures) glDeleteTextures(1, &uploaded.id);
@@ -92,11 +94,14 @@ bool UiGlPass::EnsureObjects() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(UiDrawVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiDrawVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiDrawVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiDrawVertex, color)));
     glBindVertexArray(0);
     return true;
 }
@@ -136,7 +141,8 @@ void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(UiDrawVertex)),
                  list.Vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
                  list.Indices().data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     int boundView = -1;
@@ -149,8 +155,9 @@ void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
             boundView = command.view;
         }
         glBindTexture(GL_TEXTURE_2D, texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
     }
     glBindVertexArray(0);
     glUseProgram(0);

@@ -7,6 +7,9 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -69,6 +72,22 @@ void TestApp::Release() {
     engine.MakeCurrent();
     VirtualInput::PointerUp(pointer);
     Step();
+}
+
+bool TestApp::ClickButton(const std::string& name) {
+    engine.MakeCurrent();
+    GameObject* object = GameObject::Find(name);
+    auto* rect = object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
+    Canvas* canvas = rect ? Canvas::Of(*rect) : nullptr;
+    if (!canvas) {
+        spdlog::error("ClickButton: no active UI element named '{}' under a canvas", name);
+        return false;
+    }
+    UiSystem::Get().UpdateCanvases();
+    const Vector3 centre = rect->TransformPoint(Vector3(rect->GetRect().Center(), 0.0f));
+    Press(canvas->WorldToScreenPoint(centre));
+    Release();
+    return true;
 }
 
 }  // namespace engine

@@ -19,11 +19,14 @@ public:
     /// Paints `shape` with the colour `fill(p)` gives at each point.
     template <class Shape, class Fill>
     void Paint(const Shape& shape, const Fill& fill) {
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const Vector2 p = Point(x, y);
-                const float coverage = std::clamp(0.5f - shape(p) / pixel, 0.0f, 1.0f);
-                if (coverage > 0.0f) target.Blend(cellX + x, cellY + y, fill(p), coverage);
+        // Blocks whose centre lies well outside the shape are skipped whole; the margin
+        // allows for shapes whose distances are only estimates.
+        const float skip = static_cast<float>(Block) * pixel * 1.2f + pixel;
+        for (int by = 0; by < size; by += Block) {
+            for (int bx = 0; bx < size; bx += Block) {
+                const Vector2 centre = Point(bx, by) + Vector2(static_cast<float>(Block - 1) * 0.5f * pixel);
+                if (shape(centre) > skip) continue;
+                PaintBlock(shape, fill, bx, by);
             }
         }
     }
@@ -49,6 +52,19 @@ public:
     }
 
 private:
+    static constexpr int Block = 8;
+
+    template <class Shape, class Fill>
+    void PaintBlock(const Shape& shape, const Fill& fill, int bx, int by) {
+        for (int y = by; y < std::min(by + Block, size); ++y) {
+            for (int x = bx; x < std::min(bx + Block, size); ++x) {
+                const Vector2 p = Point(x, y);
+                const float coverage = std::clamp(0.5f - shape(p) / pixel, 0.0f, 1.0f);
+                if (coverage > 0.0f) target.Blend(cellX + x, cellY + y, fill(p), coverage);
+            }
+        }
+    }
+
     Vector2 Point(int x, int y) const {
         return {(static_cast<float>(x) + 0.5f) * pixel - 1.0f, (static_cast<float>(y) + 0.5f) * pixel - 1.0f};
     }

@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTweens.h"
@@ -186,6 +188,12 @@ protected:
     }
 };
 
+/// Turns its object about +Y, for the archer on the preview stage.
+class Spinner : public engine::Behaviour {
+protected:
+    void Update() override { GetTransform().Rotate({0.0f, 90.0f * engine::Time::DeltaTime(), 0.0f}); }
+};
+
 /// Turns a world canvas to face the main camera, so its label stays readable.
 class FaceCamera : public engine::Behaviour {
 protected:
@@ -249,6 +257,40 @@ void BuildField() {
     Image& health =
         Picture(plate, "Health", SpriteId::Bar, Bottom, {0.0f, 22.0f}, {272.0f, 26.0f}, Hex("#FF4A3D"));
     health.fillAmount = 0.7f;
+}
+
+/// A second camera films an archer far below the field into a texture for the card page.
+std::shared_ptr<engine::RenderTexture> BuildPreviewStage() {
+    const auto paint = [](const char* hex) { return std::make_shared<engine::Material>(Hex(hex)); };
+    GameObject& archer = GameObject::Create("Preview Archer");
+    archer.GetTransform().SetPosition({0.0f, -50.0f, 0.0f});
+    archer.AddComponent<Spinner>();
+    GameObject& body = GameObject::Create("Body");
+    body.GetTransform().SetParent(&archer.GetTransform(), false);
+    body.GetTransform().SetLocalPosition({0.0f, 0.7f, 0.0f});
+    body.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Primitives::Capsule(0.35f, 1.4f, 14, 4)), paint("#3A6FE0"));
+    GameObject& bow = GameObject::Create("Bow");
+    bow.GetTransform().SetParent(&archer.GetTransform(), false);
+    bow.GetTransform().SetLocalPosition({0.42f, 0.8f, 0.0f});
+    bow.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    bow.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Primitives::Ring(0.45f, 0.05f, 16, 5)), paint("#7A4A22"));
+    GameObject& head = GameObject::Create("Head");
+    head.GetTransform().SetParent(&archer.GetTransform(), false);
+    head.GetTransform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+    head.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Primitives::Sphere(0.28f, 14, 10)), paint("#F2C9A0"));
+
+    auto picture = std::make_shared<engine::RenderTexture>(256, 256);
+    GameObject& filming = GameObject::Create("Preview Camera");
+    filming.GetTransform().SetPosition({0.0f, -48.7f, -2.6f});
+    filming.GetTransform().LookAt({0.0f, -49.1f, 0.0f});
+    auto& camera = filming.AddComponent<engine::Camera>();
+    camera.fieldOfView = 40.0f;
+    camera.backgroundColor = Hex("#9CC3FF");
+    camera.targetTexture = picture;
+    return picture;
 }
 
 void BuildTopBar(RectTransform& root) {
@@ -346,6 +388,13 @@ void BuildCardPage(RectTransform& root) {
                 false;
         }
     }
+    // The chosen archer turns on its stage, seen through a render texture.
+    Image& frame = Picture(pageRect, "Preview Frame", SpriteId::Panel, {0.0f, 1.0f}, {10.0f, 70.0f},
+                           {170.0f, 170.0f}, Hex("#3C7BE0"));
+    frame.pixelsPerUnitMultiplier = 1.5f;
+    RectTransform& preview =
+        Element(frame.GetRectTransform(), "Preview", Centre, {0.0f, 0.0f}, {146.0f, 146.0f});
+    preview.GetGameObject().AddComponent<engine::RawImage>().texture = BuildPreviewStage();
     // Page dots: this is the first of three pages.
     RectTransform& dots = Element(pageRect, "Dots", Bottom, {0.0f, 36.0f}, {200.0f, 30.0f});
     for (int i = 0; i < 3; ++i) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/detail/UiDrawList.h"
 
@@ -39,6 +41,16 @@ TEST_F(DrawAndTweenTest, DrawListKeepsHierarchyOrderAndAppliesGroupAlpha) {
 
     group.alpha = 0.0f;  // a fully faded group draws nothing
     EXPECT_TRUE(Draw().Vertices().empty());
+
+    // A raw image draws the renderer's texture in a command of its own.
+    RectTransform& previewRect = Element("Preview", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+    auto& preview = previewRect.GetGameObject().AddComponent<RawImage>();
+    preview.texture = std::make_shared<RenderTexture>(64, 64);
+    preview.uvRect = {0.5f, 0.0f, 0.5f, 1.0f};
+    const detail::UiDrawList& withPreview = Draw();
+    ASSERT_EQ(withPreview.Commands().size(), 1u);
+    EXPECT_EQ(withPreview.Commands()[0].texture.texture, preview.texture.get());
+    EXPECT_FLOAT_EQ(withPreview.Vertices()[0].uv.x, 0.5f);
 }
 
 TEST_F(DrawAndTweenTest, TweensMoveFadeFillAndScaleElements) {

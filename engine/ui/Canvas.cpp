@@ -30,11 +30,14 @@ void Canvas::FitToScreen(Vector2 screen) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     scaleFactor = scaler ? scaler->ScaleFor(screen) : 1.0f;
     RectTransform& rect = GetRectTransform();
-    rect.SetLocalRotation(math::Identity());
-    rect.SetLocalScale(Vector3(scaleFactor, scaleFactor, 1.0f));
-    rect.SetLocalPosition(Vector3(screen * 0.5f, 0.0f));
-    rect.SetPivot(Vector2(0.5f));
-    rect.SetSizeDelta(screen / scaleFactor);
+    // Written only when they change, so a still canvas keeps its cached matrices.
+    const Vector3 scale(scaleFactor, scaleFactor, 1.0f);
+    const Vector3 centre(screen * 0.5f, 0.0f);
+    if (rect.LocalRotation() != math::Identity()) rect.SetLocalRotation(math::Identity());
+    if (rect.LocalScale() != scale) rect.SetLocalScale(scale);
+    if (rect.LocalPosition() != centre) rect.SetLocalPosition(centre);
+    if (rect.Pivot() != Vector2(0.5f)) rect.SetPivot(Vector2(0.5f));
+    if (rect.SizeDelta() != screen / scaleFactor) rect.SetSizeDelta(screen / scaleFactor);
 }
 
 bool Canvas::ViewProjection(Matrix4& viewProjection, Vector2& viewport) const {

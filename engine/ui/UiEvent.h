@@ -22,10 +22,12 @@ private:
     struct Entry {
         int id;
         Listener listener;
+        bool removed = false;
     };
     void Compact();
 
     std::vector<Entry> entries;
+    std::vector<Entry> added;  // listeners added while the event runs
     int nextId = 1;
     int invoking = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -84,8 +85,7 @@ bool TestApp::ClickButton(const std::string& name) {
         return false;
     }
     UiSystem::Get().UpdateCanvases();
-    const Vector3 centre = rect->TransformPoint(Vector3(rect->GetRect().Center(), 0.0f));
-    Press(canvas->WorldToScreenPoint(centre));
+    Press(RectTransformUtility::ElementToScreenPoint(*rect));
     Release();
     return true;
 }

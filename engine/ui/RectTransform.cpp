@@ -106,14 +106,20 @@ void RectTransform::ApplyPlacement() {
     const RectTransform* parent = ParentRect();
     if (!parent) {
         size = sizeDelta;
+        placed = false;
         return;
     }
+    // A move made through the plain transform (a world position, a move tween, a
+    // reparent that keeps the world place) is taken over into the anchored position.
+    const Vector2 local(LocalPosition());
+    if (placed && local != placedAt) anchoredPosition += local - placedAt;
     const Rect parentRect = parent->GetRect();
     const Vector2 low = parentRect.PointAt(anchorMin);
     const Vector2 high = parentRect.PointAt(anchorMax);
     size = high - low + sizeDelta;
-    const Vector3 position(low + (high - low) * pivot + anchoredPosition, LocalPosition().z);
-    if (position != LocalPosition()) SetLocalPosition(position);
+    placedAt = low + (high - low) * pivot + anchoredPosition;
+    placed = true;
+    if (placedAt != local) SetLocalPosition(Vector3(placedAt, LocalPosition().z));
 }
 
 void RectTransform::Refresh() {

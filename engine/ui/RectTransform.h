@@ -11,8 +11,9 @@ namespace engine {
 /// Anchors (min, max) are points of the parent's rectangle in 0..1; the element's
 /// size is the anchors' span plus `sizeDelta`, and its pivot sits at the anchors'
 /// reference point plus `anchoredPosition`. Local scale and rotation apply about the
-/// pivot. A rect transform whose parent is not one (a canvas root) keeps its own
-/// local position and takes no anchoring.
+/// pivot. Moving the element through the plain transform (SetPosition, move tweens)
+/// shifts its anchored position to match at the next refresh. A rect transform whose
+/// parent is not one (a canvas root) keeps its own local position and takes no anchoring.
 class RectTransform : public Transform {
 public:
     /// Which edge an inset is measured from (SetInsetAndSizeFromParentEdge).
@@ -68,6 +69,8 @@ private:
     Vector2 anchoredPosition{0.0f};
     Vector2 sizeDelta{100.0f};
     Vector2 size{100.0f};
+    Vector2 placedAt{0.0f};  // the local position anchoring wrote last
+    bool placed = false;
 };
 
 }  // namespace engine

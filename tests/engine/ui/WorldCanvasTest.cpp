@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine::testing {
 namespace {
@@ -62,6 +63,40 @@ TEST_F(WorldCanvasTest, IsHitThroughItsCameraAndUnderScreenCanvases) {
     EXPECT_TRUE(Hits(centre).empty());
     EXPECT_EQ(Hits(Vector2(camera->WorldToScreenPoint(plateRoot->Position()))),
               (std::vector<std::string>{"Plate"}));
+}
+
+TEST_F(WorldCanvasTest, APointInTheFieldMapsIntoAScreenSlotAndBack) {
+    // A key picked up in the field starts its flight on the bar where the camera sees it.
+    RectTransform& bar = Element("Bar", {0.5f, 1.0f}, {0.0f, -100.0f}, {600.0f, 120.0f});
+    RectTransform& slot = Element("Slot", {0.0f, 0.5f}, {80.0f, 0.0f}, {80.0f, 80.0f}, &bar);
+    RectTransform& key = Element("Key", {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}, &bar);
+    Update();
+    const Vector2 screen = RectTransformUtility::WorldToScreenPoint(nullptr, {-1.0f, 0.5f, 6.0f});
+    Vector3 start;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(bar, screen, start));
+    key.SetPosition(start);
+    Update();  // the anchored position takes the move over; the element stays put
+    Vector2 keyOnScreen = RectTransformUtility::ElementToScreenPoint(key);
+    EXPECT_NEAR(keyOnScreen.x, screen.x, 0.01f);
+    EXPECT_NEAR(keyOnScreen.y, screen.y, 0.01f);
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(bar, screen, local));
+    EXPECT_NEAR(key.AnchoredPosition().x, local.x, 0.01f);
+    EXPECT_NEAR(key.AnchoredPosition().y, local.y + 60.0f, 0.01f);  // anchored from the bar's centre
+
+    // It lands on the slot's centre, in screen terms and in the slot's own terms.
+    const Vector2 slotOnScreen = RectTransformUtility::ElementToScreenPoint(slot);
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(slot, slotOnScreen));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(slot, keyOnScreen));
+    key.SetPosition(
+        slot.TransformPoint(Vector3(slot.GetRect().Center(), 0.0f)));  // the slot's pivot is its left edge
+    Update();
+    keyOnScreen = RectTransformUtility::ElementToScreenPoint(key);
+    EXPECT_NEAR(keyOnScreen.x, slotOnScreen.x, 0.01f);
+    EXPECT_NEAR(keyOnScreen.y, slotOnScreen.y, 0.01f);
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(slot, keyOnScreen, local));
+    EXPECT_NEAR(local.x, slot.GetRect().Center().x, 0.01f);
+    EXPECT_NEAR(local.y, slot.GetRect().Center().y, 0.01f);
 }
 
 }  // namespace

@@ -35,17 +35,17 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& results
     results.clear();
     int depth = 0;
     for (Canvas* canvas : UiSystem::Get().Canvases()) {
-        auto test = [&](RectTransform& element, const CanvasGroup::State& state) {
+        auto test = [&](RectTransform& element, const detail::WalkState& state) {
             auto* graphic = element.GetGameObject().GetComponent<Graphic>();
             if (!graphic || !graphic->IsActiveAndEnabled()) return;
             ++depth;
             Vector3 world;
-            if (!graphic->raycastTarget || !state.blocksRaycasts) return;
+            if (!graphic->raycastTarget || !state.group.blocksRaycasts || !state.Shows(screen)) return;
             if (!canvas->ScreenPointToWorld(screen, element, world)) return;
             if (!graphic->HitTest(element.WorldToLocalPoint(world))) return;
             results.push_back({graphic, &element.GetGameObject(), world, canvas->sortingOrder, depth});
         };
-        detail::WalkCanvas(canvas->GetRectTransform(), {}, test);
+        detail::WalkCanvas(*canvas, test);
     }
     std::reverse(results.begin(), results.end());
 }

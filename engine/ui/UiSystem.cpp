@@ -64,7 +64,7 @@ void UiSystem::SortCanvases() {
 void UiSystem::UpdateCanvases() {
     SortCanvases();
     const Vector2 screen = detail::ScreenPixels();
-    auto layout = [](RectTransform& element, const CanvasGroup::State&) {
+    auto layout = [](RectTransform& element, const detail::WalkState&) {
         if (auto* group = element.GetGameObject().GetComponent<LayoutGroup>();
             group && group->IsActiveAndEnabled()) {
             group->RebuildIfNeeded();
@@ -73,7 +73,7 @@ void UiSystem::UpdateCanvases() {
     for (Canvas* canvas : ordered) {
         canvas->FitToScreen(screen);
         canvas->GetRectTransform().Refresh();
-        detail::WalkCanvas(canvas->GetRectTransform(), {}, layout);
+        detail::WalkCanvas(*canvas, layout);
     }
 }
 
@@ -83,14 +83,16 @@ void UiSystem::AddCanvasTriangles(Canvas& canvas) {
     if (!canvas.ViewProjection(viewProjection, viewport)) return;
     const int view = drawList->AddView(viewProjection);
     const float pixelsPerUnit = canvas.PixelsPerUnit();
-    auto draw = [&](RectTransform& element, const CanvasGroup::State& state) {
+    auto draw = [&](RectTransform& element, const detail::WalkState& state) {
         auto* graphic = element.GetGameObject().GetComponent<Graphic>();
-        if (!graphic || !graphic->IsActiveAndEnabled() || state.alpha <= 0.0f) return;
+        if (!graphic || !graphic->IsActiveAndEnabled() || state.group.alpha <= 0.0f) return;
+        if (state.clipped && (state.clip.width <= 0.0f || state.clip.height <= 0.0f)) return;
         scratch.Clear();
         graphic->PopulateMesh(scratch, pixelsPerUnit);
-        drawList->Append(scratch, element.LocalToWorldMatrix(), state.alpha, view);
+        drawList->Append(scratch, element.LocalToWorldMatrix(), state.group.alpha, view,
+                         state.clipped ? &state.clip : nullptr);
     };
-    detail::WalkCanvas(canvas.GetRectTransform(), {}, draw);
+    detail::WalkCanvas(canvas, draw);
 }
 
 void UiSystem::BuildDrawList() {

@@ -17,6 +17,9 @@ struct UiDrawVertex {
 struct UiDrawCommand {
     UiTextureRef texture;
     int view = 0;
+    /// The screen rectangle drawing is cut to, when `clipped`.
+    Rect clip;
+    bool clipped = false;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -28,8 +31,9 @@ public:
     void Clear();
     /// Starts drawing with a view (world to clip space); returns its number.
     int AddView(const Matrix4& viewProjection);
-    /// Appends a graphic's mesh placed by `model`, faded by `alpha`, seen through `view`.
-    void Append(const UiMesh& mesh, const Matrix4& model, float alpha, int view);
+    /// Appends a graphic's mesh placed by `model`, faded by `alpha`, seen through `view`,
+    /// cut to the screen rectangle `clip` when there is one.
+    void Append(const UiMesh& mesh, const Matrix4& model, float alpha, int view, const Rect* clip = nullptr);
 
     const std::vector<UiDrawVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }

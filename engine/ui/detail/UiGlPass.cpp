@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -133,6 +134,7 @@ void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
     const EnableScope depth(GL_DEPTH_TEST, false);
     const EnableScope cull(GL_CULL_FACE, false);
     const EnableScope blend(GL_BLEND, true);
+    const EnableScope scissor(GL_SCISSOR_TEST, false);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     program.Use();
@@ -153,6 +155,15 @@ void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
             glUniformMatrix4fv(viewProjectionLocation, 1, GL_FALSE,
                                glm::value_ptr(list.Views()[static_cast<size_t>(command.view)]));
             boundView = command.view;
+        }
+        if (command.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(command.clip.x)),
+                      static_cast<GLint>(std::floor(command.clip.y)),
+                      static_cast<GLsizei>(std::ceil(command.clip.width)),
+                      static_cast<GLsizei>(std::ceil(command.clip.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/ObjectRegistry.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/InlineFunction.h"
+#include "engine/tween/LoopType.h"
+#include "engine/tween/UpdateType.h"
+#include "engine/tween/detail/TweenValue.h"
+
+namespace engine::detail {
+
+/// Writes a tween's value to what it animates.
+using TweenSetter = InlineFunction<void(const TweenValue&), 32>;
+
+enum class RecordState : std::uint8_t { Free, Alive, Dead };
+
+/// Bits of TweenRecord::flags.
+enum TweenFlag : std::uint16_t {
+    FlagPlaying = 1 << 0,
+    FlagUnscaled = 1 << 1,
+    FlagStarted = 1 << 2,
+    FlagCompleted = 1 << 3,
+    FlagNested = 1 << 4,  // driven by a sequence, not by the system
+    FlagRelative = 1 << 5,
+    FlagOnUpdate = 1 << 6,
+    FlagLinked = 1 << 7,
+};
+
+/// The part of a tween read on every update, kept small so that many tweens stream
+/// through the cache; the rest lives in TweenExtras.
+struct alignas(64) TweenRecord {
+    double position = 0.0;  // seconds since it began, the delay included (double: infinite loops run long)
+    float delay = 0.0f;
+    float duration = 0.0f;
+    int loops = 1;  // -1 loops for ever
+    int completedLoops = 0;
+    std::uint32_t generation = 1;
+    TweenValue from;
+    TweenValue change;  // the target rotation for rotations, the strength for punch and shake
+    ObjectId target{};
+    std::uint16_t flags = 0;
+    Ease ease = Ease::OutQuad;
+    ValueKind kind = ValueKind::None;
+    LoopType loopType = LoopType::Restart;
+    RecordState state = RecordState::Free;
+    UpdateType update = UpdateType::Frame;
+    std::uint8_t listed = 0;  // bit per update list holding an entry for it
+    TweenSetter setter;
+
+    bool Has(TweenFlag flag) const { return (flags & flag) != 0; }
+    void Set(TweenFlag flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); }
+    bool Infinite() const { return loops < 0; }
+    /// Seconds from the beginning to the end of the last loop.
+    double FullDuration() const { return delay + static_cast<double>(duration) * loops; }
+};
+
+}  // namespace engine::detail

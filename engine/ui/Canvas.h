@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/RenderMode.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+/// The root of a UI tree: the graphics under it draw together, after the 3D scene.
+/// A screen canvas covers the window and is scaled by a CanvasScaler on the same
+/// object; its world space is screen pixels from the bottom-left corner. A world
+/// canvas is a flat object in the scene seen through `worldCamera`.
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    /// Canvases draw in increasing order (screen canvases always over world ones).
+    int sortingOrder = 0;
+    /// The camera that sees a world canvas; the main camera when empty.
+    Handle<Camera> worldCamera;
+    /// Pixels one unit of a world canvas covers on screen, so its text is rasterised sharply.
+    float worldPixelsPerUnit = 1.0f;
+
+    /// The canvas's rect transform (its object must be created with one).
+    RectTransform& GetRectTransform() const;
+    /// Screen pixels per canvas unit (from the scaler on screen canvases).
+    float ScaleFactor() const { return scaleFactor; }
+    /// How many screen pixels one unit of this canvas's elements covers.
+    float PixelsPerUnit() const;
+
+    /// World to clip space for drawing this canvas; false when it has no camera to be seen by.
+    bool ViewProjection(Matrix4& viewProjection, Vector2& viewport) const;
+    /// A world point as screen pixels (for a world canvas, through its camera).
+    Vector2 WorldToScreenPoint(const Vector3& world) const;
+    /// Where the ray through screen pixel `screen` meets the plane of `plane`, in world
+    /// space; false when it misses (the plane is edge-on or behind the camera).
+    bool ScreenPointToWorld(Vector2 screen, const RectTransform& plane, Vector3& world) const;
+
+    /// The canvas an element belongs to: the nearest Canvas on it or a parent, or nullptr.
+    static Canvas* Of(const Transform& element);
+
+    /// Sizes and scales a screen canvas to a window of `screen` pixels (the UI system
+    /// does this every frame).
+    void FitToScreen(Vector2 screen);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float scaleFactor = 1.0f;
+};
+
+}  // namespace engine

@@ -36,19 +36,19 @@ detail::TweenRecord* Free(int index, std::uint32_t generation, const char* what)
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
-    if (auto* r = Find(index, generation)) r->ease = ease;
+    if (auto* r = Find(index, generation)) r->SetEase(ease);
     return *this;
 }
 
 Tween& Tween::SetEase(std::string_view name) {
-    if (auto* r = Find(index, generation)) r->ease = Easing::FromName(name, r->ease);
+    if (auto* r = Find(index, generation)) r->SetEase(Easing::FromName(name, r->ease));
     return *this;
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     if (auto* r = Find(index, generation)) {
         Pool().Cold(index).curve = curve;
-        r->ease = Ease::Curve;
+        r->SetEase(Ease::Curve);
     }
     return *this;
 }

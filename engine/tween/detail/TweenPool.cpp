@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Easing.h"
+#include "engine/tween/detail/EaseFormulas.h"
 #include "engine/tween/detail/OscillationPath.h"
 
 namespace engine::detail {
@@ -19,6 +19,11 @@ constexpr std::uint8_t ListBit(UpdateType update) {
 // Frame times add up in floats; a whisker of slack lets ten 0.02 s frames finish 0.2 s.
 constexpr double Slack = 1e-5;
 
+// Progress 0..1 within loop `loop` of a position given in loops, the slack taken back off.
+float LoopProgress(const TweenRecord& r, double loops, int loop) {
+    return std::max(0.0f, static_cast<float>(loops - loop) - static_cast<float>(Slack) * r.inverseDuration);
+}
+
 // Where a tween stands `local` seconds after its delay: the loop, the progress in it, the end.
 void Progress(const TweenRecord& r, double local, int& loop, float& t, bool& done) {
     local += Slack;
@@ -28,16 +33,22 @@ void Progress(const TweenRecord& r, double local, int& loop, float& t, bool& don
         done = true;
         return;
     }
-    if (!r.Infinite() && local >= static_cast<double>(r.duration) * r.loops) {
+    const double loops = local * r.inverseDuration;
+    if (!r.Infinite() && loops >= r.loops) {
         loop = r.loops - 1;
         t = 1.0f;
         done = true;
         return;
     }
-    const double loops = local / r.duration;
     loop = static_cast<int>(loops);
-    t = std::max(0.0f, static_cast<float>(loops - loop) - static_cast<float>(Slack / r.duration));
+    t = LoopProgress(r, loops, loop);
     done = false;
+}
+
+// The value of a float or vector tween at eased progress `eased` of loop `loop`.
+void LinearValue(const TweenRecord& r, int loop, float eased, TweenValue& out) {
+    const float k = r.loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
+    for (int i = 0; i < 4; ++i) out.v[i] = r.from.v[i] + r.change.v[i] * k;
 }
 
 Quaternion AsQuaternion(const TweenValue& v) {
@@ -45,6 +56,26 @@ Quaternion AsQuaternion(const TweenValue& v) {
 }
 Vector3 AsVector3(const TweenValue& v) {
     return ValueTraits<Vector3>::From(v);
+}
+
+bool Backwards(const TweenRecord& r, int loop) {
+    return r.loopType == LoopType::Yoyo && (loop & 1) != 0;
+}
+
+// Most running tweens are value tweens in the middle of a loop with nothing to notify;
+// Run sends them this short way. Anything else returns false and goes through Advance.
+inline bool QuickStep(TweenRecord& r, double position) {
+    const double loops = (position - r.delay + Slack) * r.inverseDuration;
+    if (loops < 0.0) return false;
+    const int loop = static_cast<int>(loops);
+    if (loop != r.completedLoops || (!r.Infinite() && loop >= r.loops)) return false;
+    if (r.target.generation != 0 && !ObjectRegistry::Resolve(r.target)) return false;
+    r.position = position;
+    const float t = LoopProgress(r, loops, loop);
+    TweenValue out;
+    LinearValue(r, loop, EaseValue(r.ease, Backwards(r, loop) ? 1.0f - t : t), out);
+    r.setter(out);
+    return true;
 }
 
 }  // namespace
@@ -85,18 +116,18 @@ int TweenPool::Create(ValueKind kind, float duration, const Object* target, Ease
     TweenRecord& r = Hot(index);
     r.position = 0.0;
     r.delay = 0.0f;
-    r.duration = std::max(duration, 0.0f);
     r.loops = 1;
     r.completedLoops = 0;
     r.from = {};
     r.change = {};
     r.target = target ? target->Id() : ObjectId{};
     r.flags = FlagPlaying;
-    r.ease = ease;
     r.kind = kind;
+    r.ease = ease;
     r.loopType = LoopType::Restart;
     r.state = RecordState::Alive;
     r.update = UpdateType::Frame;
+    r.SetDuration(duration);
     TweenExtras& c = Cold(index);
     c.end = {};
     c.link = {};
@@ -178,13 +209,18 @@ void TweenPool::Run(UpdateType update, float scaledDelta, float unscaledDelta) {
             continue;
         }
         list[kept++] = index;
-        if (!r.Has(FlagPlaying)) continue;
-        if (r.Has(FlagLinked) && !LinkHolds(index)) {
-            Kill(index);
-            continue;
+        constexpr std::uint16_t quickMask = FlagPlaying | FlagStarted | FlagOnUpdate | FlagLinked | FlagSlow;
+        const bool quick = (r.flags & quickMask) == (FlagPlaying | FlagStarted);
+        if (!quick) {
+            if (!r.Has(FlagPlaying)) continue;
+            if (r.Has(FlagLinked) && !LinkHolds(index)) {
+                Kill(index);
+                continue;
+            }
         }
-        const float step = r.Has(FlagUnscaled) ? unscaledDelta : scaledDelta;
-        if (Advance(index, r.position + step) && r.Has(FlagCompleted)) Kill(index);
+        const double position = r.position + (r.Has(FlagUnscaled) ? unscaledDelta : scaledDelta);
+        if (quick && QuickStep(r, position)) continue;
+        if (Advance(index, position) && r.Has(FlagCompleted)) Kill(index);
     }
     for (size_t k = count; k < list.size(); ++k) list[kept++] = list[k];
     list.resize(kept);
@@ -328,21 +364,18 @@ bool TweenPool::Start(int index) {
 
 float TweenPool::Eased(int index, float t) {
     const TweenRecord& r = Hot(index);
-    return r.ease == Ease::Curve ? Cold(index).curve.EvaluateNormalized(t) : Easing::Evaluate(r.ease, t);
+    return r.ease == Ease::Curve ? Cold(index).curve.EvaluateNormalized(t) : EaseValue(r.ease, t);
 }
 
 bool TweenPool::Apply(int index, int loop, float t) {
     TweenRecord& r = Hot(index);
     if (r.kind == ValueKind::None || r.kind == ValueKind::Sequence) return true;
-    const bool backwards = r.loopType == LoopType::Yoyo && (loop & 1) != 0;
-    const float eased = Eased(index, backwards ? 1.0f - t : t);
+    const float eased = Eased(index, Backwards(r, loop) ? 1.0f - t : t);
     TweenValue out;
     switch (r.kind) {
-        case ValueKind::Linear: {
-            const float k = r.loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
-            for (int i = 0; i < 4; ++i) out.v[i] = r.from.v[i] + r.change.v[i] * k;
+        case ValueKind::Linear:
+            LinearValue(r, loop, eased, out);
             break;
-        }
         case ValueKind::Rotation:
             out =
                 ValueTraits<Quaternion>::To(glm::slerp(AsQuaternion(r.from), AsQuaternion(r.change), eased));
@@ -482,7 +515,7 @@ bool TweenPool::AddChild(int sequence, int child, float time) {
     }
     sc.lastChild = child;
     sc.lastInsertTime = cc.startInParent;
-    s.duration = std::max(s.duration, static_cast<float>(cc.startInParent + c.FullDuration()));
+    s.SetDuration(std::max(s.duration, static_cast<float>(cc.startInParent + c.FullDuration())));
     return true;
 }
 

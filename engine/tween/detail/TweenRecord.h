@@ -25,6 +25,7 @@ enum TweenFlag : std::uint16_t {
     FlagRelative = 1 << 5,
     FlagOnUpdate = 1 << 6,
     FlagLinked = 1 << 7,
+    FlagSlow = 1 << 8,  // not a plain value tween: never takes the short way through an update
 };
 
 /// The part of a tween read on every update, kept small so that many tweens stream
@@ -33,7 +34,8 @@ struct alignas(64) TweenRecord {
     double position = 0.0;  // seconds since it began, the delay included (double: infinite loops run long)
     float delay = 0.0f;
     float duration = 0.0f;
-    int loops = 1;  // -1 loops for ever
+    float inverseDuration = 0.0f;  // 0 for an instant tween
+    int loops = 1;                 // -1 loops for ever
     int completedLoops = 0;
     std::uint32_t generation = 1;
     TweenValue from;
@@ -48,6 +50,18 @@ struct alignas(64) TweenRecord {
     std::uint8_t listed = 0;  // bit per update list holding an entry for it
     TweenSetter setter;
 
+    void SetDuration(float seconds) {
+        duration = seconds > 0.0f ? seconds : 0.0f;
+        inverseDuration = duration > 0.0f ? 1.0f / duration : 0.0f;
+        RefreshSlow();
+    }
+    void SetEase(Ease value) {
+        ease = value;
+        RefreshSlow();
+    }
+    void RefreshSlow() {
+        Set(FlagSlow, kind != ValueKind::Linear || ease == Ease::Curve || duration <= 0.0f);
+    }
     bool Has(TweenFlag flag) const { return (flags & flag) != 0; }
     void Set(TweenFlag flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); }
     bool Infinite() const { return loops < 0; }

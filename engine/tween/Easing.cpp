@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/tween/detail/EaseFormulas.h"
 
@@ -24,8 +26,16 @@ float Easing::Evaluate(Ease ease, float t) {
 }
 
 Ease Easing::FromName(std::string_view name, Ease fallback) {
+    // Level data is typed by hand: "outQuad" and "OUTQUAD" read as OutQuad.
+    const auto same = [name](std::string_view known) {
+        return known.size() == name.size() &&
+               std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
     for (size_t i = 0; i < Names.size(); ++i) {
-        if (Names[i] == name) return static_cast<Ease>(i);
+        if (same(Names[i])) return static_cast<Ease>(i);
     }
     spdlog::warn(
         "tween: unknown ease '{}'; use a name such as 'Linear', 'OutQuad' or 'InOutBack' (using '{}')", name,

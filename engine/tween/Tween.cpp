@@ -23,7 +23,7 @@ detail::TweenRecord* Find(int index, std::uint32_t generation) {
 }
 
 // A record whose timing may still change: not yet played by a sequence.
-detail::TweenRecord* Free(int index, std::uint32_t generation, const char* what) {
+detail::TweenRecord* Editable(int index, std::uint32_t generation, const char* what) {
     detail::TweenRecord* r = Find(index, generation);
     if (r && r->Has(detail::FlagNested)) {
         spdlog::error("tween: {} refused for a tween inside a sequence; set it before adding the tween",
@@ -54,12 +54,12 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* r = Free(index, generation, "SetDelay")) r->delay = std::max(seconds, 0.0f);
+    if (auto* r = Editable(index, generation, "SetDelay")) r->delay = std::max(seconds, 0.0f);
     return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-    if (auto* r = Free(index, generation, "SetLoops")) {
+    if (auto* r = Editable(index, generation, "SetLoops")) {
         r->loops = count < 0 ? -1 : std::max(count, 1);
         r->loopType = type;
     }
@@ -67,7 +67,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::SetUpdate(UpdateType update, bool unscaled) {
-    if (auto* r = Free(index, generation, "SetUpdate")) {
+    if (auto* r = Editable(index, generation, "SetUpdate")) {
         r->Set(detail::FlagUnscaled, unscaled);
         Pool().SetUpdate(index, update);
     }
@@ -75,7 +75,7 @@ Tween& Tween::SetUpdate(UpdateType update, bool unscaled) {
 }
 
 Tween& Tween::SetLink(GameObject& object, LinkBehaviour behaviour) {
-    if (auto* r = Free(index, generation, "SetLink")) {
+    if (auto* r = Editable(index, generation, "SetLink")) {
         detail::TweenExtras& c = Pool().Cold(index);
         c.link = object.Id();
         c.linkBehaviour = behaviour;
@@ -125,23 +125,23 @@ Tween& Tween::OnKill(TweenCallback callback) {
 }
 
 void Tween::Pause() {
-    if (auto* r = Free(index, generation, "Pause")) r->Set(detail::FlagPlaying, false);
+    if (auto* r = Editable(index, generation, "Pause")) r->Set(detail::FlagPlaying, false);
 }
 
 void Tween::Play() {
-    if (auto* r = Free(index, generation, "Play")) r->Set(detail::FlagPlaying, true);
+    if (auto* r = Editable(index, generation, "Play")) r->Set(detail::FlagPlaying, true);
 }
 
 void Tween::Restart() {
-    if (Free(index, generation, "Restart")) Pool().Restart(index);
+    if (Editable(index, generation, "Restart")) Pool().Restart(index);
 }
 
 void Tween::Complete() {
-    if (Free(index, generation, "Complete")) Pool().Complete(index);
+    if (Editable(index, generation, "Complete")) Pool().Complete(index);
 }
 
 void Tween::Kill(bool complete) {
-    if (!Free(index, generation, "Kill")) return;
+    if (!Editable(index, generation, "Kill")) return;
     if (complete) {
         Pool().Complete(index);
     } else {

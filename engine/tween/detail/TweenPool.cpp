@@ -446,34 +446,35 @@ void TweenPool::Restart(int index) {
 }
 
 int TweenPool::KillTarget(const Object& object, bool complete) {
-    Guard guard(*this);
     const ObjectId id = object.Id();
-    int count = 0;
-    for (int i = 0; i < Capacity(); ++i) {
-        const TweenRecord& r = Hot(i);
-        if (r.state != RecordState::Alive || r.Has(FlagNested)) continue;
-        if (r.target != id && Cold(i).targetOwner != id) continue;
-        ++count;
-        if (complete) {
-            Complete(i);
-        } else {
-            Kill(i);
-        }
-    }
-    return count;
+    return EndWhere(complete, [this, id](int i) { return Hot(i).target == id || Cold(i).targetOwner == id; });
 }
 
 void TweenPool::KillAll(bool complete) {
+    EndWhere(complete, [](int) { return true; });
+}
+
+template <class Match>
+int TweenPool::EndWhere(bool complete, Match match) {
+    // Every top-level tween sits in a list; notices may append to the lists, so walk by index
+    // up to their present ends.
     Guard guard(*this);
-    for (int i = 0; i < Capacity(); ++i) {
-        const TweenRecord& r = Hot(i);
-        if (r.state != RecordState::Alive || r.Has(FlagNested)) continue;
-        if (complete) {
-            Complete(i);
-        } else {
-            Kill(i);
+    int count = 0;
+    for (auto& list : lists) {
+        const size_t size = list.size();
+        for (size_t k = 0; k < size; ++k) {
+            const int i = list[k];
+            const TweenRecord& r = Hot(i);
+            if (r.state != RecordState::Alive || r.Has(FlagNested) || !match(i)) continue;
+            ++count;
+            if (complete) {
+                Complete(i);
+            } else {
+                Kill(i);
+            }
         }
     }
+    return count;
 }
 
 // ---- sequences -----------------------------------------------------------------

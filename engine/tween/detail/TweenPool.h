@@ -99,6 +99,8 @@ private:
     float Eased(int index, float t);
     bool Notify(int index, std::uint32_t generation, TweenCallback TweenExtras::*callback);
     void KillTree(int index);
+    template <class Match>
+    int EndWhere(bool complete, Match match);
 
     std::vector<std::unique_ptr<Chunk>> chunks;
     std::vector<int> freeList;

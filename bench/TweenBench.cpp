@@ -62,6 +62,20 @@ void StartTweenWarm(benchmark::State& state) {
 }
 BENCHMARK(StartTweenWarm);
 
+// Time to make a float tween and kill it, the pool warm.
+void StartFloatTween(benchmark::State& state) {
+    engine::TestApp app;
+    float value = 0.0f;
+    auto& system = engine::TweenSystem::Get();
+    for (auto _ : state) {
+        engine::Tween t =
+            system.To<float>([&value] { return value; }, [&value](float x) { value = x; }, 1.0f, 1.0f);
+        t.Kill();
+    }
+    benchmark::DoNotOptimize(value);
+}
+BENCHMARK(StartFloatTween);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -403,10 +403,23 @@ bool TweenPool::Apply(int index, int loop, float t) {
 void TweenPool::Kill(int index, bool notify) {
     TweenRecord& r = Hot(index);
     if (r.state != RecordState::Alive) return;
+    const bool outsidePasses = depth == 0;
     Guard guard(*this);
     r.state = RecordState::Dead;
     ++r.generation;
     if (!r.Has(FlagNested)) --alive;
+    // A tween made and killed between passes is still last in its list: take it out now, so
+    // that making and killing many in one frame reuses one record.
+    if (outsidePasses) {
+        for (int u = 0; u < 2; ++u) {
+            const auto update = static_cast<UpdateType>(u);
+            std::vector<int>& list = lists[static_cast<size_t>(u)];
+            if ((r.listed & ListBit(update)) && list.back() == index) {
+                list.pop_back();
+                r.listed = static_cast<std::uint8_t>(r.listed & ~ListBit(update));
+            }
+        }
+    }
     if (r.kind == ValueKind::Sequence) KillTree(index);
     if (notify && Cold(index).onKill) Cold(index).onKill();
     if (r.listed == 0) Release(index);

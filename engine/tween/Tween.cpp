@@ -25,7 +25,7 @@ detail::TweenRecord* Find(int index, std::uint32_t generation) {
 // A record whose timing may still change: not yet played by a sequence.
 detail::TweenRecord* Editable(int index, std::uint32_t generation, const char* what) {
     detail::TweenRecord* r = Find(index, generation);
-    if (r && r->Has(detail::FlagNested)) {
+    if (r && r->Has(detail::TweenRecord::FlagNested)) {
         spdlog::error("tween: {} refused for a tween inside a sequence; set it before adding the tween",
                       what);
         return nullptr;
@@ -68,7 +68,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 
 Tween& Tween::SetUpdate(UpdateType update, bool unscaled) {
     if (auto* r = Editable(index, generation, "SetUpdate")) {
-        r->Set(detail::FlagUnscaled, unscaled);
+        r->Set(detail::TweenRecord::FlagUnscaled, unscaled);
         Pool().SetUpdate(index, update);
     }
     return *this;
@@ -79,18 +79,18 @@ Tween& Tween::SetLink(GameObject& object, LinkBehaviour behaviour) {
         detail::TweenExtras& c = Pool().Cold(index);
         c.link = object.Id();
         c.linkBehaviour = behaviour;
-        r->Set(detail::FlagLinked, true);
+        r->Set(detail::TweenRecord::FlagLinked, true);
     }
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
     if (auto* r = Find(index, generation)) {
-        if (r->Has(detail::FlagStarted)) {
+        if (r->Has(detail::TweenRecord::FlagStarted)) {
             spdlog::error(
                 "tween: SetRelative comes too late once the tween has begun; set it when making it");
         } else {
-            r->Set(detail::FlagRelative, relative);
+            r->Set(detail::TweenRecord::FlagRelative, relative);
         }
     }
     return *this;
@@ -103,7 +103,7 @@ Tween& Tween::OnStart(TweenCallback callback) {
 
 Tween& Tween::OnUpdate(TweenCallback callback) {
     if (auto* r = Find(index, generation)) {
-        r->Set(detail::FlagOnUpdate, static_cast<bool>(callback));
+        r->Set(detail::TweenRecord::FlagOnUpdate, static_cast<bool>(callback));
         Pool().Cold(index).onUpdate = std::move(callback);
     }
     return *this;
@@ -125,11 +125,11 @@ Tween& Tween::OnKill(TweenCallback callback) {
 }
 
 void Tween::Pause() {
-    if (auto* r = Editable(index, generation, "Pause")) r->Set(detail::FlagPlaying, false);
+    if (auto* r = Editable(index, generation, "Pause")) r->Set(detail::TweenRecord::FlagPlaying, false);
 }
 
 void Tween::Play() {
-    if (auto* r = Editable(index, generation, "Play")) r->Set(detail::FlagPlaying, true);
+    if (auto* r = Editable(index, generation, "Play")) r->Set(detail::TweenRecord::FlagPlaying, true);
 }
 
 void Tween::Restart() {
@@ -155,7 +155,7 @@ bool Tween::IsActive() const {
 
 bool Tween::IsPlaying() const {
     const auto* r = Find(index, generation);
-    return r && r->Has(detail::FlagPlaying) && !r->Has(detail::FlagCompleted);
+    return r && r->Has(detail::TweenRecord::FlagPlaying) && !r->Has(detail::TweenRecord::FlagCompleted);
 }
 
 float Tween::Elapsed() const {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/detail/OscillationPath.h"
 #include "engine/tween/detail/TweenPool.h"
+#include "engine/tween/detail/ValueTraits.h"
 
 namespace engine {
 
@@ -66,6 +67,7 @@ public:
 
     /// The easing of tweens made from now on that set none (out-quadratic to begin with).
     void SetDefaultEase(Ease ease) { defaultEase = ease; }
+    /// The easing of new tweens that set none.
     Ease DefaultEase() const { return defaultEase; }
     /// Makes room for `count` tweens ahead of time (at load).
     void Warm(int count) { pool.Reserve(count); }
@@ -74,6 +76,7 @@ public:
     /// Tweens the pool holds without growing.
     int Capacity() const { return pool.Capacity(); }
 
+    /// Advances the tweens of the phase's update type.
     void RunPhase(Phase phase) override;
 
     /// For the tween module's handles.

@@ -7,23 +7,13 @@
 #include "engine/tween/InlineFunction.h"
 #include "engine/tween/LinkBehaviour.h"
 #include "engine/tween/TweenCallback.h"
+#include "engine/tween/detail/Oscillation.h"
 #include "engine/tween/detail/TweenValue.h"
 
 namespace engine::detail {
 
 /// Reads the start value of a tween when it begins.
 using TweenGetter = InlineFunction<TweenValue(), 32>;
-
-/// Shape of a punch or shake: the offsets it passes through.
-struct Oscillation {
-    int segments = 2;
-    float elasticity = 1.0f;
-    float randomness = 90.0f;  // degrees a shake may turn away from its back-and-forth axis
-    std::uint32_t seed = 0;
-    Vector3 axis{1.0f, 0.0f, 0.0f};
-    bool snapping = false;
-    bool fadeOut = true;
-};
 
 /// The part of a tween used only at its start, on its notices and by sequences.
 struct TweenExtras {

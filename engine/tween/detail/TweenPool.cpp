@@ -7,8 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/detail/EaseFormulas.h"
 #include "engine/tween/detail/OscillationPath.h"
+#include "engine/tween/detail/ValueTraits.h"
 
 namespace engine::detail {
+
+using enum TweenRecord::Flag;
 
 namespace {
 
@@ -125,7 +128,7 @@ int TweenPool::Create(ValueKind kind, float duration, const Object* target, Ease
     r.kind = kind;
     r.ease = ease;
     r.loopType = LoopType::Restart;
-    r.state = RecordState::Alive;
+    r.state = TweenRecord::State::Alive;
     r.update = UpdateType::Frame;
     r.SetDuration(duration);
     TweenExtras& c = Cold(index);
@@ -147,7 +150,7 @@ int TweenPool::Create(ValueKind kind, float duration, const Object* target, Ease
 TweenRecord* TweenPool::Find(int index, std::uint32_t generation) {
     if (index < 0 || index >= Capacity()) return nullptr;
     TweenRecord& r = Hot(index);
-    return r.state == RecordState::Alive && r.generation == generation ? &r : nullptr;
+    return r.state == TweenRecord::State::Alive && r.generation == generation ? &r : nullptr;
 }
 
 void TweenPool::Release(int index) {
@@ -168,14 +171,14 @@ void TweenPool::Recycle(int index) {
     c.onStepComplete.Reset();
     c.onComplete.Reset();
     c.onKill.Reset();
-    r.state = RecordState::Free;
+    r.state = TweenRecord::State::Free;
     freeList.push_back(index);
 }
 
 void TweenPool::Unlist(int index, UpdateType update) {
     TweenRecord& r = Hot(index);
     r.listed = static_cast<std::uint8_t>(r.listed & ~ListBit(update));
-    if (r.state == RecordState::Dead && r.listed == 0) Release(index);
+    if (r.state == TweenRecord::State::Dead && r.listed == 0) Release(index);
 }
 
 void TweenPool::SetUpdate(int index, UpdateType update) {
@@ -204,7 +207,7 @@ void TweenPool::Run(UpdateType update, float scaledDelta, float unscaledDelta) {
     for (size_t k = 0; k < count; ++k) {
         const int index = list[k];
         TweenRecord& r = Hot(index);
-        if (r.state != RecordState::Alive || r.update != update || r.Has(FlagNested)) {
+        if (r.state != TweenRecord::State::Alive || r.update != update || r.Has(FlagNested)) {
             Unlist(index, update);
             continue;
         }
@@ -402,10 +405,10 @@ bool TweenPool::Apply(int index, int loop, float t) {
 
 void TweenPool::Kill(int index, bool notify) {
     TweenRecord& r = Hot(index);
-    if (r.state != RecordState::Alive) return;
+    if (r.state != TweenRecord::State::Alive) return;
     const bool outsidePasses = depth == 0;
     Guard guard(*this);
-    r.state = RecordState::Dead;
+    r.state = TweenRecord::State::Dead;
     ++r.generation;
     if (!r.Has(FlagNested)) --alive;
     // A tween made and killed between passes is still last in its list: take it out now, so
@@ -428,7 +431,7 @@ void TweenPool::Kill(int index, bool notify) {
 void TweenPool::KillTree(int index) {
     for (int c = Cold(index).firstChild; c >= 0; c = Cold(c).nextSibling) {
         TweenRecord& r = Hot(c);
-        r.state = RecordState::Dead;
+        r.state = TweenRecord::State::Dead;
         ++r.generation;
         if (r.kind == ValueKind::Sequence) KillTree(c);
         if (r.listed == 0) Release(c);
@@ -437,7 +440,7 @@ void TweenPool::KillTree(int index) {
 
 void TweenPool::Complete(int index) {
     TweenRecord& r = Hot(index);
-    if (r.state != RecordState::Alive) return;
+    if (r.state != TweenRecord::State::Alive) return;
     Guard guard(*this);
     if (r.Infinite()) r.loops = r.completedLoops + 1;
     if (Advance(index, r.FullDuration())) Kill(index);
@@ -445,7 +448,7 @@ void TweenPool::Complete(int index) {
 
 void TweenPool::Restart(int index) {
     TweenRecord& r = Hot(index);
-    if (r.state != RecordState::Alive) return;
+    if (r.state != TweenRecord::State::Alive) return;
     Guard guard(*this);
     if (r.kind == ValueKind::Sequence) {
         ResetChildren(index);
@@ -478,7 +481,7 @@ int TweenPool::EndWhere(bool complete, Match match) {
         for (size_t k = 0; k < size; ++k) {
             const int i = list[k];
             const TweenRecord& r = Hot(i);
-            if (r.state != RecordState::Alive || r.Has(FlagNested) || !match(i)) continue;
+            if (r.state != TweenRecord::State::Alive || r.Has(FlagNested) || !match(i)) continue;
             ++count;
             if (complete) {
                 Complete(i);
@@ -496,7 +499,7 @@ bool TweenPool::AddChild(int sequence, int child, float time) {
     TweenRecord& s = Hot(sequence);
     TweenRecord& c = Hot(child);
     const char* refusal = nullptr;
-    if (c.state != RecordState::Alive) {
+    if (c.state != TweenRecord::State::Alive) {
         refusal = "the tween is no longer alive";
     } else if (c.Has(FlagNested)) {
         refusal = "the tween is already in a sequence";

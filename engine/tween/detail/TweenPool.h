@@ -35,6 +35,7 @@ public:
 
     /// A new playing tween of `kind` in the frame list; `target` is checked before each write.
     int Create(ValueKind kind, float duration, const Object* target, Ease ease);
+    /// The two halves of record `index`.
     TweenRecord& Hot(int index) { return chunks[ChunkOf(index)]->hot[SlotOf(index)]; }
     TweenExtras& Cold(int index) { return chunks[ChunkOf(index)]->cold[SlotOf(index)]; }
     /// The record of a live tween with this generation, or nullptr.

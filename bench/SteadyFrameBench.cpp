@@ -43,11 +43,13 @@ void SteadyFrame(benchmark::State& state) {
         engine::TransformTweens::Move(object.GetTransform(), {1.0f, 0.0f, 0.0f}, 0.5f)
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetUpdate(engine::UpdateType::Fixed);
-        engine::Tweens::To<float>([&p] { return p.glow; }, [&p](float g) { p.glow = g; }, 1.0f, 0.7f)
-            .SetLoops(-1, engine::LoopType::Restart)
-            .SetLink(object);
+        // One tween more per object: a pulse sequence, a glow value or a turn.
         if (i % 5 == 0) {
             p.Pulse();
+        } else if (i % 5 == 1) {
+            engine::Tweens::To<float>([&p] { return p.glow; }, [&p](float g) { p.glow = g; }, 1.0f, 0.7f)
+                .SetLoops(-1, engine::LoopType::Restart)
+                .SetLink(object);
         } else {
             engine::TransformTweens::LocalRotate(object.GetTransform(), {0.0f, 360.0f, 0.0f}, 2.0f,
                                                  engine::RotateMode::FastBeyond360)

@@ -29,6 +29,7 @@ public:
 
     /// Makes room for `count` tweens, so that creating that many allocates nothing.
     void Reserve(int count);
+    /// Tweens held without growing.
     int Capacity() const { return static_cast<int>(chunks.size()) * ChunkSize; }
     /// Top-level tweens alive (sequences count once, their children not at all).
     int Count() const { return alive; }

@@ -25,8 +25,9 @@ struct TweenExtras {
     TweenCallback onComplete;
     TweenCallback onKill;
     AnimationCurve curve;
-    ObjectId link{};
+    ObjectId target{};       // what the setter writes to (with FlagTargeted)
     ObjectId targetOwner{};  // the game object of a component target
+    ObjectId link{};
     LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
     Oscillation oscillation;
 

@@ -67,18 +67,22 @@ bool Backwards(const TweenRecord& r, int loop) {
 
 // Most running tweens are value tweens in the middle of a loop with nothing to notify;
 // Run sends them this short way. Anything else returns false and goes through Advance.
-inline bool QuickStep(TweenRecord& r, double position) {
-    const double loops = (position - r.delay + Slack) * r.inverseDuration;
-    if (loops < 0.0) return false;
-    const int loop = static_cast<int>(loops);
-    if (loop != r.completedLoops || (!r.Infinite() && loop >= r.loops)) return false;
-    if (r.target.generation != 0 && !ObjectRegistry::Resolve(r.target)) return false;
-    r.position = position;
-    const float t = LoopProgress(r, loops, loop);
+inline bool QuickStep(TweenRecord& r, float step) {
+    const float loopTime = r.loopTime + step;
+    // Loop ends, the delay after a restart and the last loop's end go the long way.
+    if (!(loopTime >= 0.0f && loopTime + static_cast<float>(Slack) < r.duration)) return false;
+    r.loopTime = loopTime;
+    r.position += step;
+    const int loop = r.completedLoops;
+    const float t = loopTime * r.inverseDuration;
     TweenValue out;
     LinearValue(r, loop, EaseValue(r.ease, Backwards(r, loop) ? 1.0f - t : t), out);
     r.setter(out);
     return true;
+}
+
+bool TargetGone(const TweenRecord& r, const TweenExtras& c) {
+    return r.Has(FlagTargeted) && !ObjectRegistry::Resolve(c.target);
 }
 
 }  // namespace
@@ -123,7 +127,6 @@ int TweenPool::Create(ValueKind kind, float duration, const Object* target, Ease
     r.completedLoops = 0;
     r.from = {};
     r.change = {};
-    r.target = target ? target->Id() : ObjectId{};
     r.flags = FlagPlaying;
     r.kind = kind;
     r.ease = ease;
@@ -134,6 +137,8 @@ int TweenPool::Create(ValueKind kind, float duration, const Object* target, Ease
     TweenExtras& c = Cold(index);
     c.end = {};
     c.link = {};
+    c.target = target ? target->Id() : ObjectId{};
+    r.Set(FlagTargeted, target != nullptr);
     const auto* component = dynamic_cast<const Component*>(target);
     c.targetOwner = component ? component->GetGameObject().Id() : ObjectId{};
     c.linkBehaviour = LinkBehaviour::KillOnDestroy;
@@ -212,7 +217,8 @@ void TweenPool::Run(UpdateType update, float scaledDelta, float unscaledDelta) {
             continue;
         }
         list[kept++] = index;
-        constexpr std::uint16_t quickMask = FlagPlaying | FlagStarted | FlagOnUpdate | FlagLinked | FlagSlow;
+        constexpr std::uint16_t quickMask =
+            FlagPlaying | FlagStarted | FlagOnUpdate | FlagLinked | FlagSlow | FlagTargeted;
         const bool quick = (r.flags & quickMask) == (FlagPlaying | FlagStarted);
         if (!quick) {
             if (!r.Has(FlagPlaying)) continue;
@@ -221,9 +227,9 @@ void TweenPool::Run(UpdateType update, float scaledDelta, float unscaledDelta) {
                 continue;
             }
         }
-        const double position = r.position + (r.Has(FlagUnscaled) ? unscaledDelta : scaledDelta);
-        if (quick && QuickStep(r, position)) continue;
-        if (Advance(index, position) && r.Has(FlagCompleted)) Kill(index);
+        const float step = r.Has(FlagUnscaled) ? unscaledDelta : scaledDelta;
+        if (quick && QuickStep(r, step)) continue;
+        if (Advance(index, r.position + step) && r.Has(FlagCompleted)) Kill(index);
     }
     for (size_t k = count; k < list.size(); ++k) list[kept++] = list[k];
     list.resize(kept);
@@ -253,6 +259,7 @@ bool TweenPool::Advance(int index, double position) {
     float t;
     bool done;
     Progress(r, position - r.delay, loop, t, done);
+    r.loopTime = static_cast<float>(position - r.delay - static_cast<double>(loop) * r.duration);
     while (r.completedLoops < loop) {
         ++r.completedLoops;
         if (!Notify(index, generation, &TweenExtras::onStepComplete)) return false;
@@ -347,8 +354,7 @@ bool TweenPool::Start(int index) {
     TweenExtras& c = Cold(index);
     const std::uint32_t generation = r.generation;
     r.Set(FlagStarted, true);
-    const bool targetGone = r.target.generation != 0 && !ObjectRegistry::Resolve(r.target);
-    if (targetGone) {
+    if (TargetGone(r, c)) {
         if (r.Has(FlagNested)) return true;
         Kill(index);
         return false;
@@ -391,7 +397,7 @@ bool TweenPool::Apply(int index, int loop, float t) {
             break;
         }
     }
-    if (r.target.generation != 0 && !ObjectRegistry::Resolve(r.target)) {
+    if (TargetGone(r, Cold(index))) {
         // The target is gone: never write through it.
         if (r.Has(FlagNested)) return true;
         Kill(index);
@@ -456,6 +462,7 @@ void TweenPool::Restart(int index) {
         Apply(index, 0, 0.0f);
     }
     r.position = 0.0;
+    r.loopTime = -r.delay;
     r.completedLoops = 0;
     r.Set(FlagCompleted, false);
     r.Set(FlagPlaying, true);
@@ -463,7 +470,8 @@ void TweenPool::Restart(int index) {
 
 int TweenPool::KillTarget(const Object& object, bool complete) {
     const ObjectId id = object.Id();
-    return EndWhere(complete, [this, id](int i) { return Hot(i).target == id || Cold(i).targetOwner == id; });
+    return EndWhere(complete,
+                    [this, id](int i) { return Cold(i).target == id || Cold(i).targetOwner == id; });
 }
 
 void TweenPool::KillAll(bool complete) {

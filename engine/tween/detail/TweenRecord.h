@@ -30,19 +30,20 @@ struct alignas(64) TweenRecord {
         FlagRelative = 1 << 5,
         FlagOnUpdate = 1 << 6,
         FlagLinked = 1 << 7,
-        FlagSlow = 1 << 8,  // not a plain value tween: never takes the short way through an update
+        FlagSlow = 1 << 8,      // not a plain value tween: never takes the short way through an update
+        FlagTargeted = 1 << 9,  // writes to an engine object (TweenExtras::target), checked first
     };
 
     double position = 0.0;  // seconds since it began, the delay included (double: infinite loops run long)
     float delay = 0.0f;
     float duration = 0.0f;
     float inverseDuration = 0.0f;  // 0 for an instant tween
+    float loopTime = 0.0f;         // seconds into the current loop, kept by each update once started
     int loops = 1;                 // -1 loops for ever
     int completedLoops = 0;
     std::uint32_t generation = 1;
     TweenValue from;
     TweenValue change;  // the target rotation for rotations, the strength for punch and shake
-    ObjectId target{};
     std::uint16_t flags = 0;
     Ease ease = Ease::OutQuad;
     ValueKind kind = ValueKind::None;
@@ -50,7 +51,7 @@ struct alignas(64) TweenRecord {
     State state = State::Free;
     UpdateType update = UpdateType::Frame;
     std::uint8_t listed = 0;  // bit per update list holding an entry for it
-    TweenSetter setter;
+    TweenSetter setter;       // last, on the record's second cache line
 
     /// Sets one loop's length (negative reads as 0, an instant tween).
     void SetDuration(float seconds) {
@@ -75,5 +76,7 @@ struct alignas(64) TweenRecord {
     /// Seconds from the beginning to the end of the last loop.
     double FullDuration() const { return delay + static_cast<double>(duration) * loops; }
 };
+
+static_assert(sizeof(TweenRecord) == 128, "a tween's hot part is meant to fill two cache lines");
 
 }  // namespace engine::detail

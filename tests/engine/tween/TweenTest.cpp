@@ -332,3 +332,15 @@ TEST_F(TweenTest, UnscaledFixedStepTweensKeepRealPace) {
     app.Step(50);  // one real second: 25 physics steps of 0.02 s game time
     EXPECT_NEAR(value, 1.0f, 1e-3f);
 }
+
+TEST_F(TweenTest, RestartWaitsForTheDelayAgain) {
+    Tween t = FloatTo(10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.2f);
+    app.Step(30);  // 0.4 s into the tween
+    EXPECT_NEAR(value, 4.0f, 1e-3f);
+    t.Restart();
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    app.Step(5);
+    EXPECT_FLOAT_EQ(value, 0.0f) << "still in the delay";
+    app.Step(10);
+    EXPECT_NEAR(value, 1.0f, 1e-3f);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -6,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/PathType.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/detail/OscillationPath.h"
@@ -53,6 +55,12 @@ public:
     template <class T, class Getter, class Setter>
     Tween Shake(Getter&& getter, Setter&& setter, const T& strength, float seconds, int vibrato,
                 float randomness, bool snapping, bool fadeOut, const Object* target = nullptr);
+
+    /// A tween along `points` over `seconds` (each segment an equal share), writing world or
+    /// local positions through `setter`; the first point is where it begins.
+    template <class Setter>
+    Tween Path(Setter&& setter, std::span<const Vector3> points, float seconds,
+               PathType type = PathType::CatmullRom, const Object* target = nullptr);
 
     /// An empty sequence, playing.
     Sequence CreateSequence();
@@ -149,6 +157,20 @@ Tween TweenSystem::Shake(Getter&& getter, Setter&& setter, const T& strength, fl
     shape.axis = detail::OscillationPath::ShakeAxis(strength3);
     shape.seed = Random::Generator()();
     return MakeOscillation(index, strength, seconds, vibrato);
+}
+
+template <class Setter>
+Tween TweenSystem::Path(Setter&& setter, std::span<const Vector3> points, float seconds, PathType type,
+                        const Object* target) {
+    static_assert(std::is_invocable_v<Setter&, Vector3>, "the setter must take a Vector3");
+    const int index = pool.Create(detail::ValueKind::Path, seconds, target, defaultEase);
+    pool.Hot(index).setter = [set = std::forward<Setter>(setter)](const detail::TweenValue& v) mutable {
+        set(detail::ValueTraits<Vector3>::From(v));
+    };
+    detail::TweenExtras& c = pool.Cold(index);
+    c.path.assign(points.begin(), points.end());
+    c.pathType = type;
+    return {index, pool.Hot(index).generation};
 }
 
 }  // namespace engine

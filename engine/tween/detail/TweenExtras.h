@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/InlineFunction.h"
 #include "engine/tween/LinkBehaviour.h"
+#include "engine/tween/PathType.h"
 #include "engine/tween/TweenCallback.h"
 #include "engine/tween/detail/Oscillation.h"
 #include "engine/tween/detail/TweenValue.h"
@@ -15,7 +17,8 @@ namespace engine::detail {
 /// Reads the start value of a tween when it begins.
 using TweenGetter = InlineFunction<TweenValue(), 32>;
 
-/// The part of a tween used only at its start, on its notices and by sequences.
+/// The part of a tween used at its start, on its notices, for its target and by sequences,
+/// punches, shakes and paths.
 struct TweenExtras {
     TweenGetter getter;
     TweenValue end;  // the value given; relative tweens add it to the start value
@@ -30,6 +33,8 @@ struct TweenExtras {
     ObjectId link{};
     LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
     Oscillation oscillation;
+    std::vector<Vector3> path;  // its capacity stays with the record, so reused records do not allocate
+    PathType pathType = PathType::CatmullRom;
 
     // Sequences: children in a list in the order they were added.
     int parent = -1;

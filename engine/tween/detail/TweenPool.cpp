@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/detail/EaseFormulas.h"
 #include "engine/tween/detail/OscillationPath.h"
+#include "engine/tween/detail/PathCurve.h"
 #include "engine/tween/detail/ValueTraits.h"
 
 namespace engine::detail {
@@ -389,6 +390,11 @@ bool TweenPool::Apply(int index, int loop, float t) {
             out =
                 ValueTraits<Quaternion>::To(glm::slerp(AsQuaternion(r.from), AsQuaternion(r.change), eased));
             break;
+        case ValueKind::Path: {
+            const TweenExtras& c = Cold(index);
+            out = ValueTraits<Vector3>::To(PathCurve::Evaluate(c.path, c.pathType, eased));
+            break;
+        }
         default: {
             const Vector3 offset =
                 OscillationPath::Offset(r.kind, Cold(index).oscillation, AsVector3(r.change), eased);

@@ -10,6 +10,7 @@ enum class ValueKind : std::uint8_t {
     Rotation,  // spherical from `from` to `change` (quaternions as x, y, z, w)
     Punch,     // start + a decaying back-and-forth offset
     Shake,     // start + an offset jumping about in random directions
+    Path,      // along the points of TweenExtras::path
     Sequence,  // drives child tweens
 };
 

@@ -50,7 +50,7 @@ public:
     Tween Punch(Getter&& getter, Setter&& setter, const T& punch, float seconds, int vibrato,
                 float elasticity, const Object* target = nullptr);
     /// A shake about the start value within `strength` on each axis: `vibrato` jolts a second,
-    /// each turned up to `randomness` degrees off the last; rounded to whole units when
+    /// each turned up to `randomness` degrees off a back-and-forth axis; rounded to whole units when
     /// `snapping`; shrinking to nothing when `fadeOut`. Ends at the start value.
     template <class T, class Getter, class Setter>
     Tween Shake(Getter&& getter, Setter&& setter, const T& strength, float seconds, int vibrato,

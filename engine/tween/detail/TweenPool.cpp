@@ -476,8 +476,9 @@ void TweenPool::Restart(int index) {
 
 int TweenPool::KillTarget(const Object& object, bool complete) {
     const ObjectId id = object.Id();
-    return EndWhere(complete,
-                    [this, id](int i) { return Cold(i).target == id || Cold(i).targetOwner == id; });
+    return EndWhere(complete, [this, id](int i) {
+        return Hot(i).Has(FlagTargeted) && (Cold(i).target == id || Cold(i).targetOwner == id);
+    });
 }
 
 void TweenPool::KillAll(bool complete) {

@@ -138,7 +138,7 @@ ServicesSettings ServicesSettings::Load(DataProblems& problems) {
         DataReader::FromFile(Template::Scriptable::Resources::Root().string(), FileName, problems);
     if (!reader.Loaded()) return settings;
     reader.RejectUnknown({"platform", "ads", "attribution", "appstoreAppID", "privacyPolicyUrl",
-                          "desktopStorePage", "localization"});
+                          "desktopStorePage"});
     ReadPlatform(reader, settings);
     if (const std::optional<DataReader> ads = reader.Object("ads")) {
         ReadAds(*ads, settings);
@@ -158,11 +158,6 @@ ServicesSettings ServicesSettings::Load(DataProblems& problems) {
     CheckWebAddress(reader, "privacyPolicyUrl", settings.privacyPolicyUrl);
     reader.Read("desktopStorePage", settings.desktopStorePage);
     CheckWebAddress(reader, "desktopStorePage", settings.desktopStorePage);
-    if (const std::optional<DataReader> localization = reader.Object("localization")) {
-        localization->RejectUnknown({"downloadUrl"});
-        localization->Read("downloadUrl", settings.localizationUrl);
-        CheckWebAddress(*localization, "downloadUrl", settings.localizationUrl);
-    }
     return settings;
 }
 

@@ -7,8 +7,7 @@
 namespace Analytics {
 
 /// The settings of the outside services, from settings.json in the content folder: the keys
-/// and ad unit ids (placeholders of the right shape), the store and policy links, the
-/// localization download address and how the local ads stand-in behaves.
+/// and ad unit ids (placeholders of the right shape), the store and policy links and how the local ads stand-in behaves.
 struct ServicesSettings {
     /// The phone platform whose ad unit and store paths this build follows.
     enum class Platform { Android, IOS };
@@ -31,8 +30,6 @@ struct ServicesSettings {
     std::string privacyPolicyUrl;
     /// The store page the rate panel opens on a desktop build.
     std::string desktopStorePage;
-    /// Where the localization table is downloaded from.
-    std::string localizationUrl;
     /// How the local ads stand-in behaves.
     engine::LocalAdsSettings localAds;
 

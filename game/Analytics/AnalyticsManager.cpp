@@ -16,6 +16,7 @@
 #include "engine/services/SocialService.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -71,6 +72,7 @@ void AnalyticsManager::Awake() {
     instance = this;
     GetTransform().SetParent(nullptr);
     engine::DontDestroyOnLoad(GetGameObject());
+    Localization::LocalizationManager::OnLocFileError += &AnalyticsManager::ReportLocFileError;
 }
 
 void AnalyticsManager::Start() {
@@ -87,6 +89,8 @@ void AnalyticsManager::Start() {
 }
 
 void AnalyticsManager::OnDestroy() {
+    if (instance.Get() == this)
+        Localization::LocalizationManager::OnLocFileError -= &AnalyticsManager::ReportLocFileError;
     RunAll(showingUnsubscribers);
     RunAll(permanentUnsubscribers);
 }

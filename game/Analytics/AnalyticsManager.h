@@ -106,6 +106,7 @@ private:
     void ReportWatch(std::string_view result);
     void ReportVideo(std::string_view event, std::string_view result);
     static void Report(std::string_view event, bool flush = false);
+    static void ReportLocFileError(const std::string& error) { OnLocFileError(error); }
     void InvokeHid();
 
     static engine::Handle<AnalyticsManager> instance;

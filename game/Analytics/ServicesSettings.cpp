@@ -137,8 +137,8 @@ ServicesSettings ServicesSettings::Load(DataProblems& problems) {
     const DataReader reader =
         DataReader::FromFile(Template::Scriptable::Resources::Root().string(), FileName, problems);
     if (!reader.Loaded()) return settings;
-    reader.RejectUnknown({"platform", "ads", "attribution", "appstoreAppID", "privacyPolicyUrl",
-                          "desktopStorePage"});
+    reader.RejectUnknown(
+        {"platform", "ads", "attribution", "appstoreAppID", "privacyPolicyUrl", "desktopStorePage"});
     ReadPlatform(reader, settings);
     if (const std::optional<DataReader> ads = reader.Object("ads")) {
         ReadAds(*ads, settings);

@@ -7,7 +7,8 @@
 namespace Analytics {
 
 /// The settings of the outside services, from settings.json in the content folder: the keys
-/// and ad unit ids (placeholders of the right shape), the store and policy links and how the local ads stand-in behaves.
+/// and ad unit ids (placeholders of the right shape), the store and policy links and how the local ads
+/// stand-in behaves.
 struct ServicesSettings {
     /// The phone platform whose ad unit and store paths this build follows.
     enum class Platform { Android, IOS };

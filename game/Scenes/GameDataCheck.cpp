@@ -108,6 +108,8 @@ private:
 }  // namespace
 
 DataProblems GameDataCheck::Run() {
+    // Template names in the data are judged against the game's templates.
+    GameScenes::RegisterTemplates();
     Resources::UnloadAll();
     filesRead = 0;
     DataProblems problems;

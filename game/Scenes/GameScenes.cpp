@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/SceneRegistry.h"
+#include "game/Kelmor_Game/UI/PopupWindows.h"
+#include "game/Loader/StartupScene.h"
 #include "game/Scenes/BattleLevelScene.h"
 
 namespace Scenes {
@@ -21,7 +23,14 @@ std::vector<std::string> GameScenes::BattleLevelNames(const GameDataObject& game
     return names;
 }
 
+void GameScenes::RegisterTemplates() {
+    Kelmor_Game::UI::PopupWindows::RegisterTemplates();
+}
+
 void GameScenes::RegisterAll() {
+    RegisterTemplates();
+    // The application opens the start-up scene first, so it is build index 0.
+    engine::SceneRegistry::Register(Loader::StartupScene::Name, Loader::StartupScene::Build);
     const std::shared_ptr<GameDataObject> gameData = GameDataObject::GetData(true);
     for (const std::string& name : BattleLevelNames(*gameData)) {
         engine::SceneRegistry::Register(name, [name, gameData] { BattleLevelScene::Build(name, gameData); });

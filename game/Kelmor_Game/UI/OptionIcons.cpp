@@ -38,7 +38,8 @@ CrossedIcon Cross(const engine::Sprite& source) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             icon.pixels->SetPixel(x, y, sheet.GetPixel(left + x, bottom + y));
-            const float d = SegmentDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, from, to);
+            const float d =
+                SegmentDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, from, to);
             // A dark rim under the red bar keeps it readable on light and dark icons.
             icon.pixels->Blend(x, y, rim, std::clamp(s * 0.075f - d, 0.0f, 1.0f));
             icon.pixels->Blend(x, y, slash, std::clamp(s * 0.05f - d, 0.0f, 1.0f));

@@ -62,7 +62,8 @@ bool RateUsWindow::ShowRateUsWindow() const {
     if (previous.empty()) return true;
     const std::optional<RateUsTime::TimePoint> shown = RateUsTime::FromStored(previous);
     if (!shown) {
-        spdlog::warn("the stored time of the last rate panel \"{}\" is not a number; the panel shows", previous);
+        spdlog::warn("the stored time of the last rate panel \"{}\" is not a number; the panel shows",
+                     previous);
         return true;
     }
     return Now() - *shown >= TimeBetweenShowings;
@@ -122,7 +123,8 @@ void RateUsWindow::CloseRateUsWindow() {
 }
 
 void RateUsWindow::SetShowRateWindowFalse() {
-    if (Template::Scriptable::AbstractSavesDataObject* store = Store()) store->SetPref(Prefs::HideRateUsWindow, true);
+    if (Template::Scriptable::AbstractSavesDataObject* store = Store())
+        store->SetPref(Prefs::HideRateUsWindow, true);
 }
 
 void RateUsWindow::PlayShow() {

@@ -14,7 +14,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/AnalyticsSink.h"
+#include "game/Analytics/AnalyticsManager.h"
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -44,25 +44,22 @@ namespace {
 // The others read GameManager::Instance when they wake, so the manager wakes first.
 const bool wakesFirst = (engine::ExecutionOrder::Set<GameManager>(-1000), true);
 
-/// The level parameters every level report starts with, read from the store now.
-engine::AnalyticsSink::Params LevelParams(const GameDataObject& gameData) {
+/// The level values every level report starts with, read from the store now.
+struct LevelReport {
+    int number = 0;
+    std::string name;
+    int count = 0;
+    bool random = false;
+};
+
+LevelReport ReadLevelReport(const GameDataObject& gameData) {
     Scriptable::AbstractSavesDataObject& saves = *gameData.main.saves;
     const int level = saves.GetPref(Prefs::Level).AsInt();
     const std::vector<std::string>& levels = gameData.main.levelList;
     const bool inList = level >= 0 && static_cast<size_t>(level) < levels.size();
-    engine::AnalyticsSink::Params params = engine::AnalyticsSink::Params::object();
-    params["level_number"] = saves.GetPref(Prefs::CompletedLevels).AsInt();
-    params["level_name"] = inList ? levels[static_cast<size_t>(level)] : std::string();
-    params["level_count"] = saves.GetPref(Prefs::StartsCount).AsInt();
-    params["level_random"] = saves.GetPref(Prefs::GameCompleted).AsBool();
-    params["level_type"] = "normal";
-    return params;
-}
-
-void Report(std::string_view event, const engine::AnalyticsSink::Params& params) {
-    engine::AnalyticsSink& sink = engine::AnalyticsSink::Current();
-    sink.LogEvent(event, params);
-    sink.Flush();
+    return {saves.GetPref(Prefs::CompletedLevels).AsInt(),
+            inList ? levels[static_cast<size_t>(level)] : std::string(),
+            saves.GetPref(Prefs::StartsCount).AsInt(), saves.GetPref(Prefs::GameCompleted).AsBool()};
 }
 
 bool HasStore(const std::shared_ptr<GameDataObject>& gameData) {
@@ -173,7 +170,10 @@ void GameManager::StartCache() {
 
 engine::Routine GameManager::LevelStartReport() {
     co_await engine::WaitForSeconds(1.0f);
-    if (HasStore(GameData)) Report("level_start", LevelParams(*GameData));
+    if (!HasStore(GameData)) co_return;
+    const LevelReport report = ReadLevelReport(*GameData);
+    Analytics::AnalyticsManager::OnLevelStart(report.number, report.name, report.count, report.random,
+                                              "normal");
 }
 
 void GameManager::Update() {
@@ -218,16 +218,17 @@ void GameManager::OnLevelEnd(bool win) {
     EndGame.Run();
     spdlog::info(win ? "Win Event exec" : "Loose Event exec");
     if (!HasStore(GameData)) return;
-    engine::AnalyticsSink::Params params = LevelParams(*GameData);
+    const LevelReport report = ReadLevelReport(*GameData);
     const float started = Instance() ? Instance()->playedTime : 0.0f;
     // Halves go to the even neighbour (the default rounding mode).
     const auto seconds = static_cast<int>(std::nearbyint(engine::Time::GameTime() - started));
-    params["result"] = win ? "win" : "lose";
-    params["time"] = seconds;
-    Report("level_finish", params);
+    Analytics::AnalyticsManager::OnLevelFinish(report.number, report.name, report.count, report.random, win,
+                                               seconds, "normal");
 }
 
 void GameManager::NextLevel() {
+    if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance())
+        analytics->ResetOnRewardedAction();
     if (!HasStore(GameData)) {
         spdlog::error("Dorvik: Saves Not Found");
         return;

@@ -40,13 +40,15 @@ TEST_F(BattleLevelSceneTest, TheShippedDataHasNoProblems) {
     EXPECT_EQ(lines, std::vector<std::string>{});
 }
 
-TEST_F(BattleLevelSceneTest, TheFirstSceneOfTheListIsTheFirstLevelUnderItsGameManager) {
+TEST_F(BattleLevelSceneTest, TheStartUpSceneOpensFirstAndTheFirstLevelFollowsUnderItsGameManager) {
     Scenes::GameScenes::RegisterAll();
-    const engine::SceneEntry* first = engine::SceneRegistry::At(0);
+    ASSERT_NE(engine::SceneRegistry::At(0), nullptr);
+    EXPECT_EQ(engine::SceneRegistry::At(0)->name, "Startup");
+    const engine::SceneEntry* first = engine::SceneRegistry::At(1);
     ASSERT_NE(first, nullptr);
     const auto gameData = Template::Scriptable::GameDataObject::GetData(true);
     EXPECT_EQ(first->name, gameData->main.levelList.front());
-    ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+    ASSERT_TRUE(engine::SceneManager::LoadScene(1));
     app.Step(2);
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_EQ(GameManager::GameData, gameData);

@@ -1,0 +1,252 @@
+#include "game/Kelmor_Game/UI/PopupWindows.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Find.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/Analytics/AnalyticsManager.h"
+#include "game/Kelmor_Game/InternetCheker.h"
+#include "game/Kelmor_Game/UI/OptionIcons.h"
+#include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Kelmor_Game/UI/RateUsWindow.h"
+#include "game/Kelmor_Game/UI/UIBuild.h"
+#include "game/Kelmor_Game/UI/UILanguageButton.h"
+#include "game/Kelmor_Game/UI/UIOnOffOption.h"
+#include "game/Scenes/Templates.h"
+#include "game/Template/Managers/Initer.h"
+
+namespace Kelmor_Game::UI {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::RectTransform;
+using engine::SpriteId;
+using engine::Vector2;
+
+const Vector2 Top{0.5f, 1.0f};
+const Vector2 Centre{0.5f, 0.5f};
+const Vector2 Bottom{0.5f, 0.0f};
+constexpr float BackdropAlpha = 0.72f;
+const Color PanelColor{1.0f, 0.973f, 0.925f, 1.0f};
+const Color InkColor{0.353f, 0.29f, 0.227f, 1.0f};
+
+/// The parts every panel has: the full-screen shell holding the behaviour, the backdrop and
+/// the panel with its shadow, body and header ribbon.
+struct Shell {
+    RectTransform* root = nullptr;
+    Image* backdrop = nullptr;
+    RectTransform* panel = nullptr;
+};
+
+Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize, std::string_view title,
+                const Color& ribbon) {
+    Shell shell;
+    shell.root = &UIBuild::Stretched(canvas, name);
+    shell.backdrop = &UIBuild::Stretched(*shell.root, "Backdrop").GetGameObject().AddComponent<Image>();
+    shell.backdrop->SetSprite(SpriteId::White);
+    shell.backdrop->color = Color(0.02f, 0.03f, 0.08f, 1.0f);
+    shell.panel = &UIBuild::Element(*shell.root, "Panel", Centre, {0.0f, 40.0f}, panelSize);
+    Image& shadow = UIBuild::Picture(*shell.panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
+                                     panelSize + Vector2(160.0f), Color(1.0f, 1.0f, 1.0f, 0.7f));
+    shadow.raycastTarget = false;
+    shadow.pixelsPerUnitMultiplier = 0.5f;
+    auto& body = UIBuild::Stretched(*shell.panel, "Body").GetGameObject().AddComponent<Image>();
+    body.SetSprite(SpriteId::PanelOutlined);
+    body.color = PanelColor;
+    UIBuild::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
+        .raycastTarget = false;
+    UIBuild::Label(*shell.panel, "Title", title, 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f});
+    return shell;
+}
+
+template <class Window>
+Window& Attach(const Shell& shell) {
+    auto& window = shell.root->GetGameObject().AddComponent<Window>();
+    window.background = shell.backdrop;
+    window.window = shell.panel;
+    window.alpha = BackdropAlpha;
+    return window;
+}
+
+/// A round option button with an icon, and the caption under it.
+struct Option {
+    engine::Button* button = nullptr;
+    Image* icon = nullptr;
+    engine::TextLabel* caption = nullptr;
+};
+
+Option OptionButton(RectTransform& parent, std::string_view name, Vector2 position, SpriteId icon,
+                    std::string_view caption) {
+    Image& disc = UIBuild::Picture(parent, name, SpriteId::Circle, Centre, position, {190.0f, 190.0f},
+                                   UIBuild::Hex("#2F4C8F"));
+    Option option;
+    option.icon =
+        &UIBuild::Picture(disc.GetRectTransform(), "Icon", icon, Centre, {0.0f, 0.0f}, {140.0f, 140.0f});
+    option.icon->raycastTarget = false;
+    option.caption = &UIBuild::BodyText(parent, fmt::format("{} Caption", name), caption, 40.0f, Centre,
+                                        position + Vector2(0.0f, -140.0f), {300.0f, 60.0f}, InkColor);
+    option.button = &disc.GetGameObject().AddComponent<engine::Button>();
+    return option;
+}
+
+void AddOnOffOption(RectTransform& parent, std::string_view name, Vector2 position, SpriteId icon,
+                    std::string_view caption, Template::Scriptable::Prefs pref) {
+    const Option made = OptionButton(parent, name, position, icon, caption);
+    auto& option = made.button->GetGameObject().AddComponent<UIOnOffOption>();
+    option.onSprite = OptionIcons::On(icon);
+    option.offSprite = OptionIcons::Off(icon);
+    option.icon = made.icon;
+    option.pref = pref;
+    made.button->onClick.AddListener([&option] { option.ChangeVibro(); });
+}
+
+void AddLanguageOption(RectTransform& parent, Vector2 position) {
+    // The caption under the globe is the language's own name.
+    const Option made = OptionButton(parent, "Language", position, SpriteId::Language, "");
+    auto& language = made.button->GetGameObject().AddComponent<UILanguageButton>();
+    language.text = made.caption;
+    made.button->onClick.AddListener([&language] { language.NextLang(); });
+}
+
+}  // namespace
+
+PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas) {
+    const Shell shell = MakeShell(canvas, "Privacy Window", {1000.0f, 1500.0f},
+                                  UIBuild::Text("privacy_title", "Your privacy"), UIBuild::Hex("#3C7BE0"));
+    RectTransform& panel = *shell.panel;
+    UIBuild::Picture(panel, "Glow", SpriteId::Circle, Top, {0.0f, -190.0f}, {300.0f, 300.0f},
+                     Color(0.24f, 0.48f, 0.88f, 0.18f))
+        .raycastTarget = false;
+    UIBuild::Picture(panel, "Shield", SpriteId::Lock, Top, {0.0f, -205.0f}, {220.0f, 220.0f}).raycastTarget =
+        false;
+    UIBuild::BodyText(panel, "Text",
+                      UIBuild::Text("privacy_text",
+                                    "We use your data to show ads and improve the game. Read our "
+                                    "privacy policy to learn more."),
+                      48.0f, Top, {0.0f, -500.0f}, {860.0f, 260.0f}, InkColor);
+    engine::TextLabel& link = UIBuild::BodyText(
+        panel, "Policy Link", fmt::format("<b>{}</b>", UIBuild::Text("privacy_policy", "Privacy policy")),
+        48.0f, Top, {0.0f, -690.0f}, {700.0f, 80.0f}, UIBuild::Hex("#3C7BE0"));
+    link.raycastTarget = true;
+    auto& window = Attach<PrivacyWindowAnimations>(shell);
+    link.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
+
+    RectTransform& options = UIBuild::Element(panel, "Options", Centre, {0.0f, -180.0f}, {900.0f, 300.0f});
+    AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, SpriteId::Sound, UIBuild::Text("sound", "Sound"),
+                   Template::Scriptable::Prefs::IsSoundOff);
+    AddOnOffOption(options, "Vibration", {0.0f, 40.0f}, SpriteId::Vibration,
+                   UIBuild::Text("vibration", "Vibration"), Template::Scriptable::Prefs::VibrationsIsOff);
+    AddLanguageOption(options, {280.0f, 40.0f});
+
+    UIBuild::PanelButton(panel, "Accept", UIBuild::Text("accept", "Accept"), UIBuild::Hex("#38C172"), Bottom,
+                         {0.0f, 140.0f}, {560.0f, 160.0f})
+        .onClick.AddListener([&window] {
+            if (Analytics::AnalyticsManager* manager = Analytics::AnalyticsManager::Instance()) {
+                manager->AcceptButton();
+            } else {
+                window.HideWindow(true);
+            }
+        });
+    return window;
+}
+
+RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
+    RectTransform& root = UIBuild::Stretched(canvas, "Rate Us");
+    auto& rate = root.GetGameObject().AddComponent<RateUsWindow>();
+    RectTransform& blocker = UIBuild::Stretched(root, "Rate Blocker");
+    auto& dim = blocker.GetGameObject().AddComponent<Image>();
+    dim.SetSprite(SpriteId::White);
+    dim.color = Color(0.02f, 0.03f, 0.08f, BackdropAlpha);
+    blocker.GetGameObject().SetActive(false);
+    rate.raycastBlocker = &blocker.GetGameObject();
+
+    const Shell shell{&root, nullptr,
+                      &UIBuild::Element(root, "Rate Panel", Centre, {0.0f, 40.0f}, {1000.0f, 1050.0f})};
+    RectTransform& panel = *shell.panel;
+    Image& shadow = UIBuild::Picture(panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
+                                     {1160.0f, 1210.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f));
+    shadow.raycastTarget = false;
+    shadow.pixelsPerUnitMultiplier = 0.5f;
+    auto& body = UIBuild::Stretched(panel, "Body").GetGameObject().AddComponent<Image>();
+    body.SetSprite(SpriteId::PanelOutlined);
+    body.color = PanelColor;
+    UIBuild::Picture(panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {800.0f, 150.0f},
+                     UIBuild::Hex("#FF8A3D"))
+        .raycastTarget = false;
+    UIBuild::Label(panel, "Title", UIBuild::Text("rate_title", "Enjoying the game?"), 76.0f, Top,
+                   {0.0f, 50.0f}, {760.0f, 130.0f});
+    UIBuild::BodyText(panel, "Text", UIBuild::Text("rate_text", "Rate us, it helps a lot!"), 52.0f, Top,
+                      {0.0f, -230.0f}, {860.0f, 120.0f}, InkColor);
+    for (int i = 0; i < 5; ++i) {
+        Image& star = UIBuild::Picture(panel, fmt::format("Star {}", i + 1), SpriteId::Star, Centre,
+                                       {-340.0f + 170.0f * static_cast<float>(i), 40.0f}, {165.0f, 165.0f},
+                                       Color(0.42f, 0.42f, 0.5f, 1.0f));
+        rate.starsImages[static_cast<size_t>(i)] = &star;
+        star.GetGameObject().AddComponent<engine::Button>().onClick.AddListener(
+            [&rate, i] { rate.StarWasPressed(i + 1); });
+        if (i == 4) rate.star5Animation = &star.GetRectTransform();
+    }
+    engine::TextLabel& tip = UIBuild::Label(panel, "Tip", UIBuild::Text("rate_tip", "Tap a star first"),
+                                            48.0f, Centre, {0.0f, -110.0f}, {800.0f, 80.0f});
+    tip.color = UIBuild::Hex("#FFD34A");
+    tip.GetGameObject().SetActive(false);
+    rate.tipGM = &tip.GetGameObject();
+    engine::Button& rateButton =
+        UIBuild::PanelButton(panel, "Rate", UIBuild::Text("rate", "Rate"), UIBuild::Hex("#38C172"), Bottom,
+                             {0.0f, 130.0f}, {520.0f, 160.0f});
+    rateButton.onClick.AddListener([&rate] { rate.RateUsButtonPressed(); });
+    rate.rateButton = &rateButton;
+    Image& close = UIBuild::Picture(panel, "Rate Close", SpriteId::Close, {1.0f, 1.0f}, {-20.0f, -20.0f},
+                                    {140.0f, 140.0f});
+    auto& closeButton = close.GetGameObject().AddComponent<engine::Button>();
+    closeButton.onClick.AddListener([&rate] { rate.CloseRateUsWindow(); });
+    rate.closeButton = &closeButton;
+    rate.windowAnimation = &panel;
+    panel.GetGameObject().SetActive(false);
+    return rate;
+}
+
+WindowAnimations& PopupWindows::BuildNoConnectionWindow(RectTransform& canvas) {
+    const Shell shell =
+        MakeShell(canvas, "No Connection Window", {960.0f, 900.0f},
+                  UIBuild::Text("no_connection_title", "No connection"), UIBuild::Hex("#E0533C"));
+    RectTransform& panel = *shell.panel;
+    Image& badge = UIBuild::Picture(panel, "Badge", SpriteId::Circle, Top, {0.0f, -260.0f}, {230.0f, 230.0f},
+                                    UIBuild::Hex("#E0533C"));
+    badge.raycastTarget = false;
+    UIBuild::Label(badge.GetRectTransform(), "Mark", "!", 170.0f, Centre, {0.0f, 6.0f}, {200.0f, 200.0f});
+    UIBuild::BodyText(panel, "Text",
+                      UIBuild::Text("no_connection_text", "Check your internet connection and try again."),
+                      50.0f, Bottom, {0.0f, 220.0f}, {820.0f, 220.0f}, InkColor);
+    WindowAnimations& window = Attach<WindowAnimations>(shell);
+    shell.root->GetGameObject().SetActive(false);
+    return window;
+}
+
+engine::GameObject& PopupWindows::BuildLevelCanvas() {
+    RectTransform& root = RectTransform::Create("Level Canvas");
+    root.GetGameObject().AddComponent<engine::Canvas>().sortingOrder = 10;
+    root.GetGameObject().AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
+    WindowAnimations& offline = BuildNoConnectionWindow(root);
+    BuildRateUsWindow(root);
+    BuildPrivacyWindow(root);
+    auto& checker = root.GetGameObject().AddComponent<InternetCheker>();
+    checker.window = &offline;
+    // The check is started by the scene's initialiser, after the scene's own objects.
+    if (auto* initer = engine::FindObjectOfType<Template::Managers::Initer>())
+        initer->startablescustom.push_back(&checker);
+    return root.GetGameObject();
+}
+
+void PopupWindows::RegisterTemplates() {
+    Scenes::Templates::Register(LevelCanvasTemplate,
+                                []() -> engine::GameObject& { return BuildLevelCanvas(); });
+}
+
+}  // namespace Kelmor_Game::UI

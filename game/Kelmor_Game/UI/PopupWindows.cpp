@@ -117,7 +117,7 @@ void AddLanguageOption(RectTransform& parent, Vector2 position) {
 }  // namespace
 
 PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas) {
-    const Shell shell = MakeShell(canvas, "Privacy Window", {1000.0f, 1500.0f},
+    const Shell shell = MakeShell(canvas, "Privacy Window", {1000.0f, 1420.0f},
                                   UIBuild::Text("privacy_title", "Your privacy"), UIBuild::Hex("#3C7BE0"));
     RectTransform& panel = *shell.panel;
     UIBuild::Picture(panel, "Glow", SpriteId::Circle, Top, {0.0f, -190.0f}, {300.0f, 300.0f},
@@ -129,15 +129,15 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
                       UIBuild::Text("privacy_text",
                                     "We use your data to show ads and improve the game. Read our "
                                     "privacy policy to learn more."),
-                      48.0f, Top, {0.0f, -500.0f}, {860.0f, 260.0f}, InkColor);
+                      48.0f, Top, {0.0f, -500.0f}, {860.0f, 200.0f}, InkColor);
     engine::TextLabel& link = UIBuild::BodyText(
         panel, "Policy Link", fmt::format("<b>{}</b>", UIBuild::Text("privacy_policy", "Privacy policy")),
-        48.0f, Top, {0.0f, -690.0f}, {700.0f, 80.0f}, UIBuild::Hex("#3C7BE0"));
+        48.0f, Top, {0.0f, -660.0f}, {700.0f, 80.0f}, UIBuild::Hex("#3C7BE0"));
     link.raycastTarget = true;
     auto& window = Attach<PrivacyWindowAnimations>(shell);
     link.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
 
-    RectTransform& options = UIBuild::Element(panel, "Options", Centre, {0.0f, -180.0f}, {900.0f, 300.0f});
+    RectTransform& options = UIBuild::Element(panel, "Options", Centre, {0.0f, -150.0f}, {900.0f, 300.0f});
     AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, SpriteId::Sound, UIBuild::Text("sound", "Sound"),
                    Template::Scriptable::Prefs::IsSoundOff);
     AddOnOffOption(options, "Vibration", {0.0f, 40.0f}, SpriteId::Vibration,
@@ -224,9 +224,7 @@ WindowAnimations& PopupWindows::BuildNoConnectionWindow(RectTransform& canvas) {
     UIBuild::BodyText(panel, "Text",
                       UIBuild::Text("no_connection_text", "Check your internet connection and try again."),
                       50.0f, Bottom, {0.0f, 220.0f}, {820.0f, 220.0f}, InkColor);
-    WindowAnimations& window = Attach<WindowAnimations>(shell);
-    shell.root->GetGameObject().SetActive(false);
-    return window;
+    return Attach<WindowAnimations>(shell);
 }
 
 engine::GameObject& PopupWindows::BuildLevelCanvas() {

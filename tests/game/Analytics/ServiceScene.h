@@ -1,0 +1,115 @@
+#pragma once
+// A level scene with the level canvas and its windows, a scripted ads service and a fresh
+// store, shared by the tests of the services, the loader and the pop-up windows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Network.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/services/AnalyticsSink.h"
+#include "engine/services/ScriptedAdsService.h"
+#include "engine/services/Services.h"
+#include "engine/testing/TestApp.h"
+#include "game/Analytics/AnalyticsManager.h"
+#include "game/Analytics/ServicesSettings.h"
+#include "game/Kelmor_Game/Gameplay/Bastion.h"
+#include "game/Kelmor_Game/UI/PopupWindows.h"
+#include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/Initer.h"
+#include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Scriptable/SavesDataObjectJson.h"
+
+namespace servicetest {
+
+class ServiceScene : public ::testing::Test {
+protected:
+    ServiceScene() : gameData(std::make_shared<Template::Scriptable::GameDataObject>()) {
+        gameData->name = "TestData";
+        gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
+        gameData->main.levelList = {"L0"};
+        gameData->main.canvas = Kelmor_Game::UI::PopupWindows::LevelCanvasTemplate;
+        Kelmor_Game::UI::PopupWindows::RegisterTemplates();
+        Analytics::ServicesSettings settings;
+        settings.androidRewardedAdUnitId = "0123456789abcdef";
+        settings.privacyPolicyUrl = "https://tolvenar.example/privacy";
+        settings.desktopStorePage = "https://tolvenar.example/";
+        Analytics::ServicesSettings::Set(settings);
+        engine::Services::InstallAds(&ads);
+        engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::SceneRegistry::Clear();
+        engine::SceneRegistry::Register("L0", [this] {
+            auto& manager =
+                engine::GameObject::Create("Game Manager").AddComponent<Template::Managers::GameManager>();
+            manager.GameDataAsset = gameData;
+            auto& level =
+                engine::GameObject::Create("Level Manager").AddComponent<Template::Managers::LevelManager>();
+            level.player =
+                &engine::GameObject::Create("Player Bastion").AddComponent<Kelmor_Game::Gameplay::Bastion>();
+            engine::GameObject::Create("Initer").AddComponent<Template::Managers::Initer>();
+        });
+    }
+
+    ~ServiceScene() override {
+        engine::SceneRegistry::Clear();
+        engine::Services::InstallAds(nullptr);
+        engine::Network::SetOverride(std::nullopt);
+        Analytics::ServicesSettings::Reload();
+        Template::Managers::GameManager::GameData.reset();
+    }
+
+    /// Loads the level scene and runs until its objects have started.
+    void LoadLevel() {
+        ASSERT_TRUE(app.Load("L0"));
+        app.Step();
+    }
+
+    /// Adds the analytics manager, as the start-up scene does, and lets it start.
+    Analytics::AnalyticsManager& AddManager() {
+        auto& manager = engine::GameObject::Create("Services").AddComponent<Analytics::AnalyticsManager>();
+        app.Step();
+        return manager;
+    }
+
+    Template::Scriptable::AbstractSavesDataObject& Store() { return *gameData->main.saves; }
+    Kelmor_Game::Gameplay::Bastion& PlayerBastion() {
+        return *Template::Managers::GameManager::CurrentLevel()->Player();
+    }
+    Kelmor_Game::UI::PrivacyWindowAnimations* Privacy() {
+        return Kelmor_Game::UI::PrivacyWindowAnimations::Instance();
+    }
+
+    /// The analytics events written so far: name and parameters.
+    std::vector<nlohmann::ordered_json> Events() const {
+        engine::AnalyticsSink::Current().Flush();
+        std::vector<nlohmann::ordered_json> events;
+        const std::string text =
+            engine::Files::ReadAllText(app.DataFolder() / "analytics.jsonl").value_or("");
+        size_t start = 0;
+        for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+            events.push_back(nlohmann::ordered_json::parse(text.substr(start, end - start)));
+            start = end + 1;
+        }
+        return events;
+    }
+    /// The events with this name.
+    std::vector<nlohmann::ordered_json> Events(const std::string& name) const {
+        std::vector<nlohmann::ordered_json> named;
+        for (const auto& event : Events())
+            if (event["event"] == name) named.push_back(event["params"]);
+        return named;
+    }
+
+    engine::TestApp app;
+    engine::ScriptedAdsService ads;
+    std::shared_ptr<Template::Scriptable::GameDataObject> gameData;
+};
+
+}  // namespace servicetest

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/Analytics/ServicesSettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Scenes/Templates.h"
@@ -128,6 +129,10 @@ DataProblems GameDataCheck::Run() {
     if (std::filesystem::exists(Resources::Root() / "GameData/GameTypes.json")) {
         ++filesRead;
         Resources::LoadGameTypes(&problems);
+    }
+    if (std::filesystem::exists(Resources::Root() / Analytics::ServicesSettings::FileName)) {
+        ++filesRead;
+        Analytics::ServicesSettings::Load(problems);
     }
     Resources::UnloadAll();
     return problems;

@@ -36,6 +36,12 @@ public:
     /// Where the ray through screen pixel `screen` meets the plane of `plane`, in world
     /// space; false when it misses (the plane is edge-on or behind the camera).
     bool ScreenPointToWorld(Vector2 screen, const RectTransform& plane, Vector3& world) const;
+    /// The ray from the eye through screen pixel `screen` in world space (its direction
+    /// spans the view's depth); false when the canvas has no camera.
+    bool ScreenRay(Vector2 screen, Vector3& origin, Vector3& direction) const;
+    /// Where a ray meets the plane of `plane`, in front of its origin; false when it misses.
+    static bool RayToPlane(const Vector3& origin, const Vector3& direction, const RectTransform& plane,
+                           Vector3& world);
 
     /// The canvas an element belongs to: the nearest Canvas on it or a parent, or nullptr.
     static Canvas* Of(const Transform& element);

@@ -11,7 +11,8 @@ class RectTransform;
 /// The root of a UI tree: the graphics under it draw together, after the 3D scene.
 /// A screen canvas covers the window and is scaled by a CanvasScaler on the same
 /// object; its world space is screen pixels from the bottom-left corner. A world
-/// canvas is a flat object in the scene seen through `worldCamera`.
+/// canvas is a flat object in the scene seen through `worldCamera`; it draws over the
+/// 3D picture (no depth test), so labels and health bars are never hidden by walls.
 class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

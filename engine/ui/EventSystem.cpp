@@ -66,6 +66,7 @@ void EventSystem::RunPhase(Phase phase) {
     lastPosition = data.position;
     RaycastAll(data.position, hits);
     GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    topHit = top;
     data.pointerCurrentRaycast = top;
     data.pressPosition = pressPosition;
     data.pointerPress = pressed.Get();

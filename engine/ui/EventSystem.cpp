@@ -53,7 +53,7 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& results
 }
 
 GameObject* EventSystem::CurrentRaycastObject() const {
-    return hovered.empty() ? nullptr : hovered.front().Get();
+    return topHit.Get();
 }
 
 void EventSystem::RunPhase(Phase phase) {

@@ -5,6 +5,7 @@
 // and closes with a fading backdrop and a scaling panel, and a world-space name
 // plate with a health bar following a marching figure.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -113,6 +114,13 @@ engine::Button& PanelButton(RectTransform& parent, const char* name, std::string
     return rect.GetGameObject().AddComponent<engine::Button>();
 }
 
+/// Formats into a fixed buffer, so per-frame label updates allocate nothing.
+template <class... Args>
+std::string_view Compose(std::array<char, 64>& buffer, fmt::format_string<Args...> format, Args&&... args) {
+    const auto result = fmt::format_to_n(buffer.data(), buffer.size(), format, std::forward<Args>(args)...);
+    return {buffer.data(), std::min(result.size, buffer.size())};
+}
+
 /// Counts its label up to a target, as a coin counter does after a reward.
 class CoinCounter : public engine::Behaviour {
 public:
@@ -123,8 +131,11 @@ public:
 protected:
     void Update() override {
         shown = engine::math::MoveTowards(shown, target, 900.0f * engine::Time::DeltaTime());
-        label->SetText(fmt::format("<sprite=15> {}", static_cast<int>(shown)));
+        label->SetText(Compose(text, "<sprite=15> {}", static_cast<int>(shown)));
     }
+
+private:
+    std::array<char, 64> text{};
 };
 
 /// Fills a bar and a radial timer over time.
@@ -138,9 +149,12 @@ protected:
     void Update() override {
         const float t = engine::Time::GameTime();
         bar->fillAmount = 0.35f + 0.6f * (0.5f - 0.5f * std::cos(t * 0.6f));
-        percent->SetText(fmt::format("{}%", static_cast<int>(bar->fillAmount * 100.0f + 0.5f)));
+        percent->SetText(Compose(text, "{}%", static_cast<int>(bar->fillAmount * 100.0f + 0.5f)));
         timer->fillAmount = 1.0f - std::fmod(t * 0.1f + 0.25f, 1.0f);
     }
+
+private:
+    std::array<char, 64> text{};
 };
 
 /// A reward window: the backdrop fades in, the panel grows with a little overshoot.

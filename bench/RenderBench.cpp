@@ -223,6 +223,7 @@ void BattleFrame(benchmark::State& state) {
         frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const long allocations = bench::allocations - before;  // before the counters below allocate
     const engine::RenderStats& stats = engine::Renderer::Get().Stats();
     std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2),
                      frames.end());
@@ -240,7 +241,7 @@ void BattleFrame(benchmark::State& state) {
     const char* threads = std::getenv("LP_NUM_THREADS");
     state.counters["lp_num_threads"] = threads ? std::atof(threads) : std::thread::hardware_concurrency();
     state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

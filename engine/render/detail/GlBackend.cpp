@@ -328,6 +328,12 @@ void GlBackend::Finish() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+void GlBackend::ClearScreen(const Color& color) {
+    Finish();
+    glClearColor(color.x, color.y, color.z, color.w);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 bool GlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     width = Screen::Width();
     height = Screen::Height();

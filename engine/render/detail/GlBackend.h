@@ -32,6 +32,7 @@ public:
     bool Draws() const override { return true; }
     void DrawCamera(const CameraPass& pass, const RenderWorld& world, const RenderState& state,
                     RenderStats& stats) override;
+    void ClearScreen(const Color& color) override;
     bool ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
 private:

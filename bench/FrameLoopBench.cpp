@@ -32,9 +32,8 @@ void EmptyUpdates(benchmark::State& state) {
     for (int i = 0; i < count; ++i) engine::GameObject::Create("empty").AddComponent<Empty>();
     app.Step(3);
     for (auto _ : state) app.Step();
-    state.counters["ns_per_behaviour"] =
-        benchmark::Counter(static_cast<double>(count),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(EmptyUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

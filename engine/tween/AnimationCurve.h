@@ -27,7 +27,9 @@ public:
 
     /// Adds a key, keeping the keys sorted; returns its index.
     int AddKey(Keyframe key);
+    /// The keys, sorted by time, their automatic tangents filled in.
     const std::vector<Keyframe>& Keys() const { return keys; }
+    /// How many keys there are.
     int Length() const { return static_cast<int>(keys.size()); }
 
 private:

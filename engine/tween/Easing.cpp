@@ -2,17 +2,15 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cctype>
 
-#include "engine/core/Math.h"
+#include "engine/tween/detail/EaseFormulas.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float Overshoot = 1.70158f;
-constexpr float ElasticPeriod = 0.3f;
 
 constexpr std::array<std::string_view, static_cast<size_t>(Ease::Curve) + 1> Names{
     "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
@@ -21,143 +19,23 @@ constexpr std::array<std::string_view, static_cast<size_t>(Ease::Curve) + 1> Nam
     "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
     "InBounce",  "OutBounce",  "InOutBounce", "Curve"};
 
-float OutBounce(float t) {
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
-    }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
-    }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
-}
-
-float InElastic(float t) {
-    if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
-    const float s = ElasticPeriod / 4.0f;
-    const float u = t - 1.0f;
-    return -std::pow(2.0f, 10.0f * u) * std::sin((u - s) * 2.0f * math::Pi / ElasticPeriod);
-}
-
-// Every In-Out ease is its In half played twice, the second mirrored.
-template <class In>
-float InOut(float t, In in) {
-    return t < 0.5f ? in(2.0f * t) * 0.5f : 1.0f - in(2.0f - 2.0f * t) * 0.5f;
-}
-
-template <class In>
-float Out(float t, In in) {
-    return 1.0f - in(1.0f - t);
-}
-
-float InSine(float t) {
-    return 1.0f - std::cos(t * math::Pi * 0.5f);
-}
-float InQuad(float t) {
-    return t * t;
-}
-float InCubic(float t) {
-    return t * t * t;
-}
-float InQuart(float t) {
-    return t * t * t * t;
-}
-float InQuint(float t) {
-    return t * t * t * t * t;
-}
-float InExpo(float t) {
-    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-}
-float InCirc(float t) {
-    return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
-}
-float InBack(float t) {
-    return t * t * ((Overshoot + 1.0f) * t - Overshoot);
-}
-float InBounce(float t) {
-    return 1.0f - OutBounce(1.0f - t);
-}
-
 }  // namespace
 
 float Easing::Evaluate(Ease ease, float t) {
-    switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InSine:
-            return InSine(t);
-        case Ease::OutSine:
-            return std::sin(t * math::Pi * 0.5f);
-        case Ease::InOutSine:
-            return 0.5f * (1.0f - std::cos(math::Pi * t));
-        case Ease::InQuad:
-            return InQuad(t);
-        case Ease::OutQuad:
-            return t * (2.0f - t);
-        case Ease::InOutQuad:
-            return InOut(t, InQuad);
-        case Ease::InCubic:
-            return InCubic(t);
-        case Ease::OutCubic:
-            return Out(t, InCubic);
-        case Ease::InOutCubic:
-            return InOut(t, InCubic);
-        case Ease::InQuart:
-            return InQuart(t);
-        case Ease::OutQuart:
-            return Out(t, InQuart);
-        case Ease::InOutQuart:
-            return InOut(t, InQuart);
-        case Ease::InQuint:
-            return InQuint(t);
-        case Ease::OutQuint:
-            return Out(t, InQuint);
-        case Ease::InOutQuint:
-            return InOut(t, InQuint);
-        case Ease::InExpo:
-            return InExpo(t);
-        case Ease::OutExpo:
-            return t >= 1.0f ? 1.0f : Out(t, InExpo);
-        case Ease::InOutExpo:
-            return t <= 0.0f ? 0.0f : t >= 1.0f ? 1.0f : InOut(t, InExpo);
-        case Ease::InCirc:
-            return InCirc(t);
-        case Ease::OutCirc:
-            return Out(t, InCirc);
-        case Ease::InOutCirc:
-            return InOut(t, InCirc);
-        case Ease::InBack:
-            return InBack(t);
-        case Ease::OutBack:
-            return Out(t, InBack);
-        case Ease::InOutBack:
-            return InOut(t, InBack);
-        case Ease::InElastic:
-            return InElastic(t);
-        case Ease::OutElastic:
-            return Out(t, InElastic);
-        case Ease::InOutElastic:
-            return InOut(t, InElastic);
-        case Ease::InBounce:
-            return InBounce(t);
-        case Ease::OutBounce:
-            return OutBounce(t);
-        case Ease::InOutBounce:
-            return InOut(t, InBounce);
-        case Ease::Curve:
-            return t;
-    }
-    return t;
+    return detail::EaseValue(ease, t);
 }
 
 Ease Easing::FromName(std::string_view name, Ease fallback) {
+    // Level data is typed by hand: "outQuad" and "OUTQUAD" read as OutQuad.
+    const auto same = [name](std::string_view known) {
+        return known.size() == name.size() &&
+               std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
     for (size_t i = 0; i < Names.size(); ++i) {
-        if (Names[i] == name) return static_cast<Ease>(i);
+        if (same(Names[i])) return static_cast<Ease>(i);
     }
     spdlog::warn(
         "tween: unknown ease '{}'; use a name such as 'Linear', 'OutQuad' or 'InOutBack' (using '{}')", name,

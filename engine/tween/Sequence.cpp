@@ -54,7 +54,7 @@ Sequence& Sequence::Insert(float time, Tween tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto* r = FindSequence(*this)) r->duration += std::max(seconds, 0.0f);
+    if (auto* r = FindSequence(*this)) r->SetDuration(r->duration + std::max(seconds, 0.0f));
     return *this;
 }
 
@@ -62,7 +62,7 @@ Sequence& Sequence::PrependInterval(float seconds) {
     if (auto* r = FindSequence(*this)) {
         const float shift = std::max(seconds, 0.0f);
         Pool().ShiftChildren(Index(), shift);
-        r->duration += shift;
+        r->SetDuration(r->duration + shift);
     }
     return *this;
 }

@@ -112,6 +112,15 @@ Tween TransformTweens::LookAt(Transform& t, const Vector3& worldPoint, float sec
     return RotateQuaternion(t, math::LookRotation(worldPoint - t.Position(), up), seconds);
 }
 
+Tween TransformTweens::Path(Transform& t, std::span<const Vector3> points, float seconds, PathType type) {
+    return TweenSystem::Get().Path([&t](const Vector3& p) { t.SetPosition(p); }, points, seconds, type, &t);
+}
+
+Tween TransformTweens::LocalPath(Transform& t, std::span<const Vector3> points, float seconds,
+                                 PathType type) {
+    return TweenSystem::Get().Path(LocalPositionSetter(t), points, seconds, type, &t);
+}
+
 Tween TransformTweens::Scale(Transform& t, float to, float seconds) {
     return Scale(t, Vector3(to), seconds);
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <span>
+
 #include "engine/core/Math.h"
+#include "engine/tween/PathType.h"
 #include "engine/tween/RotateMode.h"
 #include "engine/tween/Tween.h"
 
@@ -37,6 +40,13 @@ public:
     static Tween LocalRotateQuaternion(Transform& t, const Quaternion& to, float seconds);
     /// Turns the forward towards a world point (fixed when the tween is made).
     static Tween LookAt(Transform& t, const Vector3& worldPoint, float seconds, const Vector3& up = math::Up);
+
+    /// World position along `points` (see TweenSystem::Path).
+    static Tween Path(Transform& t, std::span<const Vector3> points, float seconds,
+                      PathType type = PathType::CatmullRom);
+    /// Local position along `points`.
+    static Tween LocalPath(Transform& t, std::span<const Vector3> points, float seconds,
+                           PathType type = PathType::CatmullRom);
 
     /// Local scale to the same value on every axis.
     static Tween Scale(Transform& t, float to, float seconds);

@@ -23,9 +23,9 @@ detail::TweenRecord* Find(int index, std::uint32_t generation) {
 }
 
 // A record whose timing may still change: not yet played by a sequence.
-detail::TweenRecord* Free(int index, std::uint32_t generation, const char* what) {
+detail::TweenRecord* Editable(int index, std::uint32_t generation, const char* what) {
     detail::TweenRecord* r = Find(index, generation);
-    if (r && r->Has(detail::FlagNested)) {
+    if (r && r->Has(detail::TweenRecord::FlagNested)) {
         spdlog::error("tween: {} refused for a tween inside a sequence; set it before adding the tween",
                       what);
         return nullptr;
@@ -36,30 +36,30 @@ detail::TweenRecord* Free(int index, std::uint32_t generation, const char* what)
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
-    if (auto* r = Find(index, generation)) r->ease = ease;
+    if (auto* r = Find(index, generation)) r->SetEase(ease);
     return *this;
 }
 
 Tween& Tween::SetEase(std::string_view name) {
-    if (auto* r = Find(index, generation)) r->ease = Easing::FromName(name, r->ease);
+    if (auto* r = Find(index, generation)) r->SetEase(Easing::FromName(name, r->ease));
     return *this;
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     if (auto* r = Find(index, generation)) {
         Pool().Cold(index).curve = curve;
-        r->ease = Ease::Curve;
+        r->SetEase(Ease::Curve);
     }
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* r = Free(index, generation, "SetDelay")) r->delay = std::max(seconds, 0.0f);
+    if (auto* r = Editable(index, generation, "SetDelay")) r->delay = std::max(seconds, 0.0f);
     return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-    if (auto* r = Free(index, generation, "SetLoops")) {
+    if (auto* r = Editable(index, generation, "SetLoops")) {
         r->loops = count < 0 ? -1 : std::max(count, 1);
         r->loopType = type;
     }
@@ -67,30 +67,30 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::SetUpdate(UpdateType update, bool unscaled) {
-    if (auto* r = Free(index, generation, "SetUpdate")) {
-        r->Set(detail::FlagUnscaled, unscaled);
+    if (auto* r = Editable(index, generation, "SetUpdate")) {
+        r->Set(detail::TweenRecord::FlagUnscaled, unscaled);
         Pool().SetUpdate(index, update);
     }
     return *this;
 }
 
 Tween& Tween::SetLink(GameObject& object, LinkBehaviour behaviour) {
-    if (auto* r = Free(index, generation, "SetLink")) {
+    if (auto* r = Editable(index, generation, "SetLink")) {
         detail::TweenExtras& c = Pool().Cold(index);
         c.link = object.Id();
         c.linkBehaviour = behaviour;
-        r->Set(detail::FlagLinked, true);
+        r->Set(detail::TweenRecord::FlagLinked, true);
     }
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
     if (auto* r = Find(index, generation)) {
-        if (r->Has(detail::FlagStarted)) {
+        if (r->Has(detail::TweenRecord::FlagStarted)) {
             spdlog::error(
                 "tween: SetRelative comes too late once the tween has begun; set it when making it");
         } else {
-            r->Set(detail::FlagRelative, relative);
+            r->Set(detail::TweenRecord::FlagRelative, relative);
         }
     }
     return *this;
@@ -103,7 +103,7 @@ Tween& Tween::OnStart(TweenCallback callback) {
 
 Tween& Tween::OnUpdate(TweenCallback callback) {
     if (auto* r = Find(index, generation)) {
-        r->Set(detail::FlagOnUpdate, static_cast<bool>(callback));
+        r->Set(detail::TweenRecord::FlagOnUpdate, static_cast<bool>(callback));
         Pool().Cold(index).onUpdate = std::move(callback);
     }
     return *this;
@@ -125,23 +125,23 @@ Tween& Tween::OnKill(TweenCallback callback) {
 }
 
 void Tween::Pause() {
-    if (auto* r = Free(index, generation, "Pause")) r->Set(detail::FlagPlaying, false);
+    if (auto* r = Editable(index, generation, "Pause")) r->Set(detail::TweenRecord::FlagPlaying, false);
 }
 
 void Tween::Play() {
-    if (auto* r = Free(index, generation, "Play")) r->Set(detail::FlagPlaying, true);
+    if (auto* r = Editable(index, generation, "Play")) r->Set(detail::TweenRecord::FlagPlaying, true);
 }
 
 void Tween::Restart() {
-    if (Free(index, generation, "Restart")) Pool().Restart(index);
+    if (Editable(index, generation, "Restart")) Pool().Restart(index);
 }
 
 void Tween::Complete() {
-    if (Free(index, generation, "Complete")) Pool().Complete(index);
+    if (Editable(index, generation, "Complete")) Pool().Complete(index);
 }
 
 void Tween::Kill(bool complete) {
-    if (!Free(index, generation, "Kill")) return;
+    if (!Editable(index, generation, "Kill")) return;
     if (complete) {
         Pool().Complete(index);
     } else {
@@ -155,7 +155,7 @@ bool Tween::IsActive() const {
 
 bool Tween::IsPlaying() const {
     const auto* r = Find(index, generation);
-    return r && r->Has(detail::FlagPlaying) && !r->Has(detail::FlagCompleted);
+    return r && r->Has(detail::TweenRecord::FlagPlaying) && !r->Has(detail::TweenRecord::FlagCompleted);
 }
 
 float Tween::Elapsed() const {

@@ -78,10 +78,12 @@ public:
     /// Loops finished so far.
     int CompletedLoops() const;
 
+    /// Handles are equal when they name the same tween.
     friend bool operator==(const Tween&, const Tween&) = default;
 
     /// For the tween module: a handle to record `index` of `generation`.
     Tween(int index, std::uint32_t generation) : index(index), generation(generation) {}
+    /// The record and its generation, for the tween module.
     int Index() const { return index; }
     std::uint32_t Generation() const { return generation; }
 

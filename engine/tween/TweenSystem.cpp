@@ -19,7 +19,7 @@ Tween TweenSystem::DelayedCall(float seconds, TweenCallback callback, bool unsca
     const int index = pool.Create(detail::ValueKind::None, 0.0f, nullptr, defaultEase);
     detail::TweenRecord& r = pool.Hot(index);
     r.delay = seconds;
-    r.Set(detail::FlagUnscaled, unscaled);
+    r.Set(detail::TweenRecord::FlagUnscaled, unscaled);
     pool.Cold(index).onComplete = std::move(callback);
     return {index, r.generation};
 }

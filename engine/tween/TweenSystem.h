@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -6,10 +7,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/PathType.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/detail/OscillationPath.h"
 #include "engine/tween/detail/TweenPool.h"
+#include "engine/tween/detail/ValueTraits.h"
 
 namespace engine {
 
@@ -47,11 +50,17 @@ public:
     Tween Punch(Getter&& getter, Setter&& setter, const T& punch, float seconds, int vibrato,
                 float elasticity, const Object* target = nullptr);
     /// A shake about the start value within `strength` on each axis: `vibrato` jolts a second,
-    /// each turned up to `randomness` degrees off the last; rounded to whole units when
+    /// each turned up to `randomness` degrees off a back-and-forth axis; rounded to whole units when
     /// `snapping`; shrinking to nothing when `fadeOut`. Ends at the start value.
     template <class T, class Getter, class Setter>
     Tween Shake(Getter&& getter, Setter&& setter, const T& strength, float seconds, int vibrato,
                 float randomness, bool snapping, bool fadeOut, const Object* target = nullptr);
+
+    /// A tween along `points` over `seconds` (each segment an equal share), writing world or
+    /// local positions through `setter`; the first point is where it begins.
+    template <class Setter>
+    Tween Path(Setter&& setter, std::span<const Vector3> points, float seconds,
+               PathType type = PathType::CatmullRom, const Object* target = nullptr);
 
     /// An empty sequence, playing.
     Sequence CreateSequence();
@@ -66,6 +75,7 @@ public:
 
     /// The easing of tweens made from now on that set none (out-quadratic to begin with).
     void SetDefaultEase(Ease ease) { defaultEase = ease; }
+    /// The easing of new tweens that set none.
     Ease DefaultEase() const { return defaultEase; }
     /// Makes room for `count` tweens ahead of time (at load).
     void Warm(int count) { pool.Reserve(count); }
@@ -74,6 +84,7 @@ public:
     /// Tweens the pool holds without growing.
     int Capacity() const { return pool.Capacity(); }
 
+    /// Advances the tweens of the phase's update type.
     void RunPhase(Phase phase) override;
 
     /// For the tween module's handles.
@@ -146,6 +157,20 @@ Tween TweenSystem::Shake(Getter&& getter, Setter&& setter, const T& strength, fl
     shape.axis = detail::OscillationPath::ShakeAxis(strength3);
     shape.seed = Random::Generator()();
     return MakeOscillation(index, strength, seconds, vibrato);
+}
+
+template <class Setter>
+Tween TweenSystem::Path(Setter&& setter, std::span<const Vector3> points, float seconds, PathType type,
+                        const Object* target) {
+    static_assert(std::is_invocable_v<Setter&, Vector3>, "the setter must take a Vector3");
+    const int index = pool.Create(detail::ValueKind::Path, seconds, target, defaultEase);
+    pool.Hot(index).setter = [set = std::forward<Setter>(setter)](const detail::TweenValue& v) mutable {
+        set(detail::ValueTraits<Vector3>::From(v));
+    };
+    detail::TweenExtras& c = pool.Cold(index);
+    c.path.assign(points.begin(), points.end());
+    c.pathType = type;
+    return {index, pool.Hot(index).generation};
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/tween/detail/TweenExtras.h"
-#include "engine/tween/detail/TweenValue.h"
+#include "engine/tween/detail/ValueKind.h"
 
 namespace engine::detail {
 

@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/InlineFunction.h"
 #include "engine/tween/LinkBehaviour.h"
+#include "engine/tween/PathType.h"
 #include "engine/tween/TweenCallback.h"
+#include "engine/tween/detail/Oscillation.h"
 #include "engine/tween/detail/TweenValue.h"
 
 namespace engine::detail {
@@ -14,18 +17,8 @@ namespace engine::detail {
 /// Reads the start value of a tween when it begins.
 using TweenGetter = InlineFunction<TweenValue(), 32>;
 
-/// Shape of a punch or shake: the offsets it passes through.
-struct Oscillation {
-    int segments = 2;
-    float elasticity = 1.0f;
-    float randomness = 90.0f;  // degrees a shake may turn away from its back-and-forth axis
-    std::uint32_t seed = 0;
-    Vector3 axis{1.0f, 0.0f, 0.0f};
-    bool snapping = false;
-    bool fadeOut = true;
-};
-
-/// The part of a tween used only at its start, on its notices and by sequences.
+/// The part of a tween used at its start, on its notices, for its target and by sequences,
+/// punches, shakes and paths.
 struct TweenExtras {
     TweenGetter getter;
     TweenValue end;  // the value given; relative tweens add it to the start value
@@ -35,10 +28,13 @@ struct TweenExtras {
     TweenCallback onComplete;
     TweenCallback onKill;
     AnimationCurve curve;
-    ObjectId link{};
+    ObjectId target{};       // what the setter writes to (with FlagTargeted)
     ObjectId targetOwner{};  // the game object of a component target
+    ObjectId link{};
     LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
     Oscillation oscillation;
+    std::vector<Vector3> path;  // its capacity stays with the record, so reused records do not allocate
+    PathType pathType = PathType::CatmullRom;
 
     // Sequences: children in a list in the order they were added.
     int parent = -1;

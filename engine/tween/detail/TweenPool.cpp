@@ -5,10 +5,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Easing.h"
+#include "engine/tween/detail/EaseFormulas.h"
 #include "engine/tween/detail/OscillationPath.h"
+#include "engine/tween/detail/PathCurve.h"
+#include "engine/tween/detail/ValueTraits.h"
 
 namespace engine::detail {
+
+using enum TweenRecord::Flag;
 
 namespace {
 
@@ -19,6 +23,11 @@ constexpr std::uint8_t ListBit(UpdateType update) {
 // Frame times add up in floats; a whisker of slack lets ten 0.02 s frames finish 0.2 s.
 constexpr double Slack = 1e-5;
 
+// Progress 0..1 within loop `loop` of a position given in loops, the slack taken back off.
+float LoopProgress(const TweenRecord& r, double loops, int loop) {
+    return std::max(0.0f, static_cast<float>(loops - loop) - static_cast<float>(Slack) * r.inverseDuration);
+}
+
 // Where a tween stands `local` seconds after its delay: the loop, the progress in it, the end.
 void Progress(const TweenRecord& r, double local, int& loop, float& t, bool& done) {
     local += Slack;
@@ -28,16 +37,22 @@ void Progress(const TweenRecord& r, double local, int& loop, float& t, bool& don
         done = true;
         return;
     }
-    if (!r.Infinite() && local >= static_cast<double>(r.duration) * r.loops) {
+    const double loops = local * r.inverseDuration;
+    if (!r.Infinite() && loops >= r.loops) {
         loop = r.loops - 1;
         t = 1.0f;
         done = true;
         return;
     }
-    const double loops = local / r.duration;
     loop = static_cast<int>(loops);
-    t = std::max(0.0f, static_cast<float>(loops - loop) - static_cast<float>(Slack / r.duration));
+    t = LoopProgress(r, loops, loop);
     done = false;
+}
+
+// The value of a float or vector tween at eased progress `eased` of loop `loop`.
+void LinearValue(const TweenRecord& r, int loop, float eased, TweenValue& out) {
+    const float k = r.loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
+    for (int i = 0; i < 4; ++i) out.v[i] = r.from.v[i] + r.change.v[i] * k;
 }
 
 Quaternion AsQuaternion(const TweenValue& v) {
@@ -45,6 +60,30 @@ Quaternion AsQuaternion(const TweenValue& v) {
 }
 Vector3 AsVector3(const TweenValue& v) {
     return ValueTraits<Vector3>::From(v);
+}
+
+bool Backwards(const TweenRecord& r, int loop) {
+    return r.loopType == LoopType::Yoyo && (loop & 1) != 0;
+}
+
+// Most running tweens are value tweens in the middle of a loop with nothing to notify;
+// Run sends them this short way. Anything else returns false and goes through Advance.
+inline bool QuickStep(TweenRecord& r, float step) {
+    const float loopTime = r.loopTime + step;
+    // Loop ends, the delay after a restart and the last loop's end go the long way.
+    if (!(loopTime >= 0.0f && loopTime + static_cast<float>(Slack) < r.duration)) return false;
+    r.loopTime = loopTime;
+    r.position += step;
+    const int loop = r.completedLoops;
+    const float t = loopTime * r.inverseDuration;
+    TweenValue out;
+    LinearValue(r, loop, EaseValue(r.ease, Backwards(r, loop) ? 1.0f - t : t), out);
+    r.setter(out);
+    return true;
+}
+
+bool TargetGone(const TweenRecord& r, const TweenExtras& c) {
+    return r.Has(FlagTargeted) && !ObjectRegistry::Resolve(c.target);
 }
 
 }  // namespace
@@ -85,21 +124,22 @@ int TweenPool::Create(ValueKind kind, float duration, const Object* target, Ease
     TweenRecord& r = Hot(index);
     r.position = 0.0;
     r.delay = 0.0f;
-    r.duration = std::max(duration, 0.0f);
     r.loops = 1;
     r.completedLoops = 0;
     r.from = {};
     r.change = {};
-    r.target = target ? target->Id() : ObjectId{};
     r.flags = FlagPlaying;
-    r.ease = ease;
     r.kind = kind;
+    r.ease = ease;
     r.loopType = LoopType::Restart;
-    r.state = RecordState::Alive;
+    r.state = TweenRecord::State::Alive;
     r.update = UpdateType::Frame;
+    r.SetDuration(duration);
     TweenExtras& c = Cold(index);
     c.end = {};
     c.link = {};
+    c.target = target ? target->Id() : ObjectId{};
+    r.Set(FlagTargeted, target != nullptr);
     const auto* component = dynamic_cast<const Component*>(target);
     c.targetOwner = component ? component->GetGameObject().Id() : ObjectId{};
     c.linkBehaviour = LinkBehaviour::KillOnDestroy;
@@ -116,7 +156,7 @@ int TweenPool::Create(ValueKind kind, float duration, const Object* target, Ease
 TweenRecord* TweenPool::Find(int index, std::uint32_t generation) {
     if (index < 0 || index >= Capacity()) return nullptr;
     TweenRecord& r = Hot(index);
-    return r.state == RecordState::Alive && r.generation == generation ? &r : nullptr;
+    return r.state == TweenRecord::State::Alive && r.generation == generation ? &r : nullptr;
 }
 
 void TweenPool::Release(int index) {
@@ -137,14 +177,14 @@ void TweenPool::Recycle(int index) {
     c.onStepComplete.Reset();
     c.onComplete.Reset();
     c.onKill.Reset();
-    r.state = RecordState::Free;
+    r.state = TweenRecord::State::Free;
     freeList.push_back(index);
 }
 
 void TweenPool::Unlist(int index, UpdateType update) {
     TweenRecord& r = Hot(index);
     r.listed = static_cast<std::uint8_t>(r.listed & ~ListBit(update));
-    if (r.state == RecordState::Dead && r.listed == 0) Release(index);
+    if (r.state == TweenRecord::State::Dead && r.listed == 0) Release(index);
 }
 
 void TweenPool::SetUpdate(int index, UpdateType update) {
@@ -173,17 +213,23 @@ void TweenPool::Run(UpdateType update, float scaledDelta, float unscaledDelta) {
     for (size_t k = 0; k < count; ++k) {
         const int index = list[k];
         TweenRecord& r = Hot(index);
-        if (r.state != RecordState::Alive || r.update != update || r.Has(FlagNested)) {
+        if (r.state != TweenRecord::State::Alive || r.update != update || r.Has(FlagNested)) {
             Unlist(index, update);
             continue;
         }
         list[kept++] = index;
-        if (!r.Has(FlagPlaying)) continue;
-        if (r.Has(FlagLinked) && !LinkHolds(index)) {
-            Kill(index);
-            continue;
+        constexpr std::uint16_t quickMask =
+            FlagPlaying | FlagStarted | FlagOnUpdate | FlagLinked | FlagSlow | FlagTargeted;
+        const bool quick = (r.flags & quickMask) == (FlagPlaying | FlagStarted);
+        if (!quick) {
+            if (!r.Has(FlagPlaying)) continue;
+            if (r.Has(FlagLinked) && !LinkHolds(index)) {
+                Kill(index);
+                continue;
+            }
         }
         const float step = r.Has(FlagUnscaled) ? unscaledDelta : scaledDelta;
+        if (quick && QuickStep(r, step)) continue;
         if (Advance(index, r.position + step) && r.Has(FlagCompleted)) Kill(index);
     }
     for (size_t k = count; k < list.size(); ++k) list[kept++] = list[k];
@@ -214,6 +260,7 @@ bool TweenPool::Advance(int index, double position) {
     float t;
     bool done;
     Progress(r, position - r.delay, loop, t, done);
+    r.loopTime = static_cast<float>(position - r.delay - static_cast<double>(loop) * r.duration);
     while (r.completedLoops < loop) {
         ++r.completedLoops;
         if (!Notify(index, generation, &TweenExtras::onStepComplete)) return false;
@@ -308,8 +355,7 @@ bool TweenPool::Start(int index) {
     TweenExtras& c = Cold(index);
     const std::uint32_t generation = r.generation;
     r.Set(FlagStarted, true);
-    const bool targetGone = r.target.generation != 0 && !ObjectRegistry::Resolve(r.target);
-    if (targetGone) {
+    if (TargetGone(r, c)) {
         if (r.Has(FlagNested)) return true;
         Kill(index);
         return false;
@@ -328,25 +374,27 @@ bool TweenPool::Start(int index) {
 
 float TweenPool::Eased(int index, float t) {
     const TweenRecord& r = Hot(index);
-    return r.ease == Ease::Curve ? Cold(index).curve.EvaluateNormalized(t) : Easing::Evaluate(r.ease, t);
+    return r.ease == Ease::Curve ? Cold(index).curve.EvaluateNormalized(t) : EaseValue(r.ease, t);
 }
 
 bool TweenPool::Apply(int index, int loop, float t) {
     TweenRecord& r = Hot(index);
     if (r.kind == ValueKind::None || r.kind == ValueKind::Sequence) return true;
-    const bool backwards = r.loopType == LoopType::Yoyo && (loop & 1) != 0;
-    const float eased = Eased(index, backwards ? 1.0f - t : t);
+    const float eased = Eased(index, Backwards(r, loop) ? 1.0f - t : t);
     TweenValue out;
     switch (r.kind) {
-        case ValueKind::Linear: {
-            const float k = r.loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
-            for (int i = 0; i < 4; ++i) out.v[i] = r.from.v[i] + r.change.v[i] * k;
+        case ValueKind::Linear:
+            LinearValue(r, loop, eased, out);
             break;
-        }
         case ValueKind::Rotation:
             out =
                 ValueTraits<Quaternion>::To(glm::slerp(AsQuaternion(r.from), AsQuaternion(r.change), eased));
             break;
+        case ValueKind::Path: {
+            const TweenExtras& c = Cold(index);
+            out = ValueTraits<Vector3>::To(PathCurve::Evaluate(c.path, c.pathType, eased));
+            break;
+        }
         default: {
             const Vector3 offset =
                 OscillationPath::Offset(r.kind, Cold(index).oscillation, AsVector3(r.change), eased);
@@ -355,7 +403,7 @@ bool TweenPool::Apply(int index, int loop, float t) {
             break;
         }
     }
-    if (r.target.generation != 0 && !ObjectRegistry::Resolve(r.target)) {
+    if (TargetGone(r, Cold(index))) {
         // The target is gone: never write through it.
         if (r.Has(FlagNested)) return true;
         Kill(index);
@@ -369,11 +417,24 @@ bool TweenPool::Apply(int index, int loop, float t) {
 
 void TweenPool::Kill(int index, bool notify) {
     TweenRecord& r = Hot(index);
-    if (r.state != RecordState::Alive) return;
+    if (r.state != TweenRecord::State::Alive) return;
+    const bool outsidePasses = depth == 0;
     Guard guard(*this);
-    r.state = RecordState::Dead;
+    r.state = TweenRecord::State::Dead;
     ++r.generation;
     if (!r.Has(FlagNested)) --alive;
+    // A tween made and killed between passes is still last in its list: take it out now, so
+    // that making and killing many in one frame reuses one record.
+    if (outsidePasses) {
+        for (int u = 0; u < 2; ++u) {
+            const auto update = static_cast<UpdateType>(u);
+            std::vector<int>& list = lists[static_cast<size_t>(u)];
+            if ((r.listed & ListBit(update)) && list.back() == index) {
+                list.pop_back();
+                r.listed = static_cast<std::uint8_t>(r.listed & ~ListBit(update));
+            }
+        }
+    }
     if (r.kind == ValueKind::Sequence) KillTree(index);
     if (notify && Cold(index).onKill) Cold(index).onKill();
     if (r.listed == 0) Release(index);
@@ -382,7 +443,7 @@ void TweenPool::Kill(int index, bool notify) {
 void TweenPool::KillTree(int index) {
     for (int c = Cold(index).firstChild; c >= 0; c = Cold(c).nextSibling) {
         TweenRecord& r = Hot(c);
-        r.state = RecordState::Dead;
+        r.state = TweenRecord::State::Dead;
         ++r.generation;
         if (r.kind == ValueKind::Sequence) KillTree(c);
         if (r.listed == 0) Release(c);
@@ -391,7 +452,7 @@ void TweenPool::KillTree(int index) {
 
 void TweenPool::Complete(int index) {
     TweenRecord& r = Hot(index);
-    if (r.state != RecordState::Alive) return;
+    if (r.state != TweenRecord::State::Alive) return;
     Guard guard(*this);
     if (r.Infinite()) r.loops = r.completedLoops + 1;
     if (Advance(index, r.FullDuration())) Kill(index);
@@ -399,7 +460,7 @@ void TweenPool::Complete(int index) {
 
 void TweenPool::Restart(int index) {
     TweenRecord& r = Hot(index);
-    if (r.state != RecordState::Alive) return;
+    if (r.state != TweenRecord::State::Alive) return;
     Guard guard(*this);
     if (r.kind == ValueKind::Sequence) {
         ResetChildren(index);
@@ -407,40 +468,44 @@ void TweenPool::Restart(int index) {
         Apply(index, 0, 0.0f);
     }
     r.position = 0.0;
+    r.loopTime = -r.delay;
     r.completedLoops = 0;
     r.Set(FlagCompleted, false);
     r.Set(FlagPlaying, true);
 }
 
 int TweenPool::KillTarget(const Object& object, bool complete) {
-    Guard guard(*this);
     const ObjectId id = object.Id();
-    int count = 0;
-    for (int i = 0; i < Capacity(); ++i) {
-        const TweenRecord& r = Hot(i);
-        if (r.state != RecordState::Alive || r.Has(FlagNested)) continue;
-        if (r.target != id && Cold(i).targetOwner != id) continue;
-        ++count;
-        if (complete) {
-            Complete(i);
-        } else {
-            Kill(i);
-        }
-    }
-    return count;
+    return EndWhere(complete, [this, id](int i) {
+        return Hot(i).Has(FlagTargeted) && (Cold(i).target == id || Cold(i).targetOwner == id);
+    });
 }
 
 void TweenPool::KillAll(bool complete) {
+    EndWhere(complete, [](int) { return true; });
+}
+
+template <class Match>
+int TweenPool::EndWhere(bool complete, Match match) {
+    // Every top-level tween sits in a list; notices may append to the lists, so walk by index
+    // up to their present ends.
     Guard guard(*this);
-    for (int i = 0; i < Capacity(); ++i) {
-        const TweenRecord& r = Hot(i);
-        if (r.state != RecordState::Alive || r.Has(FlagNested)) continue;
-        if (complete) {
-            Complete(i);
-        } else {
-            Kill(i);
+    int count = 0;
+    for (auto& list : lists) {
+        const size_t size = list.size();
+        for (size_t k = 0; k < size; ++k) {
+            const int i = list[k];
+            const TweenRecord& r = Hot(i);
+            if (r.state != TweenRecord::State::Alive || r.Has(FlagNested) || !match(i)) continue;
+            ++count;
+            if (complete) {
+                Complete(i);
+            } else {
+                Kill(i);
+            }
         }
     }
+    return count;
 }
 
 // ---- sequences -----------------------------------------------------------------
@@ -449,7 +514,7 @@ bool TweenPool::AddChild(int sequence, int child, float time) {
     TweenRecord& s = Hot(sequence);
     TweenRecord& c = Hot(child);
     const char* refusal = nullptr;
-    if (c.state != RecordState::Alive) {
+    if (c.state != TweenRecord::State::Alive) {
         refusal = "the tween is no longer alive";
     } else if (c.Has(FlagNested)) {
         refusal = "the tween is already in a sequence";
@@ -482,7 +547,7 @@ bool TweenPool::AddChild(int sequence, int child, float time) {
     }
     sc.lastChild = child;
     sc.lastInsertTime = cc.startInParent;
-    s.duration = std::max(s.duration, static_cast<float>(cc.startInParent + c.FullDuration()));
+    s.SetDuration(std::max(s.duration, static_cast<float>(cc.startInParent + c.FullDuration())));
     return true;
 }
 

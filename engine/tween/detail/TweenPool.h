@@ -29,12 +29,14 @@ public:
 
     /// Makes room for `count` tweens, so that creating that many allocates nothing.
     void Reserve(int count);
+    /// Tweens held without growing.
     int Capacity() const { return static_cast<int>(chunks.size()) * ChunkSize; }
     /// Top-level tweens alive (sequences count once, their children not at all).
     int Count() const { return alive; }
 
     /// A new playing tween of `kind` in the frame list; `target` is checked before each write.
     int Create(ValueKind kind, float duration, const Object* target, Ease ease);
+    /// The two halves of record `index`.
     TweenRecord& Hot(int index) { return chunks[ChunkOf(index)]->hot[SlotOf(index)]; }
     TweenExtras& Cold(int index) { return chunks[ChunkOf(index)]->cold[SlotOf(index)]; }
     /// The record of a live tween with this generation, or nullptr.
@@ -99,6 +101,8 @@ private:
     float Eased(int index, float t);
     bool Notify(int index, std::uint32_t generation, TweenCallback TweenExtras::*callback);
     void KillTree(int index);
+    template <class Match>
+    int EndWhere(bool complete, Match match);
 
     std::vector<std::unique_ptr<Chunk>> chunks;
     std::vector<int> freeList;

@@ -71,6 +71,7 @@ TEST(EasingTest, NamesReadBackAndUnknownNamesFallBack) {
         const auto ease = static_cast<Ease>(i);
         EXPECT_EQ(Easing::FromName(Easing::Name(ease), Ease::Linear), ease);
     }
+    EXPECT_EQ(Easing::FromName("inOutBack", Ease::Linear), Ease::InOutBack);
     engine::LogCapture log;
     EXPECT_EQ(Easing::FromName("OutQaud", Ease::OutQuad), Ease::OutQuad);
     EXPECT_TRUE(log.Contains("OutQaud"));

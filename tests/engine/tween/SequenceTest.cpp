@@ -180,3 +180,16 @@ TEST_F(SequenceTest, StartButtonBounce) {
     EXPECT_NEAR(t.LocalScale().x, 1.0f, 1e-4f);
     EXPECT_FALSE(s.IsActive());
 }
+
+TEST_F(SequenceTest, AChildWhoseTargetIsDestroyedIsSkippedAndTheRestPlays) {
+    engine::GameObject& object = engine::GameObject::Create("doomed");
+    Sequence s = Tweens::CreateSequence();
+    s.Append(engine::TransformTweens::Move(object.GetTransform(), {5.0f, 0.0f, 0.0f}, 0.2f))
+        .Append(TweenOf(a, 1.0f, 0.2f))
+        .AppendCallback(Noting("end"));
+    Frames(5);
+    engine::Destroy(object);
+    Frames(20);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_EQ(notes, std::vector<std::string>{"end"});
+}

@@ -88,3 +88,20 @@ TEST_F(TransformTweensTest, ScalesUniformlyOrByVector) {
     Seconds(0.2f);
     ExpectNear(t.LocalScale(), {1.0f, 2.0f, 3.0f}, "vector");
 }
+
+TEST_F(TransformTweensTest, PathsPassThroughTheirPointsAndEndOnTheLast) {
+    const Vector3 points[] = {{0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {2.0f, 0.0f, 0.0f}};
+    TransformTweens::Path(t, points, 1.0f, engine::PathType::Linear);
+    Seconds(0.2f);
+    ExpectNear(t.Position(), {0.4f, 0.8f, 0.0f}, "linear, 40% along the first segment");
+    Seconds(0.8f);
+    ExpectNear(t.Position(), points[2], "linear end");
+
+    TransformTweens::Path(t, points, 1.0f);
+    Seconds(0.5f);
+    ExpectNear(t.Position(), points[1], "the smooth path meets the middle point halfway");
+    Seconds(0.2f);
+    EXPECT_GT(t.Position().y, 1.3f) << "and bends through it: a straight line would be at 1.2";
+    Seconds(0.3f);
+    ExpectNear(t.Position(), points[2], "smooth end");
+}

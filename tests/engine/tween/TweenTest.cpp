@@ -306,3 +306,41 @@ TEST_F(TweenTest, KillByTargetEndsOnlyThatTargetsTweens) {
     EXPECT_EQ(b.GetTransform().Position().x, 1.0f);
     EXPECT_FALSE(other.IsActive());
 }
+
+TEST_F(TweenTest, NoticesMayKillAndMakeTweensSafely) {
+    Tween self;
+    self = FloatTo(1.0f, 1.0f).OnUpdate([&self] { self.Kill(); });
+    float other = 0.0f;
+    Tween victim = Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
+    Tween killer = FloatTo(1.0f, 0.02f).OnComplete([&] {
+        victim.Kill();
+        Tweens::KillAll();
+        FloatTo(3.0f, 0.02f).OnKill([this] { Note("replacement ended"); });
+    });
+    app.Step();
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_FALSE(victim.IsActive());
+    EXPECT_FALSE(killer.IsActive());
+    app.Step(2);
+    EXPECT_FLOAT_EQ(value, 3.0f);
+    EXPECT_EQ(notes, std::vector<std::string>{"replacement ended"});
+}
+
+TEST_F(TweenTest, UnscaledFixedStepTweensKeepRealPace) {
+    engine::Time::SetTimeScale(0.5f);
+    FloatTo(1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(engine::UpdateType::Fixed, true);
+    app.Step(50);  // one real second: 25 physics steps of 0.02 s game time
+    EXPECT_NEAR(value, 1.0f, 1e-3f);
+}
+
+TEST_F(TweenTest, RestartWaitsForTheDelayAgain) {
+    Tween t = FloatTo(10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.2f);
+    app.Step(30);  // 0.4 s into the tween
+    EXPECT_NEAR(value, 4.0f, 1e-3f);
+    t.Restart();
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    app.Step(5);
+    EXPECT_FLOAT_EQ(value, 0.0f) << "still in the delay";
+    app.Step(10);
+    EXPECT_NEAR(value, 1.0f, 1e-3f);
+}

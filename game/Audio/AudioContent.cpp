@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/Audio/VibrationsManager.h"
 #include "game/Audio/audioManager.h"
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -47,6 +48,13 @@ AudioContent::Settings AudioContent::Read(Template::Scriptable::DataProblems& pr
     }
     settings.sounds = soundSO::Read(file);
     return settings;
+}
+
+audioManager& AudioContent::AddManagers() {
+    auto& manager = engine::GameObject::Create("Audio Manager").AddComponent<audioManager>();
+    ApplyTo(manager);
+    engine::GameObject::Create("Vibrations Manager").AddComponent<VibrationsManager>();
+    return manager;
 }
 
 void AudioContent::ApplyTo(audioManager& manager) {

@@ -9,6 +9,8 @@ class audioManager;
 /// "audioSourceCount" and the clips and limits of every kind (soundSO).
 class AudioContent {
 public:
+    /// Adds the scene's audio manager, with the shipped settings, and its haptics manager.
+    static audioManager& AddManagers();
     /// Gives a scene's audio manager the shipped settings; problems in the file are logged.
     static void ApplyTo(audioManager& manager);
     /// The problems of the file.

@@ -1,11 +1,15 @@
 // A showcase of the UI toolkit over a small 3D field: a coin counter with the coin
 // glyph, a level progress bar and a radial timer, sound / vibration / language
-// buttons, a 3 x 3 page of archer cards with one locked, a reward window that opens
+// buttons, pages of 3 x 3 archer cards (some locked) that slide inside a mask, a
+// preview of an archer filmed into a render texture, a reward window that opens
 // and closes with a fading backdrop and a scaling panel, and a world-space name
 // plate with a health bar following a marching figure.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -27,6 +31,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTweens.h"
@@ -109,6 +114,13 @@ engine::Button& PanelButton(RectTransform& parent, const char* name, std::string
     return rect.GetGameObject().AddComponent<engine::Button>();
 }
 
+/// Formats into a fixed buffer, so per-frame label updates allocate nothing.
+template <class... Args>
+std::string_view Compose(std::array<char, 64>& buffer, fmt::format_string<Args...> format, Args&&... args) {
+    const auto result = fmt::format_to_n(buffer.data(), buffer.size(), format, std::forward<Args>(args)...);
+    return {buffer.data(), std::min(result.size, buffer.size())};
+}
+
 /// Counts its label up to a target, as a coin counter does after a reward.
 class CoinCounter : public engine::Behaviour {
 public:
@@ -119,8 +131,11 @@ public:
 protected:
     void Update() override {
         shown = engine::math::MoveTowards(shown, target, 900.0f * engine::Time::DeltaTime());
-        label->SetText(fmt::format("<sprite=15> {}", static_cast<int>(shown)));
+        label->SetText(Compose(text, "<sprite=15> {}", static_cast<int>(shown)));
     }
+
+private:
+    std::array<char, 64> text{};
 };
 
 /// Fills a bar and a radial timer over time.
@@ -134,9 +149,12 @@ protected:
     void Update() override {
         const float t = engine::Time::GameTime();
         bar->fillAmount = 0.35f + 0.6f * (0.5f - 0.5f * std::cos(t * 0.6f));
-        percent->SetText(fmt::format("{}%", static_cast<int>(bar->fillAmount * 100.0f + 0.5f)));
+        percent->SetText(Compose(text, "{}%", static_cast<int>(bar->fillAmount * 100.0f + 0.5f)));
         timer->fillAmount = 1.0f - std::fmod(t * 0.1f + 0.25f, 1.0f);
     }
+
+private:
+    std::array<char, 64> text{};
 };
 
 /// A reward window: the backdrop fades in, the panel grows with a little overshoot.
@@ -346,6 +364,61 @@ void BuildProgress(RectTransform& root) {
     driver.timer = &timer;
 }
 
+/// One card of a page: a tinted panel button with an icon and its price, or a lock.
+void Card(RectTransform& grid, int number, SpriteId icon, const Color& color, bool locked) {
+    RectTransform& card = RectTransform::Create(fmt::format("Card {}", number), &grid);
+    Image& back = AddImage(card, SpriteId::Panel, locked ? Hex("#9AA3B0") : color);
+    auto& button = card.GetGameObject().AddComponent<engine::Button>();
+    button.SetInteractable(!locked);
+    button.targetGraphic = &back;
+    Picture(card, "Inner", SpriteId::Panel, Top, {0.0f, -12.0f}, {226.0f, 160.0f},
+            Color(1.0f, 1.0f, 1.0f, 0.35f))
+        .raycastTarget = false;
+    Picture(card, "Icon", icon, Top, {0.0f, -18.0f}, {150.0f, 150.0f}).raycastTarget = false;
+    const std::string price = locked ? "Level 12" : fmt::format("<sprite=15> {}", 250 * number);
+    Label(card, "Price", price, 44.0f, Bottom, {0.0f, 40.0f}, {240.0f, 60.0f});
+    if (!locked) return;
+    Picture(card, "Shade", SpriteId::Panel, Centre, {0.0f, 0.0f}, {250.0f, 250.0f},
+            Color(0.1f, 0.12f, 0.2f, 0.45f))
+        .raycastTarget = false;
+    Picture(card, "Lock", SpriteId::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget = false;
+}
+
+/// Slides a strip of pages inside its mask and keeps the arrows and dots in step.
+class PageFlipper : public engine::Behaviour {
+public:
+    RectTransform* strip = nullptr;
+    RectTransform* left = nullptr;
+    RectTransform* right = nullptr;
+    std::vector<Image*> dots;
+    float pageWidth = 0.0f;
+    int current = 0;
+
+    void Open(int page) {
+        current = std::clamp(page, 0, static_cast<int>(dots.size()) - 1);
+        UiTweens::AnchorPos(*strip, {-pageWidth * static_cast<float>(current), 0.0f}, 0.25f);
+        // An arrow that leads nowhere shrinks away.
+        UiTweens::Scale(*left, current == 0 ? 0.001f : 1.0f, 0.1f);
+        UiTweens::Scale(*right, current + 1 == static_cast<int>(dots.size()) ? 0.001f : 1.0f, 0.1f);
+        for (size_t i = 0; i < dots.size(); ++i) {
+            UiTweens::Color(*dots[i], static_cast<int>(i) == current ? Hex("#3C7BE0") : Hex("#C5CCD6"),
+                            0.15f);
+        }
+    }
+};
+
+engine::Button& ArrowButton(RectTransform& parent, const char* name, Vector2 anchor, float degrees) {
+    // Centred on the page's edge, half outside it.
+    Image& back =
+        Picture(parent, name, SpriteId::Circle, anchor, {0.0f, 0.0f}, {110.0f, 110.0f}, Hex("#3C7BE0"));
+    back.GetRectTransform().SetPivot(Centre);
+    Image& arrow =
+        Picture(back.GetRectTransform(), "Arrow", SpriteId::Arrow, Centre, {0.0f, 0.0f}, {84.0f, 84.0f});
+    arrow.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+    arrow.raycastTarget = false;
+    return back.GetGameObject().AddComponent<engine::Button>();
+}
+
 void BuildCardPage(RectTransform& root) {
     Image& page = Picture(root, "Archer Page", SpriteId::PanelOutlined, Bottom, {0.0f, 270.0f},
                           {940.0f, 980.0f}, Hex("#F4EFE4"));
@@ -354,40 +427,33 @@ void BuildCardPage(RectTransform& root) {
     Picture(pageRect, "Ribbon", SpriteId::Panel, Top, {0.0f, 40.0f}, {560.0f, 110.0f}, Hex("#3C7BE0"));
     Label(pageRect, "Title", "Archers", 72.0f, Top, {0.0f, 40.0f}, {540.0f, 100.0f});
 
-    RectTransform& grid = Element(pageRect, "Grid", Centre, {0.0f, -10.0f}, {860.0f, 800.0f});
-    auto& layout = grid.GetGameObject().AddComponent<engine::GridLayoutGroup>();
-    layout.cellSize = {250.0f, 250.0f};
-    layout.spacing = {30.0f, 30.0f};
-    layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout.constraintCount = 3;
-    layout.childAlignment = TextAnchor::MiddleCenter;
-
-    const SpriteId icons[9] = {SpriteId::Helmet,    SpriteId::Arrow, SpriteId::Bomb,
-                               SpriteId::Crosshair, SpriteId::Key,   SpriteId::Star,
-                               SpriteId::Chest,     SpriteId::Skull, SpriteId::Hand};
+    // Pages of nine sit side by side on a strip that slides inside a clipping window.
+    constexpr float width = 880.0f;
+    RectTransform& window = Element(pageRect, "Pages", Centre, {0.0f, -10.0f}, {width, 830.0f});
+    window.GetGameObject().AddComponent<engine::RectMask2D>();
+    RectTransform& strip = Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * width, 800.0f});
+    const SpriteId icons[18] = {SpriteId::Helmet,   SpriteId::Arrow,     SpriteId::Bomb,  SpriteId::Crosshair,
+                                SpriteId::Key,      SpriteId::Star,      SpriteId::Chest, SpriteId::Skull,
+                                SpriteId::Hand,     SpriteId::Coin,      SpriteId::Video, SpriteId::Sound,
+                                SpriteId::Language, SpriteId::Vibration, SpriteId::Lock,  SpriteId::Close,
+                                SpriteId::Circle,   SpriteId::Panel};
     const char* colors[9] = {"#5AA9FF", "#7ED957", "#FF9F43", "#FF6B81", "#FFD34A",
                              "#B98AFF", "#4FD1C5", "#A0AEC0", "#F78FB3"};
-    for (int i = 0; i < 9; ++i) {
-        const bool locked = i == 7;
-        RectTransform& card = RectTransform::Create(fmt::format("Card {}", i + 1), &grid);
-        Image& back = AddImage(card, SpriteId::Panel, locked ? Hex("#9AA3B0") : Hex(colors[i]));
-        auto& button = card.GetGameObject().AddComponent<engine::Button>();
-        button.SetInteractable(!locked);
-        button.targetGraphic = &back;
-        Picture(card, "Inner", SpriteId::Panel, Top, {0.0f, -12.0f}, {226.0f, 160.0f},
-                Color(1.0f, 1.0f, 1.0f, 0.35f))
-            .raycastTarget = false;
-        Picture(card, "Icon", icons[i], Top, {0.0f, -18.0f}, {150.0f, 150.0f}).raycastTarget = false;
-        const std::string price = locked ? "Level 12" : fmt::format("<sprite=15> {}", 250 * (i + 1));
-        Label(card, "Price", price, 44.0f, Bottom, {0.0f, 40.0f}, {240.0f, 60.0f});
-        if (locked) {
-            Picture(card, "Shade", SpriteId::Panel, Centre, {0.0f, 0.0f}, {250.0f, 250.0f},
-                    Color(0.1f, 0.12f, 0.2f, 0.45f))
-                .raycastTarget = false;
-            Picture(card, "Lock", SpriteId::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget =
-                false;
+    for (int p = 0; p < 2; ++p) {
+        RectTransform& grid =
+            Element(strip, "Page", {0.0f, 0.5f}, {width * static_cast<float>(p), 0.0f}, {width, 800.0f});
+        auto& layout = grid.GetGameObject().AddComponent<engine::GridLayoutGroup>();
+        layout.cellSize = {250.0f, 250.0f};
+        layout.spacing = {30.0f, 30.0f};
+        layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        layout.constraintCount = 3;
+        layout.childAlignment = TextAnchor::MiddleCenter;
+        for (int i = 0; i < 9; ++i) {
+            const int n = p * 9 + i;
+            Card(grid, n + 1, icons[n], Hex(colors[i]), n == 7 || n >= 13);
         }
     }
+
     // The chosen archer turns on its stage, seen through a render texture.
     Image& frame = Picture(pageRect, "Preview Frame", SpriteId::Panel, {0.0f, 1.0f}, {10.0f, 70.0f},
                            {170.0f, 170.0f}, Hex("#3C7BE0"));
@@ -395,12 +461,23 @@ void BuildCardPage(RectTransform& root) {
     RectTransform& preview =
         Element(frame.GetRectTransform(), "Preview", Centre, {0.0f, 0.0f}, {146.0f, 146.0f});
     preview.GetGameObject().AddComponent<engine::RawImage>().texture = BuildPreviewStage();
-    // Page dots: this is the first of three pages.
+
+    auto& flipper = pageRect.GetGameObject().AddComponent<PageFlipper>();
+    flipper.strip = &strip;
+    flipper.pageWidth = width;
     RectTransform& dots = Element(pageRect, "Dots", Bottom, {0.0f, 36.0f}, {200.0f, 30.0f});
-    for (int i = 0; i < 3; ++i) {
-        Picture(dots, "Dot", SpriteId::Circle, Centre, {-60.0f + 60.0f * static_cast<float>(i), 0.0f},
-                {30.0f, 30.0f}, i == 0 ? Hex("#3C7BE0") : Hex("#C5CCD6"));
+    for (int i = 0; i < 2; ++i) {
+        flipper.dots.push_back(&Picture(dots, "Dot", SpriteId::Circle, Centre,
+                                        {-30.0f + 60.0f * static_cast<float>(i), 0.0f}, {30.0f, 30.0f},
+                                        i == 0 ? Hex("#3C7BE0") : Hex("#C5CCD6")));
     }
+    engine::Button& left = ArrowButton(pageRect, "Previous Page", {0.0f, 0.5f}, 135.0f);
+    engine::Button& right = ArrowButton(pageRect, "Next Page", {1.0f, 0.5f}, -45.0f);
+    left.GetTransform().SetLocalScale(Vector3(0.001f, 0.001f, 1.0f));
+    flipper.left = &static_cast<RectTransform&>(left.GetTransform());
+    flipper.right = &static_cast<RectTransform&>(right.GetTransform());
+    left.onClick.AddListener([&flipper] { flipper.Open(flipper.current - 1); });
+    right.onClick.AddListener([&flipper] { flipper.Open(flipper.current + 1); });
 }
 
 void BuildBottomButtons(RectTransform& root, RewardWindow& window) {

@@ -31,6 +31,7 @@ public:
         /// Seconds a change of tint takes (unscaled time).
         float fadeDuration = 0.08f;
     };
+    /// What the button shows.
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     /// The graphic tinted by state; the graphic on the same object when empty.

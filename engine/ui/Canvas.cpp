@@ -58,7 +58,7 @@ Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {
     return (Vector2(clip) / clip.w * 0.5f + 0.5f) * viewport;
 }
 
-bool Canvas::ScreenPointToWorld(Vector2 screen, const RectTransform& plane, Vector3& world) const {
+bool Canvas::ScreenRay(Vector2 screen, Vector3& origin, Vector3& direction) const {
     Matrix4 viewProjection;
     Vector2 viewport;
     if (!ViewProjection(viewProjection, viewport)) return false;
@@ -66,8 +66,13 @@ bool Canvas::ScreenPointToWorld(Vector2 screen, const RectTransform& plane, Vect
     const Vector2 ndc = screen / viewport * 2.0f - 1.0f;
     const Vector4 nearPoint = inverse * Vector4(ndc, -1.0f, 1.0f);
     const Vector4 farPoint = inverse * Vector4(ndc, 1.0f, 1.0f);
-    const Vector3 origin = Vector3(nearPoint) / nearPoint.w;
-    const Vector3 direction = Vector3(farPoint) / farPoint.w - origin;
+    origin = Vector3(nearPoint) / nearPoint.w;
+    direction = Vector3(farPoint) / farPoint.w - origin;
+    return true;
+}
+
+bool Canvas::RayToPlane(const Vector3& origin, const Vector3& direction, const RectTransform& plane,
+                        Vector3& world) {
     const Vector3 normal = plane.TransformDirection(math::Forward);
     const float facing = glm::dot(normal, direction);
     if (std::abs(facing) < 1e-8f) return false;
@@ -75,6 +80,11 @@ bool Canvas::ScreenPointToWorld(Vector2 screen, const RectTransform& plane, Vect
     if (t < 0.0f) return false;
     world = origin + direction * t;
     return true;
+}
+
+bool Canvas::ScreenPointToWorld(Vector2 screen, const RectTransform& plane, Vector3& world) const {
+    Vector3 origin, direction;
+    return ScreenRay(screen, origin, direction) && RayToPlane(origin, direction, plane, world);
 }
 
 void Canvas::OnEnable() {

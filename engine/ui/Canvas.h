@@ -11,7 +11,8 @@ class RectTransform;
 /// The root of a UI tree: the graphics under it draw together, after the 3D scene.
 /// A screen canvas covers the window and is scaled by a CanvasScaler on the same
 /// object; its world space is screen pixels from the bottom-left corner. A world
-/// canvas is a flat object in the scene seen through `worldCamera`.
+/// canvas is a flat object in the scene seen through `worldCamera`; it draws over the
+/// 3D picture (no depth test), so labels and health bars are never hidden by walls.
 class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -36,6 +37,12 @@ public:
     /// Where the ray through screen pixel `screen` meets the plane of `plane`, in world
     /// space; false when it misses (the plane is edge-on or behind the camera).
     bool ScreenPointToWorld(Vector2 screen, const RectTransform& plane, Vector3& world) const;
+    /// The ray from the eye through screen pixel `screen` in world space (its direction
+    /// spans the view's depth); false when the canvas has no camera.
+    bool ScreenRay(Vector2 screen, Vector3& origin, Vector3& direction) const;
+    /// Where a ray meets the plane of `plane`, in front of its origin; false when it misses.
+    static bool RayToPlane(const Vector3& origin, const Vector3& direction, const RectTransform& plane,
+                           Vector3& world);
 
     /// The canvas an element belongs to: the nearest Canvas on it or a parent, or nullptr.
     static Canvas* Of(const Transform& element);

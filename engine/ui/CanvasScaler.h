@@ -8,6 +8,7 @@ namespace engine {
 /// resolution fits every window.
 class CanvasScaler : public Component {
 public:
+    /// How the canvas scale is chosen.
     enum class ScaleMode {
         /// One canvas unit is `scaleFactor` pixels.
         ConstantPixelSize,

@@ -35,13 +35,15 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& results
     results.clear();
     int depth = 0;
     for (Canvas* canvas : UiSystem::Get().Canvases()) {
+        Vector3 origin, direction;
+        if (!canvas->ScreenRay(screen, origin, direction)) continue;
         auto test = [&](RectTransform& element, const detail::WalkState& state) {
             auto* graphic = element.GetGameObject().GetComponent<Graphic>();
             if (!graphic || !graphic->IsActiveAndEnabled()) return;
             ++depth;
             Vector3 world;
             if (!graphic->raycastTarget || !state.group.blocksRaycasts || !state.Shows(screen)) return;
-            if (!canvas->ScreenPointToWorld(screen, element, world)) return;
+            if (!Canvas::RayToPlane(origin, direction, element, world)) return;
             if (!graphic->HitTest(element.WorldToLocalPoint(world))) return;
             results.push_back({graphic, &element.GetGameObject(), world, canvas->sortingOrder, depth});
         };
@@ -51,7 +53,7 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& results
 }
 
 GameObject* EventSystem::CurrentRaycastObject() const {
-    return hovered.empty() ? nullptr : hovered.front().Get();
+    return topHit.Get();
 }
 
 void EventSystem::RunPhase(Phase phase) {
@@ -64,6 +66,7 @@ void EventSystem::RunPhase(Phase phase) {
     lastPosition = data.position;
     RaycastAll(data.position, hits);
     GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    topHit = top;
     data.pointerCurrentRaycast = top;
     data.pressPosition = pressPosition;
     data.pointerPress = pressed.Get();

@@ -28,7 +28,7 @@ public:
     void RaycastAll(Vector2 screen, std::vector<RaycastResult>& results);
     /// True when the pointer is over a UI element that catches rays (game input should
     /// ignore such a touch).
-    bool IsPointerOverGameObject() const { return !hovered.empty(); }
+    bool IsPointerOverGameObject() const { return !topHit.Empty(); }
     /// The topmost element under the pointer at the last update, or nullptr.
     GameObject* CurrentRaycastObject() const;
 
@@ -41,6 +41,7 @@ private:
     void ReleasePress(GameObject* top, PointerEventData& data);
 
     std::vector<RaycastResult> hits;
+    Handle<GameObject> topHit;
     std::vector<Handle<GameObject>> hovered;  // the topmost hit and its parents, deepest first
     std::vector<Handle<GameObject>> nextHovered;
     Handle<GameObject> pressed;

@@ -17,9 +17,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 GlyphAtlas::GlyphAtlas() : pixels(Size, Size) {
     glyphs.reserve(1024);
     // White with no coverage, so filtering at glyph edges fades to transparent white.
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) pixels.SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, 0.0f));
-    }
+    pixels.Fill(Color(1.0f, 1.0f, 1.0f, 0.0f));
 }
 
 const Glyph* GlyphAtlas::Find(std::uint64_t key) const {
@@ -47,10 +45,7 @@ void GlyphAtlas::Reset() {
     glyphs.clear();
     shelfX = shelfY = 1;
     shelfHeight = 0;
-    ++generation;
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) pixels.SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, 0.0f));
-    }
+    pixels.Fill(Color(1.0f, 1.0f, 1.0f, 0.0f));
 }
 
 const Glyph& GlyphAtlas::Add(std::uint64_t key, const std::uint8_t* coverage, int width, int height,

@@ -8,8 +8,8 @@
 namespace engine {
 
 /// One picture holding every rasterised glyph of every font, packed in shelves.
-/// When it is full it starts over (and its generation changes, so cached text
-/// geometry knows to look its glyphs up again).
+/// When it is full it starts over; labels look their glyphs up as they draw, so
+/// they simply fill it again.
 class GlyphAtlas {
 public:
     static constexpr int Size = 1024;
@@ -24,8 +24,6 @@ public:
     const Glyph& Add(std::uint64_t key, const std::uint8_t* coverage, int width, int height, int pitch,
                      Vector2 bearing);
     const PixelBuffer& Pixels() const { return pixels; }
-    /// Changes each time the atlas starts over.
-    int Generation() const { return generation; }
 
 private:
     bool Reserve(int width, int height, int& x, int& y);
@@ -36,7 +34,6 @@ private:
     int shelfX = 1;
     int shelfY = 1;
     int shelfHeight = 0;
-    int generation = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@ class RectTransform;
 class Canvas;
 
 /// Something a canvas draws in its rect transform: images, raw images, text labels.
-/// Graphics draw in hierarchy order (a later sibling draws over an earlier one).
+/// Graphics draw in hierarchy order (a later sibling draws over an earlier one); an
+/// object carries at most one graphic.
 class Graphic : public Behaviour {
 public:
     /// The graphic's colour; its alpha fades it.

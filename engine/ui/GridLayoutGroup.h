@@ -6,6 +6,7 @@ namespace engine {
 /// Places the children in cells of one size, row by row from the top-left.
 class GridLayoutGroup : public LayoutGroup {
 public:
+    /// What fixes the number of columns.
     enum class Constraint {
         Flexible,          // as many columns as fit the width
         FixedColumnCount,  // `constraintCount` columns

@@ -9,11 +9,13 @@ namespace engine {
 /// that panels keep their corners, or partly filled for bars and timers.
 class Image : public Graphic {
 public:
+    /// How the sprite covers the rectangle.
     enum class Type {
         Simple,  // the sprite stretched over the rectangle
         Sliced,  // corners kept at their size, edges and middle stretched
         Filled,  // only `fillAmount` of the sprite, cut by `fillMethod`
     };
+    /// How a filled image is cut: across, up, or around its centre.
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     /// The picture; an empty sprite draws the plain colour.

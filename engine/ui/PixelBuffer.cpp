@@ -30,6 +30,12 @@ void PixelBuffer::SetPixel(int x, int y, const Color& color) {
     for (int i = 0; i < 4; ++i) p[i] = ToByte(color[i]);
 }
 
+void PixelBuffer::Fill(const Color& color) {
+    const std::uint8_t bytes[4] = {ToByte(color.x), ToByte(color.y), ToByte(color.z), ToByte(color.w)};
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = bytes[i % 4];
+    Touch();
+}
+
 void PixelBuffer::Blend(int x, int y, const Color& color, float coverage) {
     const float a = std::clamp(coverage, 0.0f, 1.0f) * color.w;
     if (a <= 0.0f) return;

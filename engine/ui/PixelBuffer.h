@@ -21,6 +21,8 @@ public:
     Color GetPixel(int x, int y) const;
     /// Sets one pixel; positions outside are ignored.
     void SetPixel(int x, int y, const Color& color);
+    /// Sets every pixel to `color`.
+    void Fill(const Color& color);
     /// Paints `color` over a pixel with `coverage` (0..1) of its area, as alpha blending does.
     void Blend(int x, int y, const Color& color, float coverage);
     /// Marks the pixels changed after a batch of writes.

@@ -63,6 +63,15 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
     Refresh();
 }
 
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float value) {
+    const int i = edge == Edge::Left || edge == Edge::Right ? 0 : 1;
+    const bool far = edge == Edge::Right || edge == Edge::Top;
+    anchorMin[i] = anchorMax[i] = far ? 1.0f : 0.0f;
+    sizeDelta[i] = value;
+    anchoredPosition[i] = far ? -inset - value * (1.0f - pivot[i]) : inset + value * pivot[i];
+    Refresh();
+}
+
 void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 value) {
     anchorMin = anchorMax = pivot = anchor;
     anchoredPosition = position;

@@ -18,6 +18,7 @@ class RectTransform : public Transform {
 public:
     /// Which edge an inset is measured from (SetInsetAndSizeFromParentEdge).
     enum class Edge { Left, Right, Bottom, Top };
+    /// One direction of the rectangle.
     enum class Axis { Horizontal, Vertical };
 
     /// A new active UI object under `parent` (nullptr: a scene root).
@@ -39,6 +40,8 @@ public:
     void SetSizeDelta(Vector2 value);
     /// Sets the size along one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    /// Pins the element `inset` in from one edge of its parent with `size` along that axis.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
     /// Anchors and pivot at one point of the parent (0..1 each), placed at `position` from it, of `size`.
     void Place(Vector2 anchor, Vector2 position, Vector2 size);
     /// Sets anchors, anchored position and size delta at once, keeping the pivot.

@@ -5,6 +5,7 @@ namespace engine {
 
 /// One character, inline sprite or line break of a parsed text, with its style.
 struct TextElement {
+    /// What the element is.
     enum class Kind { Character, Sprite, LineBreak };
 
     Kind kind = Kind::Character;

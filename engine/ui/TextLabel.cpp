@@ -122,6 +122,7 @@ void TextLabel::AddCopies(UiMesh& mesh, float pixelsPerUnit, Vector2 offset, con
         mesh.SetTexture({&GlyphAtlas::Shared().Pixels(), nullptr});
         mesh.AddQuad({corner.x, corner.y, glyph.size.x * unitsPerPixel, glyph.size.y * unitsPerPixel},
                      glyph.uv, color);
+        mesh.SnapLastQuad();
     }
 }
 

@@ -13,6 +13,7 @@ class Font;
 /// at spaces (or inside a word too long for a line), aligned as asked.
 class TextLayout {
 public:
+    /// Where and how to lay out.
     struct Settings {
         Rect rect;
         bool wrap = true;
@@ -28,6 +29,7 @@ public:
         /// Height of an inline sprite (the line's ascender to descender).
         float spriteHeight = 0.0f;
     };
+    /// One line: its elements in Elements() and its measures.
     struct Line {
         int first = 0;  // index into Placed
         int count = 0;

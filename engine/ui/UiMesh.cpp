@@ -8,6 +8,7 @@ void UiMesh::Clear() {
     vertices.clear();
     indices.clear();
     sections.clear();
+    snapped.clear();
 }
 
 void UiMesh::SetTexture(const UiTextureRef& texture) {
@@ -39,6 +40,10 @@ void UiMesh::AddQuad(const Rect& position, const Rect& uv, const Color& color) {
     AddVertex({position.x + position.width, position.y}, {uv.x + uv.width, uv.y}, color);
     AddTriangle(first, first + 1, first + 2);
     AddTriangle(first, first + 2, first + 3);
+}
+
+void UiMesh::SnapLastQuad() {
+    if (vertices.size() >= 4) snapped.push_back(static_cast<std::uint32_t>(vertices.size() - 4));
 }
 
 float UiMesh::Area() const {

@@ -34,6 +34,11 @@ public:
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     /// Adds a rectangle textured with the `uv` rectangle.
     void AddQuad(const Rect& position, const Rect& uv, const Color& color);
+    /// Marks the rectangle added last as pixel art drawn one texel per pixel (glyphs):
+    /// on screen canvases it is moved to whole pixels so it stays sharp.
+    void SnapLastQuad();
+    /// First corners of the rectangles to snap.
+    const std::vector<std::uint32_t>& SnappedQuads() const { return snapped; }
 
     const std::vector<UiVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
@@ -45,6 +50,7 @@ private:
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Section> sections;
+    std::vector<std::uint32_t> snapped;
 };
 
 }  // namespace engine

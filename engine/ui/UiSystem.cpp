@@ -83,6 +83,7 @@ void UiSystem::AddCanvasTriangles(Canvas& canvas) {
     if (!canvas.ViewProjection(viewProjection, viewport)) return;
     const int view = drawList->AddView(viewProjection);
     const float pixelsPerUnit = canvas.PixelsPerUnit();
+    const bool snap = canvas.renderMode == RenderMode::ScreenSpaceOverlay;
     auto draw = [&](RectTransform& element, const detail::WalkState& state) {
         auto* graphic = element.GetGameObject().GetComponent<Graphic>();
         if (!graphic || !graphic->IsActiveAndEnabled() || state.group.alpha <= 0.0f) return;
@@ -90,7 +91,7 @@ void UiSystem::AddCanvasTriangles(Canvas& canvas) {
         scratch.Clear();
         graphic->PopulateMesh(scratch, pixelsPerUnit);
         drawList->Append(scratch, element.LocalToWorldMatrix(), state.group.alpha, view,
-                         state.clipped ? &state.clip : nullptr);
+                         state.clipped ? &state.clip : nullptr, snap);
     };
     detail::WalkCanvas(canvas, draw);
 }

@@ -23,6 +23,9 @@ std::unique_ptr<Localizations> LocalizationManager::loc;
 int LocalizationManager::currentLang = 0;
 LocalizationManager::FileErrorEvent LocalizationManager::OnLocFileError;
 engine::Handle<LocalizationManager> LocalizationManager::instance;
+std::unique_ptr<engine::HttpDownloader> LocalizationManager::downloader;
+bool LocalizationManager::downloadInFlight = false;
+std::optional<engine::DownloadResult> LocalizationManager::downloadResult;
 
 LocalizationManager::LocalizationManager() = default;
 
@@ -45,6 +48,8 @@ void LocalizationManager::Init() {
     path = engine::DataFolder::Path() / "loc.csv";
     if (!loc) LoadTable();
     ScheduleDownload();
+    // A transfer started in the previous scene finishes here.
+    if (downloadInFlight && !Downloading()) downloadRoutine = engine::Routines::Start(*this, AwaitDownload());
     const auto store = Store();
     ChangeLang(store ? store->GetPref(Prefs::CurrentLanguage).AsInt() : currentLang);
 }
@@ -132,20 +137,31 @@ engine::Routine LocalizationManager::DownloadFile() {
         if (!host.empty()) spdlog::warn("Localization: the download settings cannot make a safe address");
         co_return;
     }
-    if (!downloader) downloader = std::make_unique<engine::HttpDownloader>();
-    downloadResult.reset();
-    downloader->Download({.url = url, .target = DownloadPath()},
-                         [this](const engine::DownloadResult& result) { downloadResult = result; });
+    if (!downloadInFlight) {
+        if (!downloader) downloader = std::make_unique<engine::HttpDownloader>();
+        downloadResult.reset();
+        downloadInFlight = true;
+        downloader->Download({.url = url, .target = DownloadPath()},
+                             [](const engine::DownloadResult& result) { downloadResult = result; });
+    }
+    co_await engine::WaitForRoutine(engine::Routines::Start(*this, AwaitDownload()));
+}
+
+engine::Routine LocalizationManager::AwaitDownload() {
     while (!downloadResult) {
         co_await engine::NextFrame();
         downloader->Poll();
     }
-    if (!downloadResult->ok) {
+    const engine::DownloadResult result = std::move(*downloadResult);
+    downloadResult.reset();
+    downloadInFlight = false;
+    if (result.path != DownloadPath()) co_return;  // fetched for another data folder
+    if (!result.ok) {
         // Offline or refused: the table in use stays, and the next try comes a day later.
-        spdlog::info("Localization: download failed: {}", downloadResult->error);
+        spdlog::info("Localization: download failed: {}", result.error);
         co_return;
     }
-    if (AcceptDownload(downloadResult->path)) spdlog::info("Localization Downloaded");
+    if (AcceptDownload(result.path)) spdlog::info("Localization Downloaded");
 }
 
 bool LocalizationManager::AcceptDownload(const std::filesystem::path& downloaded) {
@@ -207,6 +223,9 @@ void LocalizationManager::SetByRegion() {
 }
 
 void LocalizationManager::Unload() {
+    downloader.reset();
+    downloadInFlight = false;
+    downloadResult.reset();
     loc.reset();
     path.clear();
     currentLang = 0;

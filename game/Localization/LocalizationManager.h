@@ -77,9 +77,10 @@ public:
     /// Parses the downloaded table; on failure the built-in one is used and the error reported.
     void GetFromFile();
     /// Fetches the table into a temporary file and puts it in place only when it is complete
-    /// and parses with more than one language.
+    /// and parses with more than one language. The transfer outlives a change of scene: the
+    /// next scene's manager takes its result.
     engine::Routine DownloadFile();
-    /// True while a download is under way.
+    /// True while this manager waits for a download.
     bool Downloading() const;
     /// Forgets the table, the language and the instance (tests and tools).
     static void Unload();
@@ -94,15 +95,18 @@ private:
     void UseBuiltIn();
     void ScheduleDownload();
     void StartDownload();
+    engine::Routine AwaitDownload();
     bool AcceptDownload(const std::filesystem::path& downloaded);
     static std::filesystem::path DownloadPath();
     static void ReportFileError(const std::string& description);
 
-    std::unique_ptr<engine::HttpDownloader> downloader;
-    std::optional<engine::DownloadResult> downloadResult;
     engine::RoutineHandle downloadRoutine;
 
     static engine::Handle<LocalizationManager> instance;
+    // One transfer at a time for the whole run, so that a scene change does not cut it off.
+    static std::unique_ptr<engine::HttpDownloader> downloader;
+    static bool downloadInFlight;
+    static std::optional<engine::DownloadResult> downloadResult;
 };
 
 }  // namespace Localization

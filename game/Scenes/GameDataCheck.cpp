@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/Analytics/ServicesSettings.h"
+#include "game/Localization/LocTableCheck.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Scenes/Templates.h"
@@ -134,6 +135,8 @@ DataProblems GameDataCheck::Run() {
         ++filesRead;
         Analytics::ServicesSettings::Load(problems);
     }
+    filesRead += 3;  // the text table, its culture map and its download settings
+    for (auto& problem : Localization::LocTableCheck::RunShipped()) problems.push_back(std::move(problem));
     Resources::UnloadAll();
     return problems;
 }

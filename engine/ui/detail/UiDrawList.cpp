@@ -22,11 +22,21 @@ int UiDrawList::AddView(const Matrix4& viewProjection) {
     return static_cast<int>(views.size() - 1);
 }
 
-void UiDrawList::Append(const UiMesh& mesh, const Matrix4& model, float alpha, int view, const Rect* clip) {
+void UiDrawList::Append(const UiMesh& mesh, const Matrix4& model, float alpha, int view, const Rect* clip,
+                        bool snap) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (const UiVertex& v : mesh.Vertices()) {
         const Vector4 world = model * Vector4(v.position, 0.0f, 1.0f);
         vertices.push_back({Vector3(world), v.uv, Color(Vector3(v.color), v.color.w * alpha)});
+    }
+    if (snap) {
+        // The whole rectangle moves by its first corner's rounding, so it keeps its size.
+        for (const std::uint32_t first : mesh.SnappedQuads()) {
+            UiDrawVertex* quad = &vertices[base + first];
+            const Vector2 corner(quad[0].position);
+            const Vector3 shift(glm::round(corner) - corner, 0.0f);
+            for (int i = 0; i < 4; ++i) quad[i].position += shift;
+        }
     }
     for (const UiMesh::Section& section : mesh.Sections()) {
         if (section.indexCount == 0) continue;

@@ -32,8 +32,10 @@ public:
     /// Starts drawing with a view (world to clip space); returns its number.
     int AddView(const Matrix4& viewProjection);
     /// Appends a graphic's mesh placed by `model`, faded by `alpha`, seen through `view`,
-    /// cut to the screen rectangle `clip` when there is one.
-    void Append(const UiMesh& mesh, const Matrix4& model, float alpha, int view, const Rect* clip = nullptr);
+    /// cut to the screen rectangle `clip` when there is one. With `snap` (screen canvases,
+    /// whose world space is pixels) the mesh's snapped rectangles move to whole pixels.
+    void Append(const UiMesh& mesh, const Matrix4& model, float alpha, int view, const Rect* clip = nullptr,
+                bool snap = false);
 
     const std::vector<UiDrawVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }

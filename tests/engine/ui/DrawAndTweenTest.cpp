@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiFixture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/detail/UiDrawList.h"
 
@@ -51,6 +55,22 @@ TEST_F(DrawAndTweenTest, DrawListKeepsHierarchyOrderAndAppliesGroupAlpha) {
     ASSERT_EQ(withPreview.Commands().size(), 1u);
     EXPECT_EQ(withPreview.Commands()[0].texture.texture, preview.texture.get());
     EXPECT_FLOAT_EQ(withPreview.Vertices()[0].uv.x, 0.5f);
+}
+
+TEST_F(DrawAndTweenTest, GlyphsOfScreenTextLandOnWholePixels) {
+    if (!Font::Default()) GTEST_SKIP() << "the UI font is not installed";
+    RectTransform& rect = Element("Label", {0.5f, 0.5f}, {13.3f, 7.7f}, {600.0f, 100.0f});
+    auto& label = rect.GetGameObject().AddComponent<TextLabel>();
+    label.SetText("<sprite=15> Sharp");
+    const detail::UiDrawList& list = Draw();
+    ASSERT_EQ(list.Vertices().size(), 24u);  // the coin and five letters
+    const auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    EXPECT_FALSE(whole(list.Vertices()[0].position.x) && whole(list.Vertices()[0].position.y))
+        << "the coin sprite keeps its exact place";
+    for (size_t quad = 1; quad < 6; ++quad) {
+        const Vector3 corner = list.Vertices()[quad * 4].position;
+        EXPECT_TRUE(whole(corner.x) && whole(corner.y)) << "letter " << quad;
+    }
 }
 
 TEST_F(DrawAndTweenTest, TweensMoveFadeFillAndScaleElements) {

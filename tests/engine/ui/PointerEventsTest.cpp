@@ -115,10 +115,12 @@ TEST_F(PointerEventsTest, EnterAndExitFollowThePointerAcrossElementsAndParents) 
     MoveTo(ScreenCentre(other.GetRectTransform()));
     EXPECT_EQ(log, (std::vector<std::string>{"Panel:exit", "Other:enter"}));
     EXPECT_TRUE(EventSystem::Get().IsPointerOverGameObject());
+    EXPECT_EQ(EventSystem::Get().CurrentRaycastObject(), &other.GetGameObject());
     log.clear();
     MoveTo({2.0f, 958.0f});
     EXPECT_EQ(log, (std::vector<std::string>{"Other:exit"}));
     EXPECT_FALSE(EventSystem::Get().IsPointerOverGameObject());
+    EXPECT_EQ(EventSystem::Get().CurrentRaycastObject(), nullptr);
 }
 
 TEST_F(PointerEventsTest, ClickNeedsDownAndUpOverTheSameHandler) {

@@ -90,6 +90,16 @@ TEST_F(RectTransformTest, ChildrenFollowParentSizePivotAndInsets) {
     fill.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100.0f);
     EXPECT_NEAR(fill.Size().x, 100.0f, 1e-4f);
     EXPECT_NEAR(fill.SizeDelta().x, -500.0f, 1e-4f);
+
+    // Pinned 10 units in from the right and 20 up from the bottom, whatever the pivot.
+    RectTransform& pinned = RectTransform::Create("Pinned", &panel);
+    pinned.SetPivot({0.3f, 0.8f});
+    pinned.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 10.0f, 50.0f);
+    pinned.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 20.0f, 40.0f);
+    const Rect pinnedRect = pinned.GetRect();
+    const Vector2 low = Vector2(pinned.LocalPosition()) + pinnedRect.Min();
+    ExpectNear(low, {600.0f - 10.0f - 50.0f, 20.0f});
+    ExpectNear(pinned.Size(), {50.0f, 40.0f});
 }
 
 TEST_F(RectTransformTest, ConvertsBetweenScreenCanvasAndWorldPoints) {

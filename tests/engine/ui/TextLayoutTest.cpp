@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/TextLabel.h"
@@ -112,6 +113,12 @@ TEST_F(TextLayoutTest, AutoSizingShrinksTheFontUntilTheTextFits) {
     EXPECT_LE(label.Layout().Size().y, 100.0f + 1e-3f);
     label.SetText("Hi");
     EXPECT_FLOAT_EQ(label.DisplayedFontSize(), 80.0f);
+}
+
+TEST(FontTest, AFontFileThatCannotBeReadIsNamedInTheLog) {
+    LogCapture log;
+    EXPECT_EQ(Font::Load("/nowhere/Missing.ttf"), nullptr);
+    EXPECT_TRUE(log.Contains("/nowhere/Missing.ttf"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -63,6 +64,12 @@ TEST_F(WorldCanvasTest, IsHitThroughItsCameraAndUnderScreenCanvases) {
     EXPECT_TRUE(Hits(centre).empty());
     EXPECT_EQ(Hits(Vector2(camera->WorldToScreenPoint(plateRoot->Position()))),
               (std::vector<std::string>{"Plate"}));
+    // A button on the plate is tapped where the camera shows it.
+    int clicks = 0;
+    plateRoot->Find("Plate")->GetGameObject().AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    app.Step();
+    EXPECT_TRUE(app.ClickButton("Plate"));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WorldCanvasTest, APointInTheFieldMapsIntoAScreenSlotAndBack) {

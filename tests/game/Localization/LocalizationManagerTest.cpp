@@ -223,6 +223,18 @@ TEST_F(LocalizationManagerTest, CompletedDownloadReplacesTheTableForLaterLookUps
     EXPECT_TRUE(reportedErrors.empty());
 }
 
+TEST_F(LocalizationManagerTest, DownloadStartedBeforeASceneChangeFinishesUnderTheNextManager) {
+    ServeTable({.body = Newer});
+    LocalizationManager& first = Start();
+    ASSERT_TRUE(first.Downloading());
+    engine::Destroy(first.GetGameObject());
+    app.Step();
+    LocalizationManager& next = Start();
+    EXPECT_TRUE(next.Downloading()) << "the first run's download is not lost with its scene";
+    WaitForDownload(next);
+    EXPECT_EQ(WordOrNull("buy"), "Purchase");
+}
+
 struct BadDownloadCase {
     const char* name;
     int status;

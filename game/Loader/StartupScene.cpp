@@ -97,8 +97,9 @@ void BuildTitle(RectTransform& root) {
 
 Image& BuildLoadBar(RectTransform& root) {
     RectTransform& area = UIBuild::Element(root, "Load", Bottom, {0.0f, 320.0f}, {1000.0f, 240.0f});
-    UIBuild::Label(area, "Loading", UIBuild::Text("loading", "Loading..."), 72.0f, {0.5f, 1.0f},
-                   {0.0f, -40.0f}, {900.0f, 100.0f});
+    UIBuild::Localize(
+        UIBuild::Label(area, "Loading", "", 72.0f, {0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 100.0f}),
+        "loading");
     UIBuild::Picture(area, "Bar Back", SpriteId::Bar, Bottom, {0.0f, 30.0f}, {900.0f, 80.0f},
                      Color(0.08f, 0.12f, 0.2f, 0.8f));
     Image& bar = UIBuild::Picture(area, "Load Bar", SpriteId::Bar, Bottom, {-0.0f, 39.0f}, {880.0f, 62.0f},

@@ -17,6 +17,7 @@
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UILanguageButton.h"
 #include "game/Kelmor_Game/UI/UIOnOffOption.h"
+#include "game/Localization/LocalizedText.h"
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/Initer.h"
 
@@ -44,7 +45,7 @@ struct Shell {
     RectTransform* panel = nullptr;
 };
 
-Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize, std::string_view title,
+Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize, std::string_view titleKey,
                 const Color& ribbon) {
     Shell shell;
     shell.root = &UIBuild::Stretched(canvas, name);
@@ -61,7 +62,8 @@ Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize,
     body.color = PanelColor;
     UIBuild::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
         .raycastTarget = false;
-    UIBuild::Label(*shell.panel, "Title", title, 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f});
+    UIBuild::Localize(UIBuild::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f}),
+                      titleKey);
     return shell;
 }
 
@@ -82,22 +84,23 @@ struct Option {
 };
 
 Option OptionButton(RectTransform& parent, std::string_view name, Vector2 position, SpriteId icon,
-                    std::string_view caption) {
+                    std::string_view captionKey) {
     Image& disc = UIBuild::Picture(parent, name, SpriteId::Circle, Centre, position, {190.0f, 190.0f},
                                    UIBuild::Hex("#2F4C8F"));
     Option option;
     option.icon =
         &UIBuild::Picture(disc.GetRectTransform(), "Icon", icon, Centre, {0.0f, 0.0f}, {140.0f, 140.0f});
     option.icon->raycastTarget = false;
-    option.caption = &UIBuild::BodyText(parent, fmt::format("{} Caption", name), caption, 40.0f, Centre,
+    option.caption = &UIBuild::BodyText(parent, fmt::format("{} Caption", name), "", 40.0f, Centre,
                                         position + Vector2(0.0f, -140.0f), {300.0f, 60.0f}, InkColor);
+    if (!captionKey.empty()) UIBuild::Localize(*option.caption, captionKey);
     option.button = &disc.GetGameObject().AddComponent<engine::Button>();
     return option;
 }
 
 void AddOnOffOption(RectTransform& parent, std::string_view name, Vector2 position, SpriteId icon,
-                    std::string_view caption, Template::Scriptable::Prefs pref) {
-    const Option made = OptionButton(parent, name, position, icon, caption);
+                    std::string_view captionKey, Template::Scriptable::Prefs pref) {
+    const Option made = OptionButton(parent, name, position, icon, captionKey);
     auto& option = made.button->GetGameObject().AddComponent<UIOnOffOption>();
     option.onSprite = OptionIcons::On(icon);
     option.offSprite = OptionIcons::Off(icon);
@@ -117,42 +120,47 @@ void AddLanguageOption(RectTransform& parent, Vector2 position) {
 }  // namespace
 
 PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas) {
-    const Shell shell = MakeShell(canvas, "Privacy Window", {1000.0f, 1420.0f},
-                                  UIBuild::Text("privacy_title", "Your privacy"), UIBuild::Hex("#3C7BE0"));
+    const Shell shell =
+        MakeShell(canvas, "Privacy Window", {1000.0f, 1500.0f}, "privacy_title", UIBuild::Hex("#3C7BE0"));
     RectTransform& panel = *shell.panel;
-    UIBuild::Picture(panel, "Glow", SpriteId::Circle, Top, {0.0f, -190.0f}, {300.0f, 300.0f},
+    UIBuild::Picture(panel, "Glow", SpriteId::Circle, Top, {0.0f, -140.0f}, {280.0f, 280.0f},
                      Color(0.24f, 0.48f, 0.88f, 0.18f))
         .raycastTarget = false;
-    UIBuild::Picture(panel, "Shield", SpriteId::Lock, Top, {0.0f, -205.0f}, {220.0f, 220.0f}).raycastTarget =
+    UIBuild::Picture(panel, "Shield", SpriteId::Lock, Top, {0.0f, -170.0f}, {220.0f, 220.0f}).raycastTarget =
         false;
-    UIBuild::BodyText(panel, "Text",
-                      UIBuild::Text("privacy_text",
-                                    "We use your data to show ads and improve the game. Read our "
-                                    "privacy policy to learn more."),
-                      48.0f, Top, {0.0f, -500.0f}, {860.0f, 200.0f}, InkColor);
-    engine::TextLabel& link = UIBuild::BodyText(
-        panel, "Policy Link", fmt::format("<b>{}</b>", UIBuild::Text("privacy_policy", "Privacy policy")),
-        48.0f, Top, {0.0f, -660.0f}, {700.0f, 80.0f}, UIBuild::Hex("#3C7BE0"));
+    UIBuild::Localize(
+        UIBuild::BodyText(panel, "Text", "", 48.0f, Top, {0.0f, -440.0f}, {860.0f, 220.0f}, InkColor),
+        "privacy_text");
+    engine::TextLabel& link =
+        UIBuild::Localize(UIBuild::BodyText(panel, "Policy Link", "", 48.0f, Top, {0.0f, -665.0f},
+                                            {700.0f, 80.0f}, UIBuild::Hex("#3C7BE0")),
+                          "privacy_policy");
+    link.bold = true;
     link.raycastTarget = true;
     auto& window = Attach<PrivacyWindowAnimations>(shell);
     link.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
 
-    RectTransform& options = UIBuild::Element(panel, "Options", Centre, {0.0f, -150.0f}, {900.0f, 300.0f});
-    AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, SpriteId::Sound, UIBuild::Text("sound", "Sound"),
+    RectTransform& options = UIBuild::Element(panel, "Options", Centre, {0.0f, -200.0f}, {900.0f, 300.0f});
+    AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, SpriteId::Sound, "sound",
                    Template::Scriptable::Prefs::IsSoundOff);
-    AddOnOffOption(options, "Vibration", {0.0f, 40.0f}, SpriteId::Vibration,
-                   UIBuild::Text("vibration", "Vibration"), Template::Scriptable::Prefs::VibrationsIsOff);
+    AddOnOffOption(options, "Vibration", {0.0f, 40.0f}, SpriteId::Vibration, "vibration",
+                   Template::Scriptable::Prefs::VibrationsIsOff);
     AddLanguageOption(options, {280.0f, 40.0f});
 
-    UIBuild::PanelButton(panel, "Accept", UIBuild::Text("accept", "Accept"), UIBuild::Hex("#38C172"), Bottom,
-                         {0.0f, 140.0f}, {560.0f, 160.0f})
-        .onClick.AddListener([&window] {
-            if (Analytics::AnalyticsManager* manager = Analytics::AnalyticsManager::Instance()) {
-                manager->AcceptButton();
-            } else {
-                window.HideWindow(true);
-            }
-        });
+    engine::Button& accept = UIBuild::PanelButton(panel, "Accept", "", UIBuild::Hex("#38C172"), Bottom,
+                                                  {0.0f, 140.0f}, {560.0f, 160.0f});
+    UIBuild::Localize(UIBuild::ButtonLabel(accept), "accept");
+    std::vector<Localization::LocalizedText*> texts;
+    shell.root->GetGameObject().GetComponentsInChildren(texts, true);
+    for (Localization::LocalizedText* text : texts) window.texts.push_back(text);
+    window.OnShow.AddListener([&window] { window.UpdateLocalization(); });
+    accept.onClick.AddListener([&window] {
+        if (Analytics::AnalyticsManager* manager = Analytics::AnalyticsManager::Instance()) {
+            manager->AcceptButton();
+        } else {
+            window.HideWindow(true);
+        }
+    });
     return window;
 }
 
@@ -179,10 +187,11 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
     UIBuild::Picture(panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {800.0f, 150.0f},
                      UIBuild::Hex("#FF8A3D"))
         .raycastTarget = false;
-    UIBuild::Label(panel, "Title", UIBuild::Text("rate_title", "Enjoying the game?"), 76.0f, Top,
-                   {0.0f, 50.0f}, {760.0f, 130.0f});
-    UIBuild::BodyText(panel, "Text", UIBuild::Text("rate_text", "Rate us, it helps a lot!"), 52.0f, Top,
-                      {0.0f, -230.0f}, {860.0f, 120.0f}, InkColor);
+    UIBuild::Localize(UIBuild::Label(panel, "Title", "", 76.0f, Top, {0.0f, 50.0f}, {760.0f, 130.0f}),
+                      "rate_title");
+    UIBuild::Localize(
+        UIBuild::BodyText(panel, "Text", "", 52.0f, Top, {0.0f, -230.0f}, {860.0f, 120.0f}, InkColor),
+        "rate_text");
     for (int i = 0; i < 5; ++i) {
         Image& star = UIBuild::Picture(panel, fmt::format("Star {}", i + 1), SpriteId::Star, Centre,
                                        {-340.0f + 170.0f * static_cast<float>(i), 40.0f}, {165.0f, 165.0f},
@@ -192,14 +201,14 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
             [&rate, i] { rate.StarWasPressed(i + 1); });
         if (i == 4) rate.star5Animation = &star.GetRectTransform();
     }
-    engine::TextLabel& tip = UIBuild::Label(panel, "Tip", UIBuild::Text("rate_tip", "Tap a star first"),
-                                            48.0f, Centre, {0.0f, -110.0f}, {800.0f, 80.0f});
+    engine::TextLabel& tip = UIBuild::Localize(
+        UIBuild::Label(panel, "Tip", "", 48.0f, Centre, {0.0f, -110.0f}, {800.0f, 80.0f}), "rate_tip");
     tip.color = UIBuild::Hex("#FFD34A");
     tip.GetGameObject().SetActive(false);
     rate.tipGM = &tip.GetGameObject();
-    engine::Button& rateButton =
-        UIBuild::PanelButton(panel, "Rate", UIBuild::Text("rate", "Rate"), UIBuild::Hex("#38C172"), Bottom,
-                             {0.0f, 130.0f}, {520.0f, 160.0f});
+    engine::Button& rateButton = UIBuild::PanelButton(panel, "Rate", "", UIBuild::Hex("#38C172"), Bottom,
+                                                      {0.0f, 130.0f}, {520.0f, 160.0f});
+    UIBuild::Localize(UIBuild::ButtonLabel(rateButton), "rate");
     rateButton.onClick.AddListener([&rate] { rate.RateUsButtonPressed(); });
     rate.rateButton = &rateButton;
     Image& close = UIBuild::Picture(panel, "Rate Close", SpriteId::Close, {1.0f, 1.0f}, {-20.0f, -20.0f},
@@ -213,17 +222,16 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
 }
 
 WindowAnimations& PopupWindows::BuildNoConnectionWindow(RectTransform& canvas) {
-    const Shell shell =
-        MakeShell(canvas, "No Connection Window", {960.0f, 900.0f},
-                  UIBuild::Text("no_connection_title", "No connection"), UIBuild::Hex("#E0533C"));
+    const Shell shell = MakeShell(canvas, "No Connection Window", {960.0f, 900.0f}, "no_connection_title",
+                                  UIBuild::Hex("#E0533C"));
     RectTransform& panel = *shell.panel;
     Image& badge = UIBuild::Picture(panel, "Badge", SpriteId::Circle, Top, {0.0f, -260.0f}, {230.0f, 230.0f},
                                     UIBuild::Hex("#E0533C"));
     badge.raycastTarget = false;
     UIBuild::Label(badge.GetRectTransform(), "Mark", "!", 170.0f, Centre, {0.0f, 6.0f}, {200.0f, 200.0f});
-    UIBuild::BodyText(panel, "Text",
-                      UIBuild::Text("no_connection_text", "Check your internet connection and try again."),
-                      50.0f, Bottom, {0.0f, 220.0f}, {820.0f, 220.0f}, InkColor);
+    UIBuild::Localize(
+        UIBuild::BodyText(panel, "Text", "", 50.0f, Bottom, {0.0f, 220.0f}, {820.0f, 220.0f}, InkColor),
+        "no_connection_text");
     return Attach<WindowAnimations>(shell);
 }
 

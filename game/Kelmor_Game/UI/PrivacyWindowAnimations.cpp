@@ -2,6 +2,8 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "game/Analytics/ServicesSettings.h"
+#include "game/Localization/LocalizationManager.h"
+#include "game/Localization/LocalizedText.h"
 
 namespace Kelmor_Game::UI {
 
@@ -11,6 +13,13 @@ void PrivacyWindowAnimations::Awake() {
     WindowAnimations::Awake();
     instance = this;
     GetGameObject().SetActive(false);
+}
+
+void PrivacyWindowAnimations::UpdateLocalization() {
+    for (const engine::Handle<Localization::LocalizedText>& text : texts) {
+        if (Localization::LocalizedText* alive = text.Get())
+            alive->OnChangeLang(Localization::LocalizationManager::currentLang);
+    }
 }
 
 void PrivacyWindowAnimations::OpenURL() {

@@ -1,6 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
+
+namespace Localization {
+class LocalizedText;
+}
 
 namespace Kelmor_Game::UI {
 
@@ -11,6 +17,11 @@ public:
     /// The privacy panel of the scene, set when it wakes.
     static PrivacyWindowAnimations* Instance() { return instance.Get(); }
 
+    /// The panel's texts.
+    std::vector<engine::Handle<Localization::LocalizedText>> texts;
+
+    /// Shows every text of the panel in the language in use.
+    void UpdateLocalization();
     /// Opens the privacy-policy page (a setting) in the system browser.
     void OpenURL();
 

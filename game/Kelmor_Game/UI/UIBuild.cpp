@@ -1,5 +1,6 @@
 #include "game/Kelmor_Game/UI/UIBuild.h"
 
+#include <cassert>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "game/Localization/LocalizationManager.h"
+#include "game/Localization/LocalizedText.h"
 
 namespace Kelmor_Game::UI {
 
@@ -83,9 +84,17 @@ engine::Button& UIBuild::PanelButton(RectTransform& parent, std::string_view nam
     return rect.GetGameObject().AddComponent<engine::Button>();
 }
 
-std::string_view UIBuild::Text(std::string_view key, std::string_view fallback) {
-    const std::string* word = Localization::LocalizationManager::Word(key);
-    return word && !word->empty() ? std::string_view(*word) : fallback;
+engine::TextLabel& UIBuild::Localize(engine::TextLabel& label, std::string_view key) {
+    // The label is laid out with its key, which the localized text keeps when it wakes.
+    label.SetText(key);
+    label.GetGameObject().AddComponent<Localization::LocalizedText>().text = &label;
+    return label;
+}
+
+engine::TextLabel& UIBuild::ButtonLabel(engine::Button& button) {
+    engine::TextLabel* label = button.GetGameObject().GetComponentInChildren<engine::TextLabel>(true);
+    assert(label && "PanelButton makes every button with a label");
+    return *label;
 }
 
 Color UIBuild::Hex(const char* hex) {

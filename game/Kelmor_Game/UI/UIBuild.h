@@ -42,8 +42,10 @@ public:
                                        std::string_view text, const engine::Color& color,
                                        engine::Vector2 anchor, engine::Vector2 position,
                                        engine::Vector2 size);
-    /// The text of `key` in the current language, or `fallback` while there is no table.
-    static std::string_view Text(std::string_view key, std::string_view fallback);
+    /// Makes `label` show the text of `key` in the language in use, following every change.
+    static engine::TextLabel& Localize(engine::TextLabel& label, std::string_view key);
+    /// The label of a button made by PanelButton.
+    static engine::TextLabel& ButtonLabel(engine::Button& button);
     static engine::Color Hex(const char* hex);
 };
 

@@ -62,8 +62,10 @@ Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize,
     body.color = PanelColor;
     UIBuild::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
         .raycastTarget = false;
+    // Titles shrink to stay on the ribbon's one line.
     UIBuild::Localize(UIBuild::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f}),
-                      titleKey);
+                      titleKey)
+        .wordWrap = false;
     return shell;
 }
 
@@ -188,7 +190,8 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
                      UIBuild::Hex("#FF8A3D"))
         .raycastTarget = false;
     UIBuild::Localize(UIBuild::Label(panel, "Title", "", 76.0f, Top, {0.0f, 50.0f}, {760.0f, 130.0f}),
-                      "rate_title");
+                      "rate_title")
+        .wordWrap = false;
     UIBuild::Localize(
         UIBuild::BodyText(panel, "Text", "", 52.0f, Top, {0.0f, -230.0f}, {860.0f, 120.0f}, InkColor),
         "rate_text");

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <optional>
 
+#include "engine/services/LocalAdsService.h"
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
@@ -167,12 +168,14 @@ const ServicesSettings& ServicesSettings::Get() {
         DataProblems problems;
         settings = Load(problems);
         for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+        engine::LocalAdsService::SetDefaultSettings(settings->localAds);
     }
     return *settings;
 }
 
 void ServicesSettings::Set(const ServicesSettings& value) {
     Loaded() = value;
+    engine::LocalAdsService::SetDefaultSettings(value.localAds);
 }
 
 void ServicesSettings::Reload() {

@@ -38,6 +38,7 @@ struct ServicesSettings {
     const std::string& RewardedAdUnitId() const;
 
     /// The settings of the content folder, read once (problems are logged; defaults stand in).
+    /// The local ads stand-in takes its behaviour from them.
     static const ServicesSettings& Get();
     /// Replaces what Get returns (tests); the next Reload reads the file again.
     static void Set(const ServicesSettings& settings);

@@ -52,7 +52,6 @@ void RewardedOverlay::Build(RectTransform& root) {
                        Color(0.05f, 0.07f, 0.15f, 0.8f));
     progress = &OverlayUi::Picture(screen, "Ad Bar", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 123.0f},
                                    {888.0f, 44.0f}, Colors::FromHex("#FFC93C"));
-    progress->type = Image::Type::Filled;
     progress->fillAmount = 0.0f;
 
     Image& timer = OverlayUi::Picture(root, "Ad Timer", SpriteId::Circle, {0.0f, 1.0f}, {130.0f, -150.0f},

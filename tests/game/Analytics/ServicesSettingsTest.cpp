@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/services/LocalAdsService.h"
 #include "engine/testing/TestApp.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -65,6 +66,22 @@ TEST(ServicesSettings, MistakesNameTheFieldAndWhatWasExpected) {
     };
     EXPECT_EQ(Problems(problems), expected);
     EXPECT_EQ(settings.desktopStorePage, "https://tolvenar.example/");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServicesSettings, TheLocalAdsStandInBehavesAsTheSettingsSay) {
+    engine::TestApp app;
+    ServicesSettings settings;
+    settings.localAds.consentDialogState = engine::ConsentDialogState::DoesNotApply;
+    settings.localAds.loadOutcomes = {engine::LocalAdsSettings::LoadOutcome::Failed};
+    ServicesSettings::Set(settings);
+    const engine::LocalAdsSettings& used = engine::LocalAdsService::Get().Settings();
+    ServicesSettings::Reload();
+    EXPECT_EQ(used.consentDialogState, engine::ConsentDialogState::DoesNotApply);
+    EXPECT_EQ(used.loadOutcomes, settings.localAds.loadOutcomes);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Network.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/services/LocalAdsService.h"
+#include "engine/testing/TestApp.h"
+#include "game/Analytics/AnalyticsManager.h"
+#include "game/Analytics/ServicesSettings.h"
+#include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Localization/LocalizationManager.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Scriptable/Resources.h"
+
+namespace {
+
+using Analytics::AnalyticsManager;
+using Kelmor_Game::UI::PrivacyWindowAnimations;
+using Template::Managers::GameManager;
+
+/// The game as it ships: its scene list, its data and its local ads service.
+class StartupFlowTest : public ::testing::Test {
+protected:
+    StartupFlowTest() {
+        engine::SceneRegistry::Clear();
+        engine::Network::SetOverride(engine::NetworkReachability::NotReachable);
+        Scenes::GameScenes::RegisterAll();
+    }
+    ~StartupFlowTest() override {
+        engine::SceneRegistry::Clear();
+        engine::Network::SetOverride(std::nullopt);
+        Analytics::ServicesSettings::Reload();
+        Localization::LocalizationManager::Unload();
+        Template::Scriptable::Resources::UnloadAll();
+        GameManager::GameData.reset();
+    }
+
+    /// Runs frames until `done` holds; false when it never did within `seconds`.
+    template <class Done>
+    bool RunUntil(Done done, float seconds = 20.0f) {
+        for (float t = 0.0f; t < seconds; t += app.frameSeconds) {
+            if (done()) return true;
+            app.Step();
+        }
+        return done();
+    }
+
+    engine::TestApp app;
+};
+
+TEST_F(StartupFlowTest, AFreshStartShowsTheLoaderThenThePrivacyPanelAndAcceptingUnlocksPlay) {
+    engine::LocalAdsSettings ads = Analytics::ServicesSettings::Get().localAds;
+    ads.consentDialogState = engine::ConsentDialogState::Applies;
+    engine::LocalAdsService::SetDefaultSettings(ads);
+    ASSERT_TRUE(app.Load("Startup"));
+    EXPECT_NE(engine::GameObject::Find("Load Bar"), nullptr);
+    const std::string firstLevel = GameManager::GameData->main.levelList.front();
+    ASSERT_TRUE(RunUntil([&] { return engine::SceneManager::ActiveScene().Name() == firstLevel; }));
+    ASSERT_TRUE(RunUntil(
+        [] { return PrivacyWindowAnimations::Instance() && PrivacyWindowAnimations::Instance()->isShowed; }));
+    ASSERT_NE(AnalyticsManager::Instance(), nullptr) << "kept from the start-up scene";
+    EXPECT_TRUE(AnalyticsManager::Instance()->_lockUI());
+    app.StepSeconds(0.6f);
+    ASSERT_TRUE(app.ClickButton("Accept"));
+    app.StepSeconds(1.5f);
+    EXPECT_FALSE(AnalyticsManager::Instance()->_lockUI());
+    EXPECT_FALSE(PrivacyWindowAnimations::Instance()->isShowed);
+    EXPECT_TRUE(GameManager::GameData->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool());
+}
+
+TEST_F(StartupFlowTest, WhereConsentDoesNotApplyNoPanelShows) {
+    engine::LocalAdsSettings ads = Analytics::ServicesSettings::Get().localAds;
+    ads.consentDialogState = engine::ConsentDialogState::DoesNotApply;
+    engine::LocalAdsService::SetDefaultSettings(ads);
+    ASSERT_TRUE(app.Load("Startup"));
+    ASSERT_TRUE(
+        RunUntil([] { return AnalyticsManager::Instance() && !AnalyticsManager::Instance()->_lockUI(); }));
+    ASSERT_NE(PrivacyWindowAnimations::Instance(), nullptr);
+    EXPECT_FALSE(PrivacyWindowAnimations::Instance()->isShowed);
+}
+
+}  // namespace

@@ -1,9 +1,9 @@
 // A showcase of the UI toolkit over a small 3D field: a coin counter with the coin
 // glyph, a level progress bar and a radial timer, sound / vibration / language
-// buttons, pages of 3 x 3 archer cards (some locked) that slide inside a mask, a
-// preview of an archer filmed into a render texture, a reward window that opens
-// and closes with a fading backdrop and a scaling panel, and a world-space name
-// plate with a health bar following a marching figure.
+// buttons, pages of 3 x 3 archer cards (some locked) that slide inside a mask by
+// arrow buttons or a swipe, a preview of an archer filmed into a render texture, a
+// reward window that opens and closes with a fading backdrop and a scaling panel,
+// and a world-space name plate with a health bar following a marching figure.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,6 +29,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -384,8 +386,9 @@ void Card(RectTransform& grid, int number, SpriteId icon, const Color& color, bo
     Picture(card, "Lock", SpriteId::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget = false;
 }
 
-/// Slides a strip of pages inside its mask and keeps the arrows and dots in step.
-class PageFlipper : public engine::Behaviour {
+/// Slides a strip of pages inside its mask, by the arrow buttons or by a swipe, and
+/// keeps the arrows and dots in step.
+class PageFlipper : public engine::Behaviour, public engine::IDragHandler, public engine::IEndDragHandler {
 public:
     RectTransform* strip = nullptr;
     RectTransform* left = nullptr;
@@ -396,6 +399,7 @@ public:
 
     void Open(int page) {
         current = std::clamp(page, 0, static_cast<int>(dots.size()) - 1);
+        engine::Tweens::Kill(*strip);
         UiTweens::AnchorPos(*strip, {-pageWidth * static_cast<float>(current), 0.0f}, 0.25f);
         // An arrow that leads nowhere shrinks away.
         UiTweens::Scale(*left, current == 0 ? 0.001f : 1.0f, 0.1f);
@@ -404,6 +408,20 @@ public:
             UiTweens::Color(*dots[i], static_cast<int>(i) == current ? Hex("#3C7BE0") : Hex("#C5CCD6"),
                             0.15f);
         }
+    }
+
+    void OnDrag(const engine::PointerEventData& data) override {
+        engine::Tweens::Kill(*strip);
+        const float scale = engine::Canvas::Of(*strip)->ScaleFactor();
+        strip->SetAnchoredPosition(strip->AnchoredPosition() + Vector2(data.delta.x / scale, 0.0f));
+    }
+
+    void OnEndDrag(const engine::PointerEventData& data) override {
+        // A swipe of a fifth of a page turns it; a shorter one springs back.
+        const float swiped =
+            (data.position.x - data.pressPosition.x) / engine::Canvas::Of(*strip)->ScaleFactor();
+        const int step = swiped < -pageWidth * 0.2f ? 1 : swiped > pageWidth * 0.2f ? -1 : 0;
+        Open(current + step);
     }
 };
 

@@ -5,6 +5,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerEnterHandler.h"
@@ -70,10 +73,48 @@ void EventSystem::RunPhase(Phase phase) {
     data.pointerCurrentRaycast = top;
     data.pressPosition = pressPosition;
     data.pointerPress = pressed.Get();
+    data.pointerDrag = dragTarget.Get();
+    data.dragging = dragging;
     if (!sendPointerEvents) return;
     UpdateHover(top, data);
     if (input.ButtonDown(0)) Press(top, data);
-    if (input.ButtonUp(0)) ReleasePress(top, data);
+    if (input.ButtonHeld(0) && !input.ButtonDown(0)) UpdateDrag(data);
+    if (input.ButtonUp(0)) {
+        EndDrag(data);
+        ReleasePress(top, data);
+    }
+}
+
+void EventSystem::UpdateDrag(PointerEventData& data) {
+    GameObject* target = dragTarget.Get();
+    if (!target) return;
+    if (!dragging) {
+        if (glm::length(data.position - pressPosition) < dragThreshold) return;
+        dragging = data.dragging = true;
+        detail::Dispatch<IBeginDragHandler>(*target, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        // A drag is not a tap: the pressed element lets go and no click follows.
+        clickTarget.Reset();
+        if (GameObject* pressTarget = pressed.Get(); pressTarget && pressTarget != target) {
+            data.pointerPress = pressTarget;
+            detail::Dispatch<IPointerUpHandler>(*pressTarget,
+                                                [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            pressed.Reset();
+            data.pointerPress = nullptr;
+        }
+    }
+    if (data.delta != Vector2(0.0f)) {
+        detail::Dispatch<IDragHandler>(*target, [&](IDragHandler& h) { h.OnDrag(data); });
+    }
+}
+
+void EventSystem::EndDrag(PointerEventData& data) {
+    GameObject* target = dragTarget.Get();
+    const bool wasDragging = dragging;
+    dragTarget.Reset();
+    dragging = false;
+    if (target && wasDragging) {
+        detail::Dispatch<IEndDragHandler>(*target, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    }
 }
 
 void EventSystem::UpdateHover(GameObject* top, const PointerEventData& data) {
@@ -103,6 +144,9 @@ void EventSystem::Press(GameObject* top, PointerEventData& data) {
     GameObject* click = detail::FindHandler<IPointerClickHandler>(top);
     pressed = downTarget ? downTarget : click;
     clickTarget = click;
+    dragTarget = detail::FindHandler<IDragHandler>(top);
+    dragging = false;
+    data.pointerDrag = dragTarget.Get();
     data.pointerPress = pressed.Get();
     if (downTarget) {
         detail::Dispatch<IPointerDownHandler>(*downTarget,

@@ -14,7 +14,9 @@ class GameObject;
 /// input system, and sends pointer notices to the behaviours of the elements hit:
 /// enter and exit as the pointer crosses elements (to the element and its parents),
 /// down and up to the nearest down handler at or above the topmost hit, and click
-/// when the pointer comes up over the same click handler it went down on.
+/// when the pointer comes up over the same click handler it went down on. A press
+/// that moves `dragThreshold` pixels over a drag handler becomes a drag (begin, drag
+/// each move, end on release) and gives no click; the pressed element hears up then.
 class EventSystem final : public EngineSystem {
 public:
     explicit EventSystem(Engine& engine);
@@ -34,11 +36,15 @@ public:
 
     /// When false, no notices are sent (ray casts still answer).
     bool sendPointerEvents = true;
+    /// Pixels a press must move before it counts as a drag.
+    float dragThreshold = 10.0f;
 
 private:
     void UpdateHover(GameObject* top, const PointerEventData& data);
     void Press(GameObject* top, PointerEventData& data);
     void ReleasePress(GameObject* top, PointerEventData& data);
+    void UpdateDrag(PointerEventData& data);
+    void EndDrag(PointerEventData& data);
 
     std::vector<RaycastResult> hits;
     Handle<GameObject> topHit;
@@ -46,6 +52,8 @@ private:
     std::vector<Handle<GameObject>> nextHovered;
     Handle<GameObject> pressed;
     Handle<GameObject> clickTarget;
+    Handle<GameObject> dragTarget;
+    bool dragging = false;
     Vector2 pressPosition{0.0f};
     Vector2 lastPosition{0.0f};
 };

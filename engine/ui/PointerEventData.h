@@ -17,6 +17,10 @@ struct PointerEventData {
     GameObject* pointerCurrentRaycast = nullptr;
     /// The object that took the press (down handler, else click handler).
     GameObject* pointerPress = nullptr;
+    /// The object being dragged (the nearest drag handler where the press began).
+    GameObject* pointerDrag = nullptr;
+    /// True once the press has moved far enough to be a drag; it then gives no click.
+    bool dragging = false;
 };
 
 }  // namespace engine

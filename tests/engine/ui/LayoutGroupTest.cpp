@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine::testing {
@@ -88,6 +89,29 @@ TEST_F(LayoutGroupTest, RebuildsWhenChildrenOrSizeChangeOrWhenAsked) {
     Update();
     EXPECT_NEAR(TopLeft(b).y + b.Size().y, 1000.0f, 1e-3f);
     EXPECT_NEAR(c.Size().x, 600.0f, 1e-3f);
+}
+
+TEST_F(LayoutGroupTest, RowsLineUpLeftToRightAndCanShareTheWidth) {
+    RectTransform& row = Element("Row", {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 200.0f});
+    auto& layout = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    layout.spacing = 20.0f;
+    layout.childAlignment = TextAnchor::MiddleCenter;
+    layout.childControlHeight = true;
+    RectTransform& a = Element("A", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 50.0f}, &row);
+    RectTransform& b = Element("B", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 50.0f}, &row);
+    Update();
+    // 420 wide in all, centred: 290 free on each side; heights fill the row.
+    EXPECT_NEAR(TopLeft(a).x, 290.0f, 1e-3f);
+    EXPECT_NEAR(TopLeft(b).x, 410.0f, 1e-3f);
+    EXPECT_NEAR(TopLeft(b).y, 0.0f, 1e-3f);
+    EXPECT_NEAR(b.Size().y, 200.0f, 1e-3f);
+
+    layout.childControlWidth = true;  // equal shares of the width
+    layout.SetDirty();
+    Update();
+    EXPECT_NEAR(a.Size().x, 490.0f, 1e-3f);
+    EXPECT_NEAR(TopLeft(a).x, 0.0f, 1e-3f);
+    EXPECT_NEAR(TopLeft(b).x, 510.0f, 1e-3f);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerEnterHandler.h"
@@ -34,6 +37,22 @@ public:
 
 private:
     void Note(const char* kind) { log.push_back(Name() + ":" + kind); }
+    std::vector<std::string>& log;
+};
+
+/// Logs drag notices and adds up the motion it was dragged by.
+class DragRecorder : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    explicit DragRecorder(std::vector<std::string>& log) : log(log) {}
+    void OnBeginDrag(const PointerEventData&) override { log.push_back("begin"); }
+    void OnDrag(const PointerEventData& data) override { moved += data.delta; }
+    void OnEndDrag(const PointerEventData& data) override {
+        log.push_back("end");
+        EXPECT_TRUE(data.dragging);
+    }
+    Vector2 moved{0.0f};
+
+private:
     std::vector<std::string>& log;
 };
 
@@ -204,6 +223,33 @@ TEST_F(PointerEventsTest, ButtonShrinksWhileHeldAndListenersMayRemoveThemselves)
     EXPECT_EQ(once, 1);
     EXPECT_EQ(always, 2);
     EXPECT_EQ(button.onClick.ListenerCount(), 1);
+}
+
+TEST_F(PointerEventsTest, DraggingAStripTakesThePressFromItsButtons) {
+    RectTransform& strip = Element("Strip", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 400.0f});
+    auto& drag = strip.GetGameObject().AddComponent<DragRecorder>(log);
+    Image& card = Box("Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 200.0f}, &strip);
+    auto& button = card.GetGameObject().AddComponent<Button>();
+    int clicks = 0, releases = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    button.onRelease.AddListener([&] { ++releases; });
+    const Vector2 start = ScreenCentre(card.GetRectTransform());
+
+    // A slight wobble is still a tap.
+    app.Press(start);
+    app.Drag(start + Vector2(4.0f, 0.0f), 2);
+    app.Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(log.empty());
+
+    // A real swipe drags the strip; the button lets go at once and is not clicked.
+    app.Press(start);
+    app.Drag(start + Vector2(-120.0f, 0.0f), 6);
+    EXPECT_EQ(releases, 2);
+    app.Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_NEAR(drag.moved.x, -120.0f, 1e-3f);  // the whole motion, the threshold included
 }
 
 }  // namespace

@@ -107,12 +107,13 @@ void LocalizationManager::ScheduleDownload() {
         SetByRegion();
         return;
     }
-    std::optional<Clock::time_point> lastTime = detail::ParseLocalTime(last);
+    const detail::Seconds current = std::chrono::floor<std::chrono::seconds>(now());
+    std::optional<detail::Seconds> lastTime = detail::ParseLocalTime(last);
     if (!lastTime) {
-        lastTime = now();
-        store->SetPref(Prefs::LastLangDownload, detail::FormatLocalTime(*lastTime));
+        lastTime = current;
+        store->SetPref(Prefs::LastLangDownload, detail::FormatLocalTime(now()));
     }
-    if (now() - *lastTime > DownloadInterval) StartDownload();
+    if (current - *lastTime > DownloadInterval) StartDownload();
 }
 
 void LocalizationManager::StartDownload() {

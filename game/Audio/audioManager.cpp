@@ -26,6 +26,7 @@ void audioManager::Awake() {
     if (!fxGroup) fxGroup = mixer.FindGroup("Fx");
     if (!soundSettings) soundSettings = std::make_shared<soundSO>();
     BuildPool();
+    WarmRoutines();
     fxCountLimits = soundSettings->Limits();
     fxCurCount.fill(0);
     ApplySoundSwitch();
@@ -52,6 +53,43 @@ void audioManager::BuildPool() {
         audioPool.emplace_back(&MakeSource(("FX " + std::to_string(i)).c_str(), fxGroup));
     musicSource = &MakeSource("MUSIC", musicGroup);
     bowLoadSource = &MakeSource("BOW", fxGroup);
+}
+
+// Routine frames are recycled by size; making (and dropping) a full pool's worth of the
+// routines before the first frame means playing never allocates one later.
+void audioManager::WarmRoutines() {
+    engine::AudioSource* source = musicSource.Get();
+    if (!source) return;
+    std::vector<engine::Routine> frames;
+    frames.reserve(audioPool.size() + 3);
+    for (size_t i = 0; i < audioPool.size(); ++i)
+        frames.push_back(PlayOneShot(*source, {}, FxType::arrowHit));
+    frames.push_back(PlayLooping(*source, true));
+    frames.push_back(PlayLooping(*source, false));
+    frames.push_back(ParkPool());
+}
+
+// A source wakes and starts the first time its object is switched on, which costs the engine
+// a little memory; switching the whole pool on for the first frame pays that at load.
+void audioManager::Start() {
+    ForEachSource([](engine::AudioSource& source) { source.GetGameObject().SetActive(true); });
+    engine::Routines::Start(*this, ParkPool());
+}
+
+engine::Routine audioManager::ParkPool() {
+    co_await engine::WaitAfterAnimation();
+    ForEachSource([](engine::AudioSource& source) {
+        if (!source.IsPlaying()) source.GetGameObject().SetActive(false);
+    });
+}
+
+template <class F>
+void audioManager::ForEachSource(F each) {
+    for (const auto& pooled : audioPool) {
+        if (pooled) each(*pooled);
+    }
+    if (musicSource) each(*musicSource);
+    if (bowLoadSource) each(*bowLoadSource);
 }
 
 void audioManager::Update() {

@@ -66,12 +66,17 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     engine::AudioSource& MakeSource(const char* name, engine::AudioMixerGroup* group);
     void BuildPool();
+    void WarmRoutines();
+    engine::Routine ParkPool();
+    template <class F>
+    void ForEachSource(F each);
     void ApplySoundSwitch();
     engine::Routine PlayOneShot(engine::AudioSource& source, AudioUnit unit, FxType type);
     engine::Routine PlayLooping(engine::AudioSource& source, bool loopMusic);

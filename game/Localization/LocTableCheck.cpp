@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "engine/platform/Files.h"
 #include "game/Localization/CompareObject.h"
 #include "game/Localization/LocalizationContent.h"
+#include "game/Localization/LocalizationSettings.h"
 #include "game/Localization/detail/CsvCells.h"
 #include "game/Template/Scriptable/Resources.h"
 
@@ -113,6 +115,15 @@ DataProblems LocTableCheck::RunShipped() {
     const auto cultures = CompareObject::Load(ignored);  // its own problems come from Check above
     for (auto& problem : Run(*text, file, cultures.get())) problems.push_back(std::move(problem));
     return problems;
+}
+
+int LocTableCheck::ShippedFiles() {
+    const std::filesystem::path root = Template::Scriptable::Resources::Root();
+    int present = 0;
+    for (const std::string_view file :
+         {std::string_view(LocalizationContent::TableFile), CompareObject::File, LocalizationSettings::File})
+        present += std::filesystem::exists(root / file) ? 1 : 0;
+    return present;
 }
 
 }  // namespace Localization

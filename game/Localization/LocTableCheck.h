@@ -18,6 +18,8 @@ public:
                                                   const CompareObject* cultures = nullptr);
     /// The problems of the shipped loc.csv, cultures.json and localization.json.
     static Template::Scriptable::DataProblems RunShipped();
+    /// How many of those three files the content folder holds.
+    static int ShippedFiles();
 };
 
 }  // namespace Localization

@@ -23,11 +23,18 @@ std::unique_ptr<Localizations> LocalizationManager::loc;
 int LocalizationManager::currentLang = 0;
 LocalizationManager::FileErrorEvent LocalizationManager::OnLocFileError;
 engine::Handle<LocalizationManager> LocalizationManager::instance;
-std::unique_ptr<engine::HttpDownloader> LocalizationManager::downloader;
 bool LocalizationManager::downloadInFlight = false;
 std::optional<engine::DownloadResult> LocalizationManager::downloadResult;
 
 LocalizationManager::LocalizationManager() = default;
+
+// A transfer still running when the program ends is cut off by the downloader's destructor,
+// which may log; made after the logger, the downloader is also destroyed before it.
+std::unique_ptr<engine::HttpDownloader>& LocalizationManager::Downloader() {
+    spdlog::default_logger();
+    static std::unique_ptr<engine::HttpDownloader> downloader;
+    return downloader;
+}
 
 void LocalizationManager::Awake() {
     if (!instance) Init();
@@ -107,12 +114,13 @@ void LocalizationManager::ScheduleDownload() {
         SetByRegion();
         return;
     }
-    std::optional<Clock::time_point> lastTime = detail::ParseLocalTime(last);
+    const detail::Seconds current = std::chrono::floor<std::chrono::seconds>(now());
+    std::optional<detail::Seconds> lastTime = detail::ParseLocalTime(last);
     if (!lastTime) {
-        lastTime = now();
-        store->SetPref(Prefs::LastLangDownload, detail::FormatLocalTime(*lastTime));
+        lastTime = current;
+        store->SetPref(Prefs::LastLangDownload, detail::FormatLocalTime(now()));
     }
-    if (now() - *lastTime > DownloadInterval) StartDownload();
+    if (current - *lastTime > DownloadInterval) StartDownload();
 }
 
 void LocalizationManager::StartDownload() {
@@ -138,6 +146,7 @@ engine::Routine LocalizationManager::DownloadFile() {
         co_return;
     }
     if (!downloadInFlight) {
+        auto& downloader = Downloader();
         if (!downloader) downloader = std::make_unique<engine::HttpDownloader>();
         downloadResult.reset();
         downloadInFlight = true;
@@ -150,7 +159,7 @@ engine::Routine LocalizationManager::DownloadFile() {
 engine::Routine LocalizationManager::AwaitDownload() {
     while (!downloadResult) {
         co_await engine::NextFrame();
-        downloader->Poll();
+        Downloader()->Poll();
     }
     const engine::DownloadResult result = std::move(*downloadResult);
     downloadResult.reset();
@@ -223,7 +232,7 @@ void LocalizationManager::SetByRegion() {
 }
 
 void LocalizationManager::Unload() {
-    downloader.reset();
+    Downloader().reset();
     downloadInFlight = false;
     downloadResult.reset();
     loc.reset();

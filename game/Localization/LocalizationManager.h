@@ -104,7 +104,7 @@ private:
 
     static engine::Handle<LocalizationManager> instance;
     // One transfer at a time for the whole run, so that a scene change does not cut it off.
-    static std::unique_ptr<engine::HttpDownloader> downloader;
+    static std::unique_ptr<engine::HttpDownloader>& Downloader();
     static bool downloadInFlight;
     static std::optional<engine::DownloadResult> downloadResult;
 };

@@ -135,7 +135,7 @@ DataProblems GameDataCheck::Run() {
         ++filesRead;
         Analytics::ServicesSettings::Load(problems);
     }
-    filesRead += 3;  // the text table, its culture map and its download settings
+    filesRead += Localization::LocTableCheck::ShippedFiles();
     for (auto& problem : Localization::LocTableCheck::RunShipped()) problems.push_back(std::move(problem));
     Resources::UnloadAll();
     return problems;

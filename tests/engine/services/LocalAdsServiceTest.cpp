@@ -7,6 +7,7 @@
 #include "engine/services/LocalAdsService.h"
 #include "engine/services/SecretMask.h"
 #include "engine/testing/TestApp.h"
+#include "engine/ui/TextLabel.h"
 
 namespace {
 
@@ -127,11 +128,17 @@ TEST_F(LocalAdsServiceTest, ShowingWithoutAVideoFailsToDisplay) {
 }
 
 TEST_F(LocalAdsServiceTest, TheDebuggerShowsKeysAndIdsMasked) {
-    service.SetSdkKey(std::string(86, 'K'));
     InitializeAndLoad();
+    service.SetSdkKey(std::string(86, 'K'));
     service.ShowMediationDebugger();
     app.Step();
-    ASSERT_NE(engine::GameObject::Find("Debugger Report"), nullptr);
+    const engine::GameObject* report = engine::GameObject::Find("Debugger Report");
+    ASSERT_NE(report, nullptr);
+    const std::string& text = report->GetComponent<engine::TextLabel>()->Text();
+    EXPECT_EQ(text.find(std::string(86, 'K')), std::string::npos) << text;
+    EXPECT_EQ(text.find(Unit), std::string::npos) << text;
+    EXPECT_NE(text.find("KKKK… (86 chars)"), std::string::npos) << text;
+    EXPECT_NE(text.find("0123… (16 chars)"), std::string::npos) << text;
     ASSERT_TRUE(app.ClickButton("Debugger Close"));
     app.Step();
     EXPECT_EQ(engine::GameObject::Find("Mediation Debugger"), nullptr);

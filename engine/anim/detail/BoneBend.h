@@ -25,8 +25,8 @@ struct BoneBend {
             base = target.LocalRotation();
             active = true;
         }
-        written = local;
         target.SetLocalRotation(local);
+        written = target.LocalRotation();  // as stored, so the check in Restore matches exactly
     }
 };
 

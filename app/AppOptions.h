@@ -11,6 +11,8 @@ struct AppOptions {
     int frames = 0;
     /// Write a PNG of the last frame here, then stop.
     std::string screenshot;
+    /// Draw into an invisible window through SDL's offscreen driver (no display needed).
+    bool offscreen = false;
     /// Folder for saves and preferences instead of the user's data folder.
     std::string dataFolder;
     /// Seed of the game's randomness; 0 picks one.

@@ -9,7 +9,8 @@ int RunHeadless(const AppOptions& options) {
     engine::Engine& engine = session.Engine();
     // One physics step per frame keeps headless runs exactly repeatable.
     const float frameSeconds = engine::Time::FixedDeltaTime();
-    for (int frame = 0; frame < options.frames && !engine.QuitRequested(); ++frame) engine.Frame(frameSeconds);
+    for (int frame = 0; frame < options.frames && !engine.QuitRequested(); ++frame)
+        engine.Frame(frameSeconds);
     engine.ApplicationQuit();
     spdlog::info("headless run ended after {} frames", engine.time.frameCount);
     return 0;

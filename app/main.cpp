@@ -1,21 +1,33 @@
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
 #include "app/AppTools.h"
+#include "engine/render/Window.h"
+
+namespace {
+// Frames a screenshot run plays before it takes the picture, when --frames is not given.
+constexpr int DefaultScreenshotFrames = 60;
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{
         "tolvenar: a 3D archery duel. Drag back on the battlefield to aim, release to shoot.\n"
-        "Until the renderer lands, the window only clears to a colour; Escape or the window's\n"
-        "close button quits."};
+        "Opens a 540 x 960 portrait window (resizable); Escape or the window's close button quits.\n"
+        "--screenshot draws through SDL's offscreen driver (no display needed) when there is no\n"
+        "display or --headless is given, else from the visible window; either way it steps a fixed\n"
+        "time per frame, so the same command gives the same picture:\n"
+        "  tolvenar --scene RenderDemo --screenshot shot.png --frames 60"};
     cli.set_version_flag("--version", "tolvenar 0.1");
     AppOptions options;
-    cli.add_flag("--headless", options.headless, "Run without a window or drawing");
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window or drawing (with --screenshot: draw offscreen instead)");
     cli.add_option("--scene", options.scene, "Open this scene instead of the start-up scene");
-    cli.add_option("--frames", options.frames, "Stop after this many frames (0: run until closed)")
+    cli.add_option("--frames", options.frames,
+                   "Stop after this many frames (0: run until closed; 600 headless, 60 for a screenshot)")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write a PNG of the last frame to this file, then stop");
     cli.add_option("--data", options.dataFolder, "Keep saves and preferences in this folder");
     cli.add_option("--seed", options.seed, "Seed of the game's randomness (0: random)");
     int toolStatus = 0;
@@ -23,6 +35,19 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     if (cli.get_subcommands().size() > 0) return toolStatus;
 
-    if (options.headless && options.frames == 0) options.frames = 600;
-    return options.headless && options.screenshot.empty() ? RunHeadless(options) : RunWindow(options);
+    if (!options.screenshot.empty()) {
+        if (options.frames == 0) options.frames = DefaultScreenshotFrames;
+        options.offscreen = options.headless || !engine::Window::DisplayAvailable();
+        return RunWindow(options);
+    }
+    if (options.headless) {
+        if (options.frames == 0) options.frames = 600;
+        return RunHeadless(options);
+    }
+    if (!engine::Window::DisplayAvailable()) {
+        spdlog::error(
+            "no display to open a window on; use --headless, or --screenshot FILE to draw offscreen");
+        return 1;
+    }
+    return RunWindow(options);
 }

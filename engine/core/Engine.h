@@ -12,7 +12,10 @@
 //   6. LateUpdate, then the LateRoutines phase.
 //   7. LowRateTick phase, a few times per second of unscaled time.
 //   8. EndOfFrame phase (scene loads), then destruction of everything Destroy was called on.
-//   9. Draw phase.
+//   9. Draw phase: the Renderer draws every camera (render-texture cameras first, then by
+//      depth); systems registered after it (UI canvases) draw over its picture. The window
+//      presents the frame after Engine::Frame returns, so a screenshot read in between
+//      holds the whole Draw phase.
 #include <array>
 #include <memory>
 #include <string>

@@ -1,0 +1,22 @@
+#pragma once
+#include <random>
+
+namespace engine {
+
+/// A value picked at random between two bounds (equal bounds give a constant).
+struct FloatRange {
+    float min = 1.0f;
+    float max = 1.0f;
+
+    FloatRange() = default;
+    /// A constant.
+    FloatRange(float value) : min(value), max(value) {}
+    FloatRange(float min, float max) : min(min), max(max) {}
+
+    template <class Generator>
+    float Pick(Generator& generator) const {
+        return min + (max - min) * std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
+    }
+};
+
+}  // namespace engine

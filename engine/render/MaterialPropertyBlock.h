@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Values that override a shared material for one renderer only, without copying the
+/// material: the main colour under its shader name "_Color" or "_BaseColor" (both name
+/// the same colour). Renderers with different overrides still draw in one batch.
+class MaterialPropertyBlock {
+public:
+    /// Overrides the main colour; other names are refused with a logged message.
+    void SetColor(std::string_view name, const Color& value);
+    /// True when the main colour is overridden (and `name` is a colour name).
+    bool HasColor(std::string_view name) const;
+    /// The overriding colour, or white when none is set.
+    Color GetColor(std::string_view name) const;
+    /// Removes every override.
+    void Clear() { color.reset(); }
+    bool IsEmpty() const { return !color.has_value(); }
+    /// The main colour override, if any.
+    const std::optional<Color>& MainColor() const { return color; }
+
+private:
+    std::optional<Color> color;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+#include <memory>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/render/ColorGradient.h"
+#include "engine/render/ColorRange.h"
+#include "engine/render/FloatRange.h"
+#include "engine/render/Material.h"
+#include "engine/render/Particle.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/ParticleShape.h"
+#include "engine/render/ParticleSimulationSpace.h"
+#include "engine/render/ParticleStopAction.h"
+
+namespace engine {
+
+/// Particle effects: emits by rate and bursts, moves particles under gravity, fades
+/// them through a colour gradient and removes them when their lifetime ends. Particles
+/// simulate in Update with scaled time, with or without drawing, so game code can read
+/// and write the particle buffer in headless runs too. Drawn as camera-facing squares.
+class ParticleSystem : public Behaviour {
+public:
+    ParticleSystem();
+
+    // Playback.
+    /// Seconds of one playback cycle.
+    float duration = 5.0f;
+    bool looping = true;
+    /// Plays whenever the object becomes active.
+    bool playOnAwake = true;
+    ParticleStopAction stopAction = ParticleStopAction::None;
+    ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+    /// Live particles never exceed this; emission beyond it is dropped.
+    int maxParticles = 1000;
+
+    // Each new particle.
+    FloatRange startLifetime{5.0f};
+    /// Units per second along the shape's direction.
+    FloatRange startSpeed{5.0f};
+    FloatRange startSize{1.0f};
+    ColorRange startColor{};
+    /// Multiplies the downward pull of 9.81 units per second squared.
+    float gravityModifier = 0.0f;
+
+    // Emission.
+    float rateOverTime = 10.0f;
+    std::vector<ParticleBurst> bursts;
+    ParticleShape shape;
+
+    /// Multiplies each particle's start colour over its life; empty for none.
+    ColorGradient colorOverLifetime;
+    /// Colour, texture and blending of the squares; nullptr draws soft round dots.
+    std::shared_ptr<Material> material;
+
+    /// Starts playback from the beginning (if not already playing).
+    void Play();
+    /// Stops emitting; live particles play out their lives.
+    void Stop();
+    /// Removes every live particle.
+    void Clear();
+    /// Emits `count` particles now, from the shape.
+    void Emit(int count);
+    /// Emits `count` particles from a world point, directions from the shape.
+    void EmitAt(const Vector3& worldPoint, int count);
+    /// Advances the system by `seconds` (Update does this with the frame's scaled time).
+    void Simulate(float seconds);
+
+    bool IsPlaying() const { return playing; }
+    /// True while playing or while particles are alive.
+    bool IsAlive() const { return playing || !particles.empty(); }
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    /// Seconds into the current playback cycle.
+    float PlaybackTime() const { return time; }
+
+    /// Copies up to out.size() live particles into `out`; returns how many.
+    int GetParticles(std::span<Particle> out) const;
+    /// Replaces the live particles (at most maxParticles are kept).
+    void SetParticles(std::span<const Particle> values);
+    /// The live particles, in simulation space.
+    std::span<const Particle> Particles() const { return particles; }
+
+    /// Adds a system that TriggerSubEmitter can start; returns its index.
+    int AddSubEmitter(ParticleSystem& system);
+    int SubEmitterCount() const { return static_cast<int>(subEmitters.size()); }
+    /// Makes sub-emitter `index` burst at every live particle: each emits the sum of
+    /// its bursts' counts (1 if it has none) from that particle's world position.
+    void TriggerSubEmitter(int index);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Advance(float seconds);
+    void EmitDue(float previousTime);
+    void Spawn(const Vector3& localPosition, const Vector3& localDirection, bool atWorldPoint);
+    void Age(float seconds);
+    void FinishIfDone();
+    int BurstTotal() const;
+
+    std::vector<Particle> particles;
+    std::vector<Handle<ParticleSystem>> subEmitters;
+    std::minstd_rand random;
+    float time = 0.0f;
+    float emissionDebt = 0.0f;
+    bool playing = false;
+    bool stopPending = false;  // playback ended; the stop action waits for the last particle
+};
+
+}  // namespace engine

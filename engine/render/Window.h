@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/render/WindowSettings.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// The game window with its OpenGL ES 3.0 context, made current on this thread while
+/// it is open. It feeds pointer, touch and key events to Input, keeps Screen's size
+/// and density up to date, and presents each frame. SDL stays behind this type.
+class Window {
+public:
+    /// Opens the window; check IsOpen() (a failure is logged with its reason).
+    explicit Window(const WindowSettings& settings = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool IsOpen() const { return context != nullptr; }
+    /// Handles pending events; false once the player closed the window or pressed Escape.
+    bool PumpEvents();
+    /// Shows the frame drawn. With vsync off, first waits so that frames keep to
+    /// Application::TargetFrameRate (when it is above 0).
+    void Present();
+    /// Turns waiting for the display on or off; false when the driver refuses.
+    bool SetVsync(bool on);
+    bool Vsync() const { return vsync; }
+    /// True when a display server is reachable (otherwise only the offscreen driver works).
+    static bool DisplayAvailable();
+
+private:
+    void RefreshScreen();
+    void WaitForFrameSlot();
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool vsync = false;
+    double nextFrame = 0.0;  // seconds on the performance counter
+};
+
+}  // namespace engine

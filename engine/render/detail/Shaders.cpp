@@ -1,0 +1,162 @@
+#include "engine/render/detail/Shaders.h"
+
+namespace engine::detail::shaders {
+
+const char* const MeshVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uNormalBias;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vShadow;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // For a scaled and turned model, dividing by the squared axis scales gives the
+    // inverse transpose without inverting a matrix per vertex.
+    mat3 m = mat3(model);
+    vec3 inverseScale = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = normalize(m * (aNormal * inverseScale));
+    vWorld = world.xyz;
+    vColor = aColor * iColor;
+    vUv = aUv;
+    vShadow = uLightViewProjection * vec4(world.xyz + vNormal * uNormalBias, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const MeshFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uShading;           // 0 flat, 1 smooth, 2 unlit
+uniform vec3 uLightDirection;   // the way the light travels
+uniform vec3 uLightColor;       // colour times intensity
+uniform vec3 uAmbient;
+uniform float uShadowStrength;  // 0 when this pass has no shadows
+uniform int uSoftShadows;
+uniform vec2 uShadowTexel;
+uniform float uShadowDistance;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec3 uFog;              // start, end, on (1) or off (0)
+out vec4 fragColor;
+
+float Lit(vec3 p) {
+    if (uSoftShadows == 0) return texture(uShadowMap, p);
+    // Four filtered taps around the point: a soft 4 x 4 texel edge.
+    float sum = texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    sum += texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    sum += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    sum += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    return sum * 0.25;
+}
+
+float Shadow(float distance) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    // Shadows fade out over the last tenth of the shadow distance instead of ending in a line.
+    float fade = clamp((uShadowDistance - distance) / (0.1 * uShadowDistance), 0.0, 1.0);
+    return 1.0 - uShadowStrength * fade * (1.0 - Lit(p));
+}
+
+void main() {
+    vec4 base = vColor * texture(uTexture, vUv);
+    vec3 color = base.rgb;
+    vec3 toCamera = uCameraPosition - vWorld;
+    float distance = length(toCamera);
+    if (uShading != 2) {
+        vec3 n = uShading == 0 ? normalize(cross(dFdx(vWorld), dFdy(vWorld))) : normalize(vNormal);
+        // Face the viewer: derivative normals have no fixed sign, and double-sided
+        // surfaces show their back.
+        if (dot(n, toCamera) < 0.0) n = -n;
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        color = base.rgb * (uAmbient + uLightColor * diffuse * Shadow(distance));
+    }
+    if (uFog.z > 0.0) {
+        float visible = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+        color = mix(uFogColor, color, visible);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const DepthVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const DepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const EffectVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vWorld = aPosition;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const EffectFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform int uRound;  // soft round dots when there is no texture
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor * texture(uTexture, vUv);
+    if (uRound != 0) color.a *= 1.0 - smoothstep(0.55, 1.0, length(vUv * 2.0 - 1.0));
+    if (uFog.z > 0.0) {
+        float distance = length(uCameraPosition - vWorld);
+        float visible = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+        color.rgb = mix(uFogColor, color.rgb, visible);
+    }
+    if (color.a <= 0.002) discard;
+    fragColor = color;
+}
+)";
+
+}  // namespace engine::detail::shaders

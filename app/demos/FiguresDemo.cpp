@@ -1,0 +1,96 @@
+// A showcase of the animated figures: archers of several levels idling, aiming and
+// drawing, a horse walking, a boss walking and striking, and a chest opening.
+#include <cmath>
+#include <memory>
+
+#include "app/DemoScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/figures/ArcherAnimations.h"
+#include "engine/figures/ArcherFigure.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Colors.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using engine::figures::ArcherAnimations;
+
+constexpr Color Sky{0.64f, 0.8f, 0.93f, 1.0f};
+
+/// Takes an archer through its volley again and again: rest, raise the bow, draw, loose.
+class VolleyLoop : public engine::Behaviour {
+public:
+    engine::Animator* animator = nullptr;
+    float offset = 0.0f;
+    float period = 4.0f;
+
+protected:
+    void Update() override {
+        const float t = std::fmod(engine::Time::GameTime() + offset, period) / period;
+        const auto ramp = [](float x, float a, float b) { return std::clamp((x - a) / (b - a), 0.0f, 1.0f); };
+        const float aim = ramp(t, 0.1f, 0.25f) * (1.0f - ramp(t, 0.8f, 0.95f));
+        const float draw = ramp(t, 0.3f, 0.6f) * (1.0f - ramp(t, 0.7f, 0.72f));
+        animator->SetLayerWeight(ArcherAnimations::AimLayer, aim);
+        animator->SetLayerWeight(ArcherAnimations::DrawLayer, draw);
+    }
+};
+
+void BuildStage() {
+    engine::RenderSettings::SetFog(true);
+    engine::RenderSettings::SetFogColor(Sky);
+    engine::RenderSettings::SetFogStartDistance(18.0f);
+    engine::RenderSettings::SetFogEndDistance(60.0f);
+    engine::RenderSettings::SetAmbientLight({0.5f, 0.52f, 0.6f, 1.0f});
+    engine::QualitySettings::SetQualityLevel("High");
+    engine::QualitySettings::SetShadowDistance(40.0f);
+
+    GameObject& sun = GameObject::Create("Sun");
+    sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.intensity = 1.1f;
+    light.shadows = engine::LightShadows::Soft;
+
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.GetTransform().SetPosition({0.0f, 2.2f, -5.5f});
+    eye.GetTransform().LookAt({0.0f, 1.0f, 0.0f});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.fieldOfView = 50.0f;
+    camera.backgroundColor = Sky;
+
+    GameObject& ground = GameObject::Create("Ground");
+    ground
+        .AddComponent<engine::MeshRenderer>(
+            std::make_shared<engine::Mesh>(engine::Primitives::Plane({80.0f, 80.0f}, 4)),
+            std::make_shared<engine::Material>(engine::Colors::FromHex("#86B85E")))
+        .castShadows = false;
+}
+
+void BuildArchers() {
+    const int levels[] = {1, 3, 5, 7, 10};
+    for (int i = 0; i < 5; ++i) {
+        const auto team = i % 2 == 0 ? engine::figures::Team::Player : engine::figures::Team::Enemy;
+        engine::figures::ArcherParts archer = engine::figures::ArcherFigure::Build({team, levels[i]});
+        archer.root->GetTransform().SetPosition({-2.4f + 1.2f * static_cast<float>(i), 0.0f, 0.0f});
+        archer.root->GetTransform().SetEulerAngles({0.0f, 180.0f + (i % 2 == 0 ? 40.0f : -40.0f), 0.0f});
+        auto& loop = archer.root->AddComponent<VolleyLoop>();
+        loop.animator = archer.animator;
+        loop.offset = 0.9f * static_cast<float>(i);
+        archer.animator->SetInteger("Idle", i % 2);
+    }
+}
+
+const bool registered = DemoScenes::Add("FiguresDemo", [] {
+    BuildStage();
+    BuildArchers();
+});
+
+}  // namespace

@@ -4,10 +4,16 @@
 #include <memory>
 
 #include "app/DemoScenes.h"
+#include "engine/anim/AnimationEventReceiver.h"
+#include "engine/anim/PathFollower.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/figures/ArcherAnimations.h"
 #include "engine/figures/ArcherFigure.h"
+#include "engine/figures/BossFigure.h"
+#include "engine/figures/ChestFigure.h"
+#include "engine/figures/HorseFigure.h"
+#include "engine/figures/MapFigure.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Light.h"
@@ -43,6 +49,66 @@ protected:
     }
 };
 
+/// Walks the boss forward, strikes when the walk is done, turns, and walks again.
+class BossRoutine : public engine::Behaviour, public engine::AnimationEventReceiver {
+public:
+    engine::Animator* animator = nullptr;
+
+    void OnAnimationEvent(const engine::AnimationEvent& event) override {
+        if (event.functionName == "AttackEnd") {
+            animator->SetTrigger("TurnRight");
+            turning = 0.0f;
+        }
+    }
+
+protected:
+    void Start() override { animator->SetTrigger("Walk"); }
+    void Update() override {
+        walked += engine::Time::DeltaTime();
+        if (walked > 2.2f && walked < 100.0f) {
+            animator->SetTrigger("Attack");
+            walked = 1000.0f;
+        }
+        if (turning >= 0.0f) {
+            turning += engine::Time::DeltaTime();
+            if (turning > 2.2f) {
+                animator->SetTrigger("Walk");
+                turning = -1.0f;
+                walked = 0.0f;
+            }
+        }
+    }
+
+private:
+    float walked = 0.0f;
+    float turning = -1.0f;
+};
+
+/// Lets a chest idle, then opens it, and closes it again for the next round.
+class ChestRoutine : public engine::Behaviour {
+public:
+    engine::Animator* animator = nullptr;
+
+protected:
+    void Start() override { animator->Play("ChestRotate"); }
+    void Update() override {
+        clock += engine::Time::DeltaTime();
+        if (clock > 0.4f && !opened) {
+            animator->Play("ChestCustomNonRot");
+            opened = true;
+        }
+        if (clock > 5.0f) {
+            animator->Play("ChestRotate");
+            opened = false;
+            clock = 0.0f;
+        }
+    }
+
+private:
+    float clock = 0.0f;
+    bool opened = false;
+};
+
 void BuildStage() {
     engine::RenderSettings::SetFog(true);
     engine::RenderSettings::SetFogColor(Sky);
@@ -60,8 +126,8 @@ void BuildStage() {
 
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag("MainCamera");
-    eye.GetTransform().SetPosition({0.0f, 2.2f, -5.5f});
-    eye.GetTransform().LookAt({0.0f, 1.0f, 0.0f});
+    eye.GetTransform().SetPosition({0.0f, 4.2f, -9.0f});
+    eye.GetTransform().LookAt({0.0f, 1.6f, 4.0f});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 50.0f;
     camera.backgroundColor = Sky;
@@ -88,9 +154,44 @@ void BuildArchers() {
     }
 }
 
+void BuildHorse() {
+    engine::figures::HorseParts horse = engine::figures::HorseFigure::Build(engine::figures::Team::Enemy, 4);
+    horse.animator->SetBool("Walk", true);
+    auto& walk = horse.root->AddComponent<engine::PathFollower>();
+    walk.path.SetPoints(
+        {{0.6f, 0.0f, 4.0f}, {2.2f, 0.0f, 3.2f}, {3.4f, 0.0f, 4.6f}, {2.4f, 0.0f, 6.2f}, {0.8f, 0.0f, 5.8f}},
+        engine::Path::Kind::CatmullRom, true);
+    walk.speed = 1.3f;
+    walk.endMode = engine::PathFollower::EndMode::Loop;
+    walk.distance = 3.0f;
+    walk.Place();
+}
+
+void BuildBoss() {
+    engine::figures::BossParts boss = engine::figures::BossFigure::Build(0);
+    boss.root->GetTransform().SetPosition({-1.6f, 0.0f, 13.0f});
+    boss.root->GetTransform().SetEulerAngles({0.0f, 200.0f, 0.0f});
+    boss.character->GetGameObject().AddComponent<BossRoutine>().animator = boss.animator;
+}
+
+void BuildChestAndHero() {
+    engine::figures::ChestParts chest = engine::figures::ChestFigure::Build();
+    chest.root->GetTransform().SetPosition({-2.0f, 0.0f, 3.5f});
+    chest.root->GetTransform().SetEulerAngles({0.0f, 160.0f, 0.0f});
+    chest.root->AddComponent<ChestRoutine>().animator = chest.animator;
+
+    engine::figures::MapFigureParts hero = engine::figures::MapFigure::BuildHero();
+    hero.root->GetTransform().SetPosition({-0.4f, 0.0f, 6.5f});
+    hero.root->GetTransform().SetEulerAngles({0.0f, 150.0f, 0.0f});
+    hero.animator->SetInteger("animInt", 2);
+}
+
 const bool registered = DemoScenes::Add("FiguresDemo", [] {
     BuildStage();
     BuildArchers();
+    BuildHorse();
+    BuildBoss();
+    BuildChestAndHero();
 });
 
 }  // namespace

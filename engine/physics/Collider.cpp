@@ -117,8 +117,18 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
 
 Vector3 Collider::ClosestPoint(const Vector3& position) const {
     std::unique_ptr<btCollisionShape> spare;
+    const btCollisionShape& shape = CurrentShape(spare);
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        // Exact for boxes, whose corners the solver would round by the margin.
+        const btTransform pose = WorldPose();
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        btVector3 local = pose.invXform(ToBullet(position));
+        local.setMax(-half);
+        local.setMin(half);
+        return ToEngine(pose * local);
+    }
     // Every collider kind is convex, which is what the signed-distance solver needs.
-    const auto& convex = static_cast<const btConvexShape&>(CurrentShape(spare));
+    const auto& convex = static_cast<const btConvexShape&>(shape);
     btGjkEpaSolver2::sResults result;
     const btScalar distance =
         btGjkEpaSolver2::SignedDistance(ToBullet(position), 0.0f, &convex, WorldPose(), result);

@@ -1,8 +1,7 @@
 #include "engine/physics/internal/Queries.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btContinuousConvexCollision.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
@@ -107,8 +106,9 @@ bool Touch(const btConvexShape& a, const btTransform& poseA, const btConvexShape
            const btTransform& poseB) {
     btGjkEpaSolver2::sResults result;
     const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
+    // The solver measures between the cores; the margins are the rounded skins around them.
     const bool separated = btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, guess, result);
-    return !separated || result.distance <= 0.0f;
+    return !separated || result.distance <= a.getMargin() + b.getMargin();
 }
 
 template <class Visit>
@@ -164,8 +164,7 @@ void Queries::SphereCast(const engine::Ray& ray, float radius, float range, cons
                         return;
                     }
                     btVoronoiSimplexSolver simplex;
-                    btGjkEpaPenetrationDepthSolver penetration;
-                    btContinuousConvexCollision caster(&sphere, &shape, &simplex, &penetration);
+                    btGjkConvexCast caster(&sphere, &shape, &simplex);
                     btConvexCast::CastResult result;
                     if (!caster.calcTimeOfImpact(from, to, pose, pose, result)) return;
                     if (result.m_normal.length2() <= 0.0001f || result.m_fraction > 1.0f) return;

@@ -14,6 +14,8 @@
 #include "engine/figures/ChestFigure.h"
 #include "engine/figures/HorseFigure.h"
 #include "engine/figures/MapFigure.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Light.h"
@@ -47,6 +49,31 @@ protected:
         animator->SetLayerWeight(ArcherAnimations::AimLayer, aim);
         animator->SetLayerWeight(ArcherAnimations::DrawLayer, draw);
     }
+};
+
+/// Lets an archer stand for a moment, then kills it: the animation stops and its bones
+/// fall as a ragdoll, thrown back by the blow.
+class DeathOnCue : public engine::Behaviour {
+public:
+    engine::figures::ArcherParts archer;
+    float when = 0.5f;
+
+protected:
+    void Update() override {
+        clock += engine::Time::DeltaTime();
+        if (dead || clock < when) return;
+        dead = true;
+        archer.animator->SetEnabled(false);
+        archer.body.ragdoll->SetLimp(true);
+        for (engine::Rigidbody* bone : archer.body.bodies) {
+            const float strength = 0.8f + 0.4f * static_cast<float>(bone->GetTransform().Position().y);
+            bone->AddForce(Vector3(-0.6f, 1.2f, 2.2f) * strength * bone->Mass(), engine::ForceMode::Impulse);
+        }
+    }
+
+private:
+    float clock = 0.0f;
+    bool dead = false;
 };
 
 /// Walks the boss forward, strikes when the walk is done, turns, and walks again.
@@ -126,8 +153,8 @@ void BuildStage() {
 
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag("MainCamera");
-    eye.GetTransform().SetPosition({0.0f, 4.2f, -9.0f});
-    eye.GetTransform().LookAt({0.0f, 1.6f, 4.0f});
+    eye.GetTransform().SetPosition({0.0f, 6.5f, -11.5f});
+    eye.GetTransform().LookAt({0.0f, 1.0f, 4.5f});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 50.0f;
     camera.backgroundColor = Sky;
@@ -138,6 +165,7 @@ void BuildStage() {
             std::make_shared<engine::Mesh>(engine::Primitives::Plane({80.0f, 80.0f}, 4)),
             std::make_shared<engine::Material>(engine::Colors::FromHex("#86B85E")))
         .castShadows = false;
+    ground.AddComponent<engine::BoxCollider>(Vector3(80.0f, 1.0f, 80.0f), Vector3(0.0f, -0.5f, 0.0f));
 }
 
 void BuildArchers() {
@@ -145,13 +173,21 @@ void BuildArchers() {
     for (int i = 0; i < 5; ++i) {
         const auto team = i % 2 == 0 ? engine::figures::Team::Player : engine::figures::Team::Enemy;
         engine::figures::ArcherParts archer = engine::figures::ArcherFigure::Build({team, levels[i]});
-        archer.root->GetTransform().SetPosition({-2.4f + 1.2f * static_cast<float>(i), 0.0f, 0.0f});
+        archer.root->GetTransform().SetPosition({-2.1f + 1.05f * static_cast<float>(i), 0.0f, 0.0f});
         archer.root->GetTransform().SetEulerAngles({0.0f, 180.0f + (i % 2 == 0 ? 40.0f : -40.0f), 0.0f});
         auto& loop = archer.root->AddComponent<VolleyLoop>();
         loop.animator = archer.animator;
         loop.offset = 0.9f * static_cast<float>(i);
         archer.animator->SetInteger("Idle", i % 2);
     }
+}
+
+void BuildFallingArcher() {
+    const engine::figures::ArcherParts archer = engine::figures::ArcherFigure::Build(
+        {engine::figures::Team::Enemy, 6}, engine::figures::ArcherFigure::Role::Battle, "Fallen");
+    archer.root->GetTransform().SetPosition({1.5f, 0.0f, 2.6f});
+    archer.root->GetTransform().SetEulerAngles({0.0f, 200.0f, 0.0f});
+    archer.root->AddComponent<DeathOnCue>().archer = archer;
 }
 
 void BuildHorse() {
@@ -169,19 +205,19 @@ void BuildHorse() {
 
 void BuildBoss() {
     engine::figures::BossParts boss = engine::figures::BossFigure::Build(0);
-    boss.root->GetTransform().SetPosition({-1.6f, 0.0f, 13.0f});
+    boss.root->GetTransform().SetPosition({-1.2f, 0.0f, 13.5f});
     boss.root->GetTransform().SetEulerAngles({0.0f, 200.0f, 0.0f});
     boss.character->GetGameObject().AddComponent<BossRoutine>().animator = boss.animator;
 }
 
 void BuildChestAndHero() {
     engine::figures::ChestParts chest = engine::figures::ChestFigure::Build();
-    chest.root->GetTransform().SetPosition({-2.0f, 0.0f, 3.5f});
+    chest.root->GetTransform().SetPosition({-1.9f, 0.0f, 2.8f});
     chest.root->GetTransform().SetEulerAngles({0.0f, 160.0f, 0.0f});
     chest.root->AddComponent<ChestRoutine>().animator = chest.animator;
 
     engine::figures::MapFigureParts hero = engine::figures::MapFigure::BuildHero();
-    hero.root->GetTransform().SetPosition({-0.4f, 0.0f, 6.5f});
+    hero.root->GetTransform().SetPosition({-0.6f, 0.0f, 5.5f});
     hero.root->GetTransform().SetEulerAngles({0.0f, 150.0f, 0.0f});
     hero.animator->SetInteger("animInt", 2);
 }
@@ -189,6 +225,7 @@ void BuildChestAndHero() {
 const bool registered = DemoScenes::Add("FiguresDemo", [] {
     BuildStage();
     BuildArchers();
+    BuildFallingArcher();
     BuildHorse();
     BuildBoss();
     BuildChestAndHero();

@@ -153,6 +153,8 @@ ArcherParts ArcherFigure::Build(const ArcherLook& look, Role role, std::string n
     GameObject& head = Node(*parts.bones.head, "HeadCollider", {0.0f, 0.14f, 0.0f});
     head.SetTag("Head");
     parts.headCollider = &head;
+    parts.body = BuildHumanoidBody(root, parts.bones, look.Body(), head,
+                                   60.0f + 3.0f * static_cast<float>(look.Level()));
     BuildRig(parts, role);
 
     parts.animator = &root.AddComponent<Animator>();

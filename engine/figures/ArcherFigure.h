@@ -10,6 +10,7 @@
 #include "engine/figures/ArcherLook.h"
 #include "engine/figures/FigurePose.h"
 #include "engine/figures/Humanoid.h"
+#include "engine/figures/HumanoidBody.h"
 
 namespace engine::figures {
 
@@ -29,8 +30,10 @@ struct ArcherParts {
     AimConstraint* aim = nullptr;
     Transform* aimTarget = nullptr;
     HitReaction* hitReaction = nullptr;
-    /// The object tagged "Head" on the head bone (where the head's collider goes).
+    /// The object tagged "Head" on the head bone, with the head's collider.
     GameObject* headCollider = nullptr;
+    /// A kinematic body per main bone and the ragdoll that joins them when they go limp.
+    HumanoidBody body;
     /// Gear as separate objects, each with its own renderer, or nullptr when the level has none.
     GameObject* helmet = nullptr;
     GameObject* armour = nullptr;

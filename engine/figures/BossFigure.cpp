@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/figures/detail/Parts.h"
 #include "engine/figures/detail/Pose.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Primitives.h"
 
@@ -313,6 +315,14 @@ BossParts BossFigure::Build(int skin) {
     Draw(club, clubMesh, material);
     parts.club = &club.GetTransform();
 
+    GameObject& head = Node(*parts.bones.head, "HeadCollider", {0.0f, 0.14f, 0.0f});
+    head.SetTag("Head");
+    parts.body = BuildHumanoidBody(character, parts.bones, look, head, 600.0f);
+    parts.characterBody = &character.AddComponent<Rigidbody>();
+    parts.characterBody->SetIsKinematic(true);
+    parts.characterBody->SetMass(600.0f);
+    parts.characterCollider = &character.AddComponent<CapsuleCollider>(0.35f, 1.8f, CapsuleCollider::Axis::Y,
+                                                                       Vector3(0.0f, 0.9f, 0.0f));
     parts.animator = &character.AddComponent<Animator>();
     parts.animator->SetController(Controller());
     parts.animator->applyRootMotion = true;

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/HitReaction.h"
 #include "engine/figures/Humanoid.h"
+#include "engine/figures/HumanoidBody.h"
 
 namespace engine::figures {
 
@@ -18,6 +19,11 @@ struct BossParts {
     HumanoidBones bones;
     Transform* club = nullptr;
     HitReaction* hitReaction = nullptr;
+    /// Kinematic bone bodies with their colliders (head, hands, legs named), and the ragdoll.
+    HumanoidBody body;
+    /// The whole character's shape and body (kinematic, moved by the walk).
+    Collider* characterCollider = nullptr;
+    Rigidbody* characterBody = nullptr;
     std::vector<MeshRenderer*> renderers;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/DemoScenes.h"
 #include "engine/anim/AnimationEventReceiver.h"
+#include "engine/anim/Outline.h"
 #include "engine/anim/PathFollower.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -153,8 +154,8 @@ void BuildStage() {
 
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag("MainCamera");
-    eye.GetTransform().SetPosition({0.0f, 6.5f, -11.5f});
-    eye.GetTransform().LookAt({0.0f, 1.0f, 4.5f});
+    eye.GetTransform().SetPosition({0.0f, 5.6f, -9.5f});
+    eye.GetTransform().LookAt({0.0f, 1.7f, 5.5f});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 50.0f;
     camera.backgroundColor = Sky;
@@ -185,7 +186,7 @@ void BuildArchers() {
 void BuildFallingArcher() {
     const engine::figures::ArcherParts archer = engine::figures::ArcherFigure::Build(
         {engine::figures::Team::Enemy, 6}, engine::figures::ArcherFigure::Role::Battle, "Fallen");
-    archer.root->GetTransform().SetPosition({1.5f, 0.0f, 2.6f});
+    archer.root->GetTransform().SetPosition({2.3f, 0.0f, 2.4f});
     archer.root->GetTransform().SetEulerAngles({0.0f, 200.0f, 0.0f});
     archer.root->AddComponent<DeathOnCue>().archer = archer;
 }
@@ -220,6 +221,17 @@ void BuildChestAndHero() {
     hero.root->GetTransform().SetPosition({-0.6f, 0.0f, 5.5f});
     hero.root->GetTransform().SetEulerAngles({0.0f, 150.0f, 0.0f});
     hero.animator->SetInteger("animInt", 2);
+
+    // The hero stands on a map region, picked out by its outline.
+    GameObject& region = GameObject::Create("Region");
+    region.GetTransform().SetPosition({-0.6f, 0.05f, 5.5f});
+    region.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Primitives::Cylinder(1.0f, 0.1f, 6)),
+        std::make_shared<engine::Material>(engine::Colors::FromHex("#D9C27A")));
+    auto& outline = region.AddComponent<engine::Outline>();
+    outline.color = engine::Colors::FromHex("#FFF4A0");
+    outline.width = 0.08f;
+    outline.Refresh();
 }
 
 const bool registered = DemoScenes::Add("FiguresDemo", [] {

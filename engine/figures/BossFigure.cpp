@@ -298,7 +298,7 @@ BossParts BossFigure::Build(int skin) {
     const HumanoidLook look = SkinLook(skin);
     parts.bones = BuildHumanoid(character, look, material);
 
-    GameObject& club = Node(*parts.bones.hand[R], "Club", {0.0f, -0.05f, 0.0f}, {-80.0f, 0.0f, 0.0f});
+    GameObject& club = Node(*parts.bones.hand[R], "Club", {0.0f, -0.05f, 0.0f}, {-25.0f, 0.0f, 0.0f});
     MeshBuilder clubMesh;
     clubMesh
         .Add(Primitives::Cylinder(0.035f, 0.35f, 6), At({0.0f, -0.05f, 0.0f}),

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cassert>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/detail/ClipEvents.h"
 #include "engine/core/Engine.h"

@@ -217,3 +217,42 @@ TEST_F(AnimatorTest, RootMotionMovesTheAnimatedNode) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Switches its own object off when told to by a clip (the way a clip hides a prop).
+class HideOnEvent : public engine::Behaviour, public engine::AnimationEventReceiver {
+public:
+    void OnAnimationEvent(const engine::AnimationEvent& event) override {
+        ++heard;
+        if (event.functionName == "Hide") GetGameObject().SetActive(false);
+    }
+    int heard = 0;
+};
+
+TEST(AnimatorEventTest, AReceiverSwitchingItsObjectOffStopsTheRestSafely) {
+    engine::TestApp app;
+    std::vector<Animator*> animators;
+    std::vector<HideOnEvent*> receivers;
+    auto clip = animtest::Hold("pop", "Spine", 0.0f, false);
+    clip->AddEvent(0.1f, "Hide");
+    clip->AddEvent(0.1f, "AfterHide");
+    auto c = std::make_shared<AnimatorController>("Pop");
+    c->AddState(c->AddLayer("Base"), "Pop", clip);
+    for (int i = 0; i < 3; ++i) {
+        animtest::Figure f = animtest::MakeFigure();
+        receivers.push_back(&f.root->AddComponent<HideOnEvent>());
+        animators.push_back(&f.root->AddComponent<Animator>());
+        animators.back()->SetController(c);
+    }
+    app.StepSeconds(0.2f);
+    for (size_t i = 0; i < receivers.size(); ++i) {
+        EXPECT_FALSE(receivers[i]->GetGameObject().ActiveSelf()) << "figure " << i << " heard its cue";
+        EXPECT_EQ(receivers[i]->heard, 1) << "nothing after the object went off";
+    }
+    animators[1]->GetGameObject().SetActive(true);
+    app.Step();
+    EXPECT_EQ(receivers[1]->heard, 1) << "an event already passed does not fire again";
+}
+
+}  // namespace

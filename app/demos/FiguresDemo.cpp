@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/DemoScenes.h"
+#include "engine/anim/AimConstraint.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Outline.h"
 #include "engine/anim/PathFollower.h"
@@ -38,8 +39,11 @@ constexpr Color Sky{0.64f, 0.8f, 0.93f, 1.0f};
 class VolleyLoop : public engine::Behaviour {
 public:
     engine::Animator* animator = nullptr;
+    engine::AimConstraint* aimConstraint = nullptr;
     float offset = 0.0f;
     float period = 4.0f;
+    /// How far up the archer aims, degrees.
+    float elevation = 20.0f;
 
 protected:
     void Update() override {
@@ -49,6 +53,8 @@ protected:
         const float draw = ramp(t, 0.3f, 0.6f) * (1.0f - ramp(t, 0.7f, 0.72f));
         animator->SetLayerWeight(ArcherAnimations::AimLayer, aim);
         animator->SetLayerWeight(ArcherAnimations::DrawLayer, draw);
+        // The procedural aim raises the upper body over the clip, as a shot's angle would.
+        aimConstraint->offset = Vector3(-elevation * aim, 0.0f, 0.0f);
     }
 };
 
@@ -178,8 +184,17 @@ void BuildArchers() {
         archer.root->GetTransform().SetEulerAngles({0.0f, 180.0f + (i % 2 == 0 ? 40.0f : -40.0f), 0.0f});
         auto& loop = archer.root->AddComponent<VolleyLoop>();
         loop.animator = archer.animator;
+        loop.aimConstraint = archer.aim;
+        loop.elevation = 8.0f * static_cast<float>(i);
         loop.offset = 0.9f * static_cast<float>(i);
         archer.animator->SetInteger("Idle", i % 2);
+        if (archer.shield) {
+            // Shields go on the back while the bow is in use.
+            const engine::figures::FigurePose& back = archer.shieldOnBack;
+            archer.shield->GetTransform().SetParent(back.parent, false);
+            archer.shield->GetTransform().SetLocalPosition(back.localPosition);
+            archer.shield->GetTransform().SetLocalRotation(back.localRotation);
+        }
     }
 }
 
@@ -205,7 +220,7 @@ void BuildHorse() {
 }
 
 void BuildBoss() {
-    engine::figures::BossParts boss = engine::figures::BossFigure::Build(0);
+    engine::figures::BossParts boss = engine::figures::BossFigure::Build(2);
     boss.root->GetTransform().SetPosition({-1.2f, 0.0f, 13.5f});
     boss.root->GetTransform().SetEulerAngles({0.0f, 200.0f, 0.0f});
     boss.character->GetGameObject().AddComponent<BossRoutine>().animator = boss.animator;

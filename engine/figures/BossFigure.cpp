@@ -280,7 +280,109 @@ HumanoidLook SkinLook(int skin) {
     return look;
 }
 
+GameObject& Piece(Transform& bone, const char* name, const Vector3& at, const MeshBuilder& mesh,
+                  const std::shared_ptr<Material>& material) {
+    GameObject& piece = Node(bone, name, at);
+    Draw(piece, mesh, material);
+    return piece;
+}
+
+// Each skin's gear: 0 a topknot and sash, 1 a feathered band and a cape of leaves, 2 a
+// horned helmet and round shield, 3 a fur mantle, 4 a striped headdress and collar, 5 a
+// tall hat and a long coat.
+void BuildSkins(BossParts& parts, const std::shared_ptr<Material>& material) {
+    const HumanoidBones& b = parts.bones;
+    const Color metal{0.62f, 0.64f, 0.68f, 1.0f};
+    const Color gold{0.88f, 0.7f, 0.25f, 1.0f};
+    const Color fur{0.5f, 0.38f, 0.26f, 1.0f};
+    const auto add = [&](int skin, GameObject& piece) {
+        parts.skins[static_cast<size_t>(skin)].push_back(&piece);
+    };
+    {
+        MeshBuilder knot;
+        knot.Add(Primitives::Sphere(0.06f, 8, 5), At({0.0f, 0.0f, -0.04f}), Color(0.1f, 0.08f, 0.06f, 1.0f))
+            .Add(Primitives::Box({0.3f, 0.03f, 0.3f}), At({0.0f, -0.06f, 0.0f}),
+                 Color(0.9f, 0.9f, 0.88f, 1.0f));
+        add(0, Piece(*b.head, "Topknot", {0.0f, 0.3f, 0.0f}, knot, material));
+        MeshBuilder sash;
+        sash.Add(Primitives::Box({0.6f, 0.08f, 0.34f}), At(Vector3(0.0f), {0.0f, 0.0f, 35.0f}),
+                 Color(0.2f, 0.2f, 0.5f, 1.0f));
+        add(0, Piece(*b.chest, "Sash", {0.0f, 0.14f, 0.0f}, sash, material));
+    }
+    {
+        MeshBuilder band;
+        band.Add(Primitives::Cylinder(0.16f, 0.05f, 10), At(Vector3(0.0f)), Color(0.7f, 0.2f, 0.2f, 1.0f));
+        for (int i = 0; i < 3; ++i) {
+            band.Add(Primitives::Box({0.03f, 0.22f, 0.01f}),
+                     At({-0.05f + 0.05f * static_cast<float>(i), 0.12f, -0.15f},
+                        {-15.0f, 0.0f, -10.0f + 10.0f * static_cast<float>(i)}),
+                     Color(0.95f, 0.85f, 0.3f, 1.0f));
+        }
+        add(1, Piece(*b.head, "FeatherBand", {0.0f, 0.2f, 0.0f}, band, material));
+        MeshBuilder cape;
+        cape.Add(Primitives::Box({0.44f, 0.5f, 0.03f}), At({0.0f, -0.2f, 0.0f}),
+                 Color(0.25f, 0.5f, 0.22f, 1.0f));
+        add(1, Piece(*b.chest, "LeafCape", {0.0f, 0.26f, -0.13f}, cape, material));
+    }
+    {
+        MeshBuilder helmet;
+        helmet
+            .Add(Primitives::Sphere(0.17f, 10, 6), At(Vector3(0.0f), Vector3(0.0f), {1.0f, 0.75f, 1.05f}),
+                 metal)
+            .Add(Primitives::Cone(0.05f, 0.26f, 6), At({-0.19f, 0.08f, 0.0f}, {0.0f, 0.0f, 60.0f}),
+                 Color(0.95f, 0.92f, 0.82f, 1.0f))
+            .Add(Primitives::Cone(0.05f, 0.26f, 6), At({0.19f, 0.08f, 0.0f}, {0.0f, 0.0f, -60.0f}),
+                 Color(0.95f, 0.92f, 0.82f, 1.0f));
+        add(2, Piece(*b.head, "HornedHelmet", {0.0f, 0.2f, 0.0f}, helmet, material));
+        MeshBuilder shield;
+        shield
+            .Add(Primitives::Cylinder(0.22f, 0.04f, 10), At(Vector3(0.0f), {0.0f, 0.0f, 90.0f}),
+                 Color(0.55f, 0.35f, 0.18f, 1.0f))
+            .Add(Primitives::Sphere(0.05f, 6, 4), At({-0.03f, 0.0f, 0.0f}), metal);
+        add(2, Piece(*b.lowerArm[0], "RoundShield", {-0.07f, -0.14f, 0.0f}, shield, material));
+    }
+    {
+        MeshBuilder mantle;
+        mantle.Add(Primitives::Box({0.5f, 0.12f, 0.3f}), At(Vector3(0.0f)), fur)
+            .Add(Primitives::Sphere(0.1f, 8, 5), At({-0.22f, 0.02f, 0.0f}), fur)
+            .Add(Primitives::Sphere(0.1f, 8, 5), At({0.22f, 0.02f, 0.0f}), fur);
+        add(3, Piece(*b.chest, "FurMantle", {0.0f, 0.29f, 0.0f}, mantle, material));
+    }
+    {
+        MeshBuilder headdress;
+        headdress.Add(Primitives::Box({0.32f, 0.16f, 0.3f}), At({0.0f, 0.0f, -0.02f}), gold)
+            .Add(Primitives::Box({0.3f, 0.3f, 0.04f}), At({-0.15f, -0.14f, -0.02f}, {0.0f, 90.0f, 0.0f}),
+                 Color(0.2f, 0.3f, 0.7f, 1.0f))
+            .Add(Primitives::Box({0.3f, 0.3f, 0.04f}), At({0.15f, -0.14f, -0.02f}, {0.0f, 90.0f, 0.0f}),
+                 Color(0.2f, 0.3f, 0.7f, 1.0f));
+        add(4, Piece(*b.head, "Headdress", {0.0f, 0.24f, 0.0f}, headdress, material));
+        MeshBuilder collar;
+        collar.Add(Primitives::Cylinder(0.2f, 0.05f, 12), At(Vector3(0.0f)), gold);
+        add(4, Piece(*b.chest, "Collar", {0.0f, 0.29f, 0.0f}, collar, material));
+    }
+    {
+        MeshBuilder hat;
+        hat.Add(Primitives::Cylinder(0.14f, 0.32f, 10), At({0.0f, 0.12f, 0.0f}),
+                Color(0.12f, 0.12f, 0.14f, 1.0f))
+            .Add(Primitives::Cylinder(0.2f, 0.02f, 12), At({0.0f, -0.03f, 0.0f}),
+                 Color(0.12f, 0.12f, 0.14f, 1.0f));
+        add(5, Piece(*b.head, "TallHat", {0.0f, 0.26f, 0.0f}, hat, material));
+        MeshBuilder coat;
+        coat.Add(Primitives::Box({0.46f, 0.6f, 0.3f}), At({0.0f, -0.25f, 0.0f}),
+                 Color(0.3f, 0.12f, 0.12f, 1.0f))
+            .Add(Primitives::Box({0.06f, 0.5f, 0.02f}), At({0.0f, -0.2f, 0.155f}), gold);
+        add(5, Piece(*b.chest, "LongCoat", {0.0f, 0.1f, 0.0f}, coat, material));
+    }
+}
+
 }  // namespace
+
+void BossFigure::SetSkin(BossParts& boss, int skin) {
+    const size_t chosen = static_cast<size_t>(((skin % 6) + 6) % 6);
+    for (size_t s = 0; s < boss.skins.size(); ++s) {
+        for (GameObject* piece : boss.skins[s]) piece->SetActive(s == chosen);
+    }
+}
 
 std::shared_ptr<const AnimatorController> BossFigure::Controller() {
     static const std::shared_ptr<const AnimatorController> controller = MakeController();
@@ -323,6 +425,8 @@ BossParts BossFigure::Build(int skin) {
     parts.characterBody->SetMass(600.0f);
     parts.characterCollider = &character.AddComponent<CapsuleCollider>(0.35f, 1.8f, CapsuleCollider::Axis::Y,
                                                                        Vector3(0.0f, 0.9f, 0.0f));
+    BuildSkins(parts, material);
+    SetSkin(parts, skin);
     parts.animator = &character.AddComponent<Animator>();
     parts.animator->SetController(Controller());
     parts.animator->applyRootMotion = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct BossParts {
     /// The whole character's shape and body (kinematic, moved by the walk).
     Collider* characterCollider = nullptr;
     Rigidbody* characterBody = nullptr;
+    /// The gear of each of the six skins (headgear and the like); only the chosen skin's is active.
+    std::array<std::vector<GameObject*>, 6> skins;
     std::vector<MeshRenderer*> renderers;
 };
 
@@ -37,8 +40,11 @@ struct BossParts {
 /// and "HitFinished" when a flinch is over.
 class BossFigure {
 public:
-    /// Skin colours, 0 to 5.
+    /// A boss in skin 0 to 5 (colours and gear); all six skins' gear is built, so the
+    /// skin can be changed later by switching the sets in `skins`.
     static BossParts Build(int skin = 0);
+    /// Shows the gear of `skin` and hides the others'.
+    static void SetSkin(BossParts& boss, int skin);
     static std::shared_ptr<const AnimatorController> Controller();
     /// Distance the walk carries the character per second at "WalkSpeed" 1, in its own units.
     static constexpr float WalkPace = 0.75f;

@@ -179,3 +179,27 @@ TEST_F(FigureMotionTest, ChestTurnsWhileIdleAndOpensFacingFront) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BossSkinTest, OnlyTheChosenSkinsGearShows) {
+    engine::TestApp app;
+    engine::figures::BossParts boss = engine::figures::BossFigure::Build(2);
+    const auto shown = [&boss](size_t skin) {
+        return std::all_of(boss.skins[skin].begin(), boss.skins[skin].end(),
+                           [](engine::GameObject* piece) { return piece->ActiveSelf(); });
+    };
+    const auto hidden = [&boss](size_t skin) {
+        return std::none_of(boss.skins[skin].begin(), boss.skins[skin].end(),
+                            [](engine::GameObject* piece) { return piece->ActiveSelf(); });
+    };
+    for (size_t skin = 0; skin < boss.skins.size(); ++skin) {
+        ASSERT_FALSE(boss.skins[skin].empty()) << "skin " << skin << " has gear";
+        EXPECT_TRUE(skin == 2 ? shown(skin) : hidden(skin)) << "skin " << skin;
+    }
+    engine::figures::BossFigure::SetSkin(boss, 5);
+    EXPECT_TRUE(hidden(2));
+    EXPECT_TRUE(shown(5));
+}
+
+}  // namespace

@@ -370,14 +370,15 @@ void Animator::MixLayer(int layer) {
     const float weight = layer == 0 ? 1.0f : run.weight;
     const float fade =
         run.next.state >= 0 && run.fadeDuration > 0.0f ? std::min(run.fade / run.fadeDuration, 1.0f) : 0.0f;
+    // Events are read right after each state is mixed, while its blend weights are current.
     channels.BeginLayer();
     AddState(layer, run.current, 1.0f - fade);
-    if (run.next.state >= 0) AddState(layer, run.next, fade);
-    channels.EndLayer(weight);
-    if (weight > 0.0f) {
-        CollectStateEvents(layer, layers[static_cast<size_t>(layer)].current);
-        if (run.next.state >= 0) CollectStateEvents(layer, layers[static_cast<size_t>(layer)].next);
+    if (weight > 0.0f) CollectStateEvents(layer, run.current);
+    if (run.next.state >= 0) {
+        AddState(layer, run.next, fade);
+        if (weight > 0.0f) CollectStateEvents(layer, run.next);
     }
+    channels.EndLayer(weight);
 }
 
 void Animator::AddState(int layer, const Playing& playing, float weight) {

@@ -15,7 +15,8 @@ namespace engine {
 /// conditions, with cross-fades), the layers are mixed by weight over the rest pose,
 /// the bones are written, root motion moves this object, and clip events reach the
 /// behaviours on this object that implement AnimationEventReceiver.
-/// Switching the behaviour off freezes the figure where it is.
+/// A cross-fade runs to its end before the layer looks at transitions again; triggers
+/// set meanwhile wait. Switching the behaviour off freezes the figure where it is.
 class Animator : public Behaviour {
 public:
     /// The id of a parameter, state or layer name, for the lookups that take an id.

@@ -256,3 +256,34 @@ TEST(AnimatorEventTest, AReceiverSwitchingItsObjectOffStopsTheRestSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorEventTest, ABlendSpeaksThroughItsStrongestClipEvenWhileFadingIntoAnother) {
+    engine::TestApp app;
+    animtest::Figure figure = animtest::MakeFigure();
+    std::vector<std::string> heard;
+    figure.root->AddComponent<animtest::EventLog>(heard);
+    const auto stepClip = [](const char* name, const char* event) {
+        auto clip = animtest::Hold(name, "Spine", 0.0f);
+        clip->SetLength(0.5f);
+        if (event) clip->AddEvent(0.25f, event);
+        return clip;
+    };
+    auto c = std::make_shared<AnimatorController>("Blends");
+    c->AddFloat("X");
+    c->AddFloat("Y", 1.0f);
+    const int base = c->AddLayer("Base");
+    c->AddBlendState(base, "One", "X", {{stepClip("low", "Low"), 0.0f}, {stepClip("high", "High"), 1.0f}});
+    c->AddBlendState(base, "Two", "Y", {{stepClip("a", nullptr), 0.0f}, {stepClip("b", nullptr), 1.0f}});
+    auto& animator = figure.root->AddComponent<Animator>();
+    animator.SetController(c);
+    app.Step();
+    animator.CrossFadeInFixedTime("Two", 5.0f);
+    app.StepSeconds(1.0f);
+    ASSERT_TRUE(animator.IsInTransition(0));
+    EXPECT_FALSE(heard.empty());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "High"), 0) << "X is 0: the low clip is the strongest";
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/anim/Animator.h"
+#include "engine/routine/Routines.h"
+#include "engine/routine/Waits.h"
 #include "engine/testing/TestApp.h"
 #include "tests/engine/anim/AnimTestRig.h"
 
@@ -284,6 +286,48 @@ TEST(AnimatorEventTest, ABlendSpeaksThroughItsStrongestClipEvenWhileFadingIntoAn
     ASSERT_TRUE(animator.IsInTransition(0));
     EXPECT_FALSE(heard.empty());
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "High"), 0) << "X is 0: the low clip is the strongest";
+}
+
+}  // namespace
+
+namespace {
+
+/// Reads a bone after Update, in LateUpdate and in a routine waiting for the end of animation.
+class PoseReader : public engine::Behaviour {
+public:
+    engine::Transform* bone = nullptr;
+    float inUpdate = 0.0f;
+    float inLateUpdate = 0.0f;
+    float afterAnimation = 0.0f;
+
+    engine::Routine Watch() {
+        for (;;) {
+            co_await engine::WaitAfterAnimation();
+            afterAnimation = PitchOf(*bone);
+            co_await engine::NextFrame();
+        }
+    }
+
+protected:
+    void Update() override { inUpdate = PitchOf(*bone); }
+    void LateUpdate() override { inLateUpdate = PitchOf(*bone); }
+};
+
+TEST(AnimatorFrameOrderTest, LateUpdateAndAfterAnimationRoutinesSeeThisFramesPose) {
+    engine::TestApp app;
+    animtest::Figure figure = animtest::MakeFigure();
+    auto c = std::make_shared<AnimatorController>("Turn");
+    c->AddState(c->AddLayer("Base"), "Turn", animtest::Turn("turn", "Spine", 80.0f, 1.0f));
+    figure.root->AddComponent<Animator>().SetController(c);
+    auto& reader = figure.root->AddComponent<PoseReader>();
+    reader.bone = figure.spine;
+    engine::Routines::Start(reader, reader.Watch());
+    app.Step(10);
+    const float now = 80.0f * 10.0f * app.frameSeconds;
+    EXPECT_NEAR(reader.inLateUpdate, now, 0.01f);
+    EXPECT_NEAR(reader.afterAnimation, now, 0.01f);
+    EXPECT_NEAR(reader.inUpdate, now - 80.0f * app.frameSeconds, 0.01f)
+        << "Update runs before this frame's animation";
 }
 
 }  // namespace

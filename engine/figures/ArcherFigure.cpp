@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/figures/ArcherAnimations.h"
 #include "engine/figures/BowString.h"
+#include "engine/figures/detail/PartCache.h"
 #include "engine/figures/detail/Parts.h"
 #include "engine/render/Primitives.h"
 
@@ -145,7 +146,7 @@ ArcherParts ArcherFigure::Build(const ArcherLook& look, Role role, std::string n
     GameObject& root = GameObject::Create(std::move(name));
     parts.root = &root;
     root.GetTransform().SetLocalScale(Vector3(look.Scale()));
-    auto material = std::make_shared<Material>(Color(1.0f));
+    auto material = detail::PartCache::SharedMaterial();
     parts.bones = BuildHumanoid(root, look.Body(), material);
     BuildBow(parts, look, material);
     BuildQuiver(parts, look, material);

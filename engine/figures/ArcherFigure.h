@@ -43,7 +43,9 @@ struct ArcherParts {
     /// The shield's poses in the hand and on the back.
     FigurePose shieldInHand;
     FigurePose shieldOnBack;
-    /// Every renderer of the figure (for colour fades).
+    /// Every renderer of the figure (for colour fades). All figures share one white
+    /// material and copies of a look share meshes: recolour one figure through its
+    /// renderers' property blocks.
     std::vector<MeshRenderer*> renderers;
 };
 

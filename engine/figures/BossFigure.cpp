@@ -1,6 +1,7 @@
 #include "engine/figures/BossFigure.h"
 
 #include "engine/core/Transform.h"
+#include "engine/figures/detail/PartCache.h"
 #include "engine/figures/detail/Parts.h"
 #include "engine/figures/detail/Pose.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -396,7 +397,7 @@ BossParts BossFigure::Build(int skin) {
     GameObject& character = Node(root.GetTransform(), "Character", Vector3(0.0f));
     character.GetTransform().SetLocalScale(Vector3(Scale));
     parts.character = &character.GetTransform();
-    auto material = std::make_shared<Material>(Color(1.0f));
+    auto material = detail::PartCache::SharedMaterial();
     const HumanoidLook look = SkinLook(skin);
     parts.bones = BuildHumanoid(character, look, material);
 

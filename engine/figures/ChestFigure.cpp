@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/figures/PoseKey.h"
+#include "engine/figures/detail/PartCache.h"
 #include "engine/figures/detail/Parts.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Primitives.h"
@@ -67,7 +68,7 @@ ChestParts ChestFigure::Build() {
     ChestParts parts;
     GameObject& root = GameObject::Create("KeyChest");
     parts.root = &root;
-    auto material = std::make_shared<Material>(Color(1.0f));
+    auto material = detail::PartCache::SharedMaterial();
     const Color wood = Colors::FromHex("#9A5E2C");
     const Color dark = Colors::FromHex("#6A3E1C");
     const Color band = Colors::FromHex("#D8B04A");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/figures/PoseKey.h"
+#include "engine/figures/detail/PartCache.h"
 #include "engine/figures/detail/Parts.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Primitives.h"
@@ -115,7 +116,7 @@ HorseParts HorseFigure::Build(Team team, int riderLevel) {
     HorseParts parts;
     GameObject& root = GameObject::Create(team == Team::Player ? "Horse" : "EnemyHorse");
     parts.root = &root;
-    auto material = std::make_shared<Material>(Color(1.0f));
+    auto material = detail::PartCache::SharedMaterial();
     const Color coat = team == Team::Player ? Colors::FromHex("#8A5A33") : Colors::FromHex("#4A3A33");
     const Color cloth = team == Team::Player ? Colors::FromHex("#3A66D0") : Colors::FromHex("#C83A32");
     const Color mane = Colors::FromHex("#2A1E16");

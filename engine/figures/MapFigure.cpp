@@ -1,6 +1,7 @@
 #include "engine/figures/MapFigure.h"
 
 #include "engine/core/Transform.h"
+#include "engine/figures/detail/PartCache.h"
 #include "engine/figures/detail/Parts.h"
 #include "engine/figures/detail/Pose.h"
 #include "engine/render/Colors.h"
@@ -134,7 +135,7 @@ MapFigureParts Build(const char* name, const HumanoidLook& look, float scale) {
     GameObject& model = Node(root.GetTransform(), "Model", Vector3(0.0f));
     model.GetTransform().SetLocalScale(Vector3(scale));
     parts.model = &model;
-    auto material = std::make_shared<Material>(Color(1.0f));
+    auto material = detail::PartCache::SharedMaterial();
     parts.bones = BuildHumanoid(model, look, material);
     parts.animator = &model.AddComponent<Animator>();
     parts.animator->SetController(MapFigure::Controller());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/figures/detail/PartCache.h"
 
 namespace engine::figures::detail {
 
@@ -18,7 +19,7 @@ GameObject& Node(Transform& parent, std::string_view name, const Vector3& localP
 }
 
 MeshRenderer& Draw(GameObject& object, const MeshBuilder& parts, std::shared_ptr<Material> material) {
-    return object.AddComponent<MeshRenderer>(std::make_shared<Mesh>(parts.Build()), std::move(material));
+    return object.AddComponent<MeshRenderer>(PartCache::Share(parts.Build()), std::move(material));
 }
 
 Matrix4 At(const Vector3& position, const Vector3& euler, const Vector3& scale) {

@@ -203,3 +203,21 @@ TEST(BossSkinTest, OnlyTheChosenSkinsGearShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FigureSharingTest, CopiesOfALookShareTheirMeshesAndAllShareOneMaterial) {
+    engine::TestApp app;
+    const engine::figures::ArcherParts a =
+        engine::figures::ArcherFigure::Build({engine::figures::Team::Player, 4});
+    const engine::figures::ArcherParts b =
+        engine::figures::ArcherFigure::Build({engine::figures::Team::Player, 4});
+    const engine::figures::ArcherParts red =
+        engine::figures::ArcherFigure::Build({engine::figures::Team::Enemy, 4});
+    EXPECT_EQ(a.bones.body->SharedMesh(), b.bones.body->SharedMesh()) << "the same look is built once";
+    EXPECT_NE(a.bones.body->SharedMesh(), red.bones.body->SharedMesh())
+        << "another side's cloth is another mesh";
+    EXPECT_EQ(a.bones.body->SharedMaterial(), red.bones.body->SharedMaterial());
+}
+
+}  // namespace

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 constexpr size_t MaxBlendChildren = 8;
-constexpr const char* TypeNames[] = {"float", "int", "bool", "trigger"};
+constexpr const char* TypeNames[] = {"a float", "an int", "a bool", "a trigger"};
 
 glm::vec4 AsVec(const Quaternion& q) {
     return {q.x, q.y, q.z, q.w};
@@ -45,9 +45,17 @@ void Animator::ResetRuntime() {
     }
 }
 
+bool Animator::FirstComplaint(int id) const {
+    const auto end = complaints.begin() + static_cast<std::ptrdiff_t>(complaintCount);
+    if (std::find(complaints.begin(), end, id) != end) return false;
+    if (complaintCount < complaints.size()) complaints[complaintCount++] = id;
+    return true;
+}
+
 int Animator::Parameter(int id, AnimatorParameter::Type type, const char* action) const {
     const int index = controller ? controller->FindParameter(id) : -1;
     if (index < 0) {
+        if (!FirstComplaint(id)) return -1;
         spdlog::warn(
             "animator on '{}': cannot {} a parameter with id {}: controller '{}' has no such parameter; "
             "add it to the controller or fix the name",
@@ -56,7 +64,8 @@ int Animator::Parameter(int id, AnimatorParameter::Type type, const char* action
     }
     const AnimatorParameter::Type actual = controller->Parameters()[static_cast<size_t>(index)].type;
     if (actual != type) {
-        spdlog::warn("animator on '{}': parameter '{}' is a {}, not a {}; use the matching setter", Name(),
+        if (!FirstComplaint(id)) return -1;
+        spdlog::warn("animator on '{}': parameter '{}' is {}, not {}; use the matching setter", Name(),
                      controller->Parameters()[static_cast<size_t>(index)].name,
                      TypeNames[static_cast<int>(actual)], TypeNames[static_cast<int>(type)]);
         return -1;

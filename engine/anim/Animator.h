@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,8 @@ private:
     };
 
     int Parameter(int id, AnimatorParameter::Type type, const char* action) const;
+    /// True the first time a misused id is seen, so a mistake repeated every frame logs once.
+    bool FirstComplaint(int id) const;
     const AnimatorState& StateOf(int layer, int state) const;
     const Binding& BindingOf(int layer, int state) const;
     void Bind();
@@ -142,6 +145,8 @@ private:
     bool bound = false;
     std::vector<float> blendWeights;
     std::vector<const AnimationEvent*> pendingEvents;
+    mutable std::array<int, 8> complaints{};
+    mutable size_t complaintCount = 0;
     Vector3 rootPosition{0.0f};
     glm::vec4 rootRotation{0.0f};
     float rootWeight = 0.0f;

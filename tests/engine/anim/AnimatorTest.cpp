@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 #include "tests/engine/anim/AnimTestRig.h"
 
@@ -82,6 +83,22 @@ TEST_F(AnimatorTest, ParametersAndTriggersChangeStates) {
         engine::Destroy(animator);
         app.Step();
     }
+}
+
+TEST_F(AnimatorTest, MisusedNamesAreIgnoredAndReportedOnceWithTheFix) {
+    Animator& animator = AddAnimator(Locomotion());
+    engine::LogCapture log;
+    for (int frame = 0; frame < 5; ++frame) {
+        animator.SetBool("Wlak", true);
+        animator.SetInteger("Walk", 1);
+        app.Step();
+    }
+    EXPECT_EQ(log.Count("no such parameter"), 1) << log.Lines().size() << " lines";
+    EXPECT_EQ(log.Count("is a bool, not an int"), 1);
+    EXPECT_TRUE(log.Contains("fix the name"));
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    animator.Play("Sprint");
+    EXPECT_TRUE(log.Contains("check the state name"));
 }
 
 TEST_F(AnimatorTest, TriggerIsUsedUpAndExitTimeReturnsToIdle) {

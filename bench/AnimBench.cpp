@@ -1,5 +1,6 @@
 // Cost of animating a crew: archers with every layer of their controller playing, with
-// the allocations a steady frame makes (the goal is none), and one boss walking.
+// the allocations a steady frame makes (the goal is none), one boss walking, and the
+// cost of building an archer.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -45,5 +46,24 @@ void WalkingBoss(benchmark::State& state) {
 }
 BENCHMARK(WalkingBoss)->Unit(benchmark::kMicrosecond);
 
+// What a new unit on the merge board costs to build (its meshes come from the shared
+// cache after the first of its look).
+void SpawnArcher(benchmark::State& state) {
+    engine::TestApp app;
+    const engine::figures::ArcherParts first =
+        engine::figures::ArcherFigure::Build({engine::figures::Team::Player, 6});
+    app.Step();
+    for (auto _ : state) {
+        engine::figures::ArcherParts archer =
+            engine::figures::ArcherFigure::Build({engine::figures::Team::Player, 6});
+        state.PauseTiming();
+        engine::Destroy(*archer.root);
+        app.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SpawnArcher)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
 BENCHMARK_MAIN();

@@ -83,11 +83,6 @@ void BuildLimbs(HumanoidBones& b, const HumanoidLook& look, const std::shared_pt
 
 }  // namespace
 
-std::array<Transform*, 11> HumanoidBones::MainBones() const {
-    return {hips,        chest,       head,        upperArm[0], upperArm[1], lowerArm[0],
-            lowerArm[1], upperLeg[0], upperLeg[1], lowerLeg[0], lowerLeg[1]};
-}
-
 HumanoidBones BuildHumanoid(GameObject& root, const HumanoidLook& look, std::shared_ptr<Material> material) {
     const float w = look.bulk;
     HumanoidBones b;

@@ -53,9 +53,6 @@ struct HumanoidBones {
     std::array<Transform*, 2> foot{};
     /// The renderer of the torso (the body as one piece for colour effects).
     MeshRenderer* body = nullptr;
-
-    /// The eleven bones a ragdoll gives a body each (hips, chest, head, upper and lower limbs).
-    std::array<Transform*, 11> MainBones() const;
 };
 
 /// Builds a low-poly humanoid under `root`, standing with its feet at root height and

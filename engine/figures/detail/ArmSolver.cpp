@@ -28,12 +28,4 @@ ArmSolution SolveArm(const Vector3& shoulder, float upperLength, float lowerLeng
     return {upper, math::FromToRotation(Down, lowerDirection)};
 }
 
-Vector3 Degrees(const Quaternion& rotation) {
-    Vector3 e = math::EulerAngles(rotation);
-    for (int i = 0; i < 3; ++i) {
-        if (e[i] > 180.0f) e[i] -= 360.0f;
-    }
-    return e;
-}
-
 }  // namespace engine::figures::detail

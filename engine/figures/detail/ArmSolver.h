@@ -15,7 +15,4 @@ struct ArmSolution {
 ArmSolution SolveArm(const Vector3& shoulder, float upperLength, float lowerLength, const Vector3& target,
                      const Vector3& pole);
 
-/// Euler degrees of a rotation, wrapped to -180..180 (for pose keys).
-Vector3 Degrees(const Quaternion& rotation);
-
 }  // namespace engine::figures::detail

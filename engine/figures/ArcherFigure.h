@@ -25,7 +25,8 @@ struct ArcherParts {
     Animation* bowAnimation = nullptr;
     Transform* nock = nullptr;
     /// The procedural aim: a rig on the root and an aim constraint on the spine. Battle
-    /// archers drive its offset (no target); boss-battle shooters aim it at `aimTarget`.
+    /// archers drive its offset (no target): offset x turns the upper body about its
+    /// side axis, negative aiming higher. Boss-battle shooters aim it at `aimTarget`.
     Rig* rig = nullptr;
     AimConstraint* aim = nullptr;
     Transform* aimTarget = nullptr;

@@ -1,5 +1,7 @@
 // A showcase of the animated figures: archers of several levels idling, aiming and
-// drawing, a horse walking, a boss walking and striking, and a chest opening.
+// drawing, one falling as a ragdoll, a rider's horse walking a loop, a boss walking and
+// striking, a key chest opening, and the map hero swinging on an outlined region.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 

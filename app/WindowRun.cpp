@@ -4,6 +4,7 @@
 
 #include "app/AppSession.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 
@@ -14,8 +15,10 @@ int RunWindow(const AppOptions& options) {
     engine::Window window(settings);
     if (!window.IsOpen()) return 1;
     AppSession session(options);
-    if (!session.OpenFirstScene()) return 1;
     engine::Engine& engine = session.Engine();
+    // The renderer takes its place in the Draw phase before any scene adds passes that draw over it.
+    engine.System<engine::Renderer>();
+    if (!session.OpenFirstScene()) return 1;
     const bool capture = !options.screenshot.empty();
     int status = 0;
     auto last = std::chrono::steady_clock::now();

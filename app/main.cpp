@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
         "tolvenar: a 3D archery duel. Drag back on the battlefield to aim, release to shoot.\n"
         "Opens a 540 x 960 portrait window (resizable); Escape or the window's close button quits.\n"
         "--screenshot draws through SDL's offscreen driver (no display needed) when there is no\n"
-        "display or --headless is given, else from the visible window; either way it steps a fixed\n"
-        "time per frame, so the same command gives the same picture:\n"
-        "  tolvenar --scene RenderDemo --screenshot shot.png --frames 60"};
+        "display or --headless is given, else from the visible window. It steps a fixed time per\n"
+        "frame, so with a --seed the same command always gives the same picture:\n"
+        "  tolvenar --scene RenderDemo --screenshot shot.png --frames 60 --seed 1"};
     cli.set_version_flag("--version", "tolvenar 0.1");
     AppOptions options;
     cli.add_flag("--headless", options.headless,

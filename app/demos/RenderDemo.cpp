@@ -121,7 +121,7 @@ void BuildLightAndSettings() {
     engine::QualitySettings::SetShadowDistance(40.0f);
 
     GameObject& sun = GameObject::Create("Sun");
-    sun.GetTransform().SetEulerAngles({50.0f, -35.0f, 0.0f});
+    sun.GetTransform().SetEulerAngles({38.0f, -62.0f, 0.0f});
     auto& light = sun.AddComponent<engine::Light>();
     light.intensity = 1.1f;
     light.shadows = engine::LightShadows::Soft;
@@ -129,7 +129,7 @@ void BuildLightAndSettings() {
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag("MainCamera");
     eye.GetTransform().SetPosition({0.0f, 9.0f, -9.5f});
-    eye.GetTransform().LookAt({0.0f, 0.6f, 4.6f});
+    eye.GetTransform().LookAt({0.0f, 0.3f, 4.0f});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 55.0f;
     camera.backgroundColor = Sky;
@@ -159,6 +159,15 @@ void BuildShapes() {
           Paint(engine::Colors::FromHex("#8C6A4A")), {0.9f, 0.45f, 1.8f}, {0.0f, 150.0f, 0.0f});
     Place("Tile", std::make_shared<Mesh>(Primitives::Plane({1.2f, 1.2f}, 2)),
           Paint(engine::Colors::FromHex("#F4F0E6")), {2.7f, 0.01f, 1.8f});
+
+    // A battlement in the foreground: one brick mesh and material, drawn as one batch.
+    auto brick = std::make_shared<Mesh>(Primitives::Box({0.9f, 0.5f, 0.6f}));
+    auto stone = Paint(engine::Colors::FromHex("#C9C1B0"));
+    for (int i = 0; i < 14; ++i) {
+        const float x = -3.9f + 0.6f * static_cast<float>(i);
+        Place("Brick", brick, stone, {x, 0.25f + 0.5f * static_cast<float>(i % 2), -2.6f});
+        if (i % 2 == 0) Place("Brick", brick, stone, {x + 0.3f, 0.25f, -2.6f});
+    }
 
     // One shared material, each copy recoloured by its own override block.
     auto shared = Paint(engine::Colors::White);

@@ -8,7 +8,8 @@ struct Ray {
     Ray() = default;
     /// A ray along `towards`, which is normalised (a zero vector gives a ray that hits nothing).
     Ray(const Vector3& from, const Vector3& towards)
-        : origin(from), direction(glm::dot(towards, towards) > 0.0f ? glm::normalize(towards) : Vector3(0.0f)) {}
+        : origin(from),
+          direction(glm::dot(towards, towards) > 0.0f ? glm::normalize(towards) : Vector3(0.0f)) {}
 
     /// The point `distance` units along the ray.
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }

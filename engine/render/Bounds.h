@@ -5,11 +5,13 @@ namespace engine {
 
 /// An axis-aligned box: a centre and half sizes.
 struct Bounds {
+    /// The middle of the box and half its size along each axis.
     Vector3 center{0.0f};
     Vector3 extents{0.0f};
 
     /// The box from its lowest to its highest corner.
     static Bounds FromMinMax(const Vector3& min, const Vector3& max);
+    /// Lowest and highest corners, and the full size.
     Vector3 Min() const { return center - extents; }
     Vector3 Max() const { return center + extents; }
     Vector3 Size() const { return extents * 2.0f; }

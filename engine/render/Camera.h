@@ -18,8 +18,10 @@ class Camera : public Behaviour {
 public:
     /// Vertical field of view in degrees.
     float fieldOfView = 60.0f;
+    /// Distances from the camera to its nearest and farthest visible points.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    /// What is cleared before drawing, and the colour the background is cleared to.
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.53f, 0.74f, 0.92f, 1.0f};
     /// Drawing order: lower depth draws first.
@@ -45,6 +47,7 @@ public:
     Matrix4 CameraToWorldMatrix() const;
     /// From camera space to clip space: the projection matrix (GL clip space, -1..1 depth).
     Matrix4 ProjectionMatrix() const;
+    /// From world to clip space.
     Matrix4 ViewProjectionMatrix() const { return ProjectionMatrix() * WorldToCameraMatrix(); }
     /// What this camera sees, for culling.
     Frustum GetFrustum() const { return Frustum::FromMatrix(ViewProjectionMatrix()); }

@@ -14,12 +14,14 @@ public:
         Color color;
     };
 
+    /// No keys: white all along.
     ColorGradient() = default;
     /// Keys in any order; times outside 0..1 are clamped.
     ColorGradient(std::vector<Key> keys);
 
     /// The colour at `t`; white when there are no keys.
     Color Evaluate(float t) const;
+    /// True when it has no keys.
     bool Empty() const { return keys.empty(); }
 
 private:

@@ -13,6 +13,7 @@ namespace engine {
 /// mediump in fragment shaders) put in front.
 class GlProgram {
 public:
+    /// An empty, invalid program.
     GlProgram() = default;
     /// Compiles and links; on failure logs the compiler's or linker's message under
     /// `name` and stays invalid.
@@ -25,6 +26,7 @@ public:
 
     /// True when it compiled and linked.
     bool Valid() const { return id != 0; }
+    /// The GL name of the program (0 when invalid).
     GLuint Id() const { return id; }
     /// Makes it the program that draws.
     void Use() const { glUseProgram(id); }

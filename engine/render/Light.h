@@ -9,6 +9,7 @@ namespace engine {
 /// lights the scene; the ambient term comes from RenderSettings.
 class Light : public Behaviour {
 public:
+    /// The light's colour and strength (1 is full sunlight), and which shadows it casts.
     Color color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 1.0f;
     LightShadows shadows = LightShadows::Soft;

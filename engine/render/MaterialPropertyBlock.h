@@ -19,6 +19,7 @@ public:
     Color GetColor(std::string_view name) const;
     /// Removes every override.
     void Clear() { color.reset(); }
+    /// True when nothing is overridden.
     bool IsEmpty() const { return !color.has_value(); }
     /// The main colour override, if any.
     const std::optional<Color>& MainColor() const { return color; }

@@ -26,6 +26,7 @@ public:
     void SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     /// Replaces vertex data in place; `vertices` must have the current vertex count.
     void UpdateVertices(std::span<const Vertex> vertices);
+    /// The geometry and its counts.
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     int VertexCount() const { return static_cast<int>(vertices.size()); }
@@ -39,9 +40,11 @@ public:
                       std::vector<Vector3> deltaNormals);
     /// Adds the shape of `target`, a mesh with the same vertices moved; returns its index or -1.
     int AddBlendShapeFrom(std::string name, const Mesh& target);
+    /// Number of blend shapes.
     int BlendShapeCount() const { return static_cast<int>(blendShapes.size()); }
     /// The index of the blend shape with this name, or -1.
     int GetBlendShapeIndex(std::string_view name) const;
+    /// One blend shape (index from 0 to BlendShapeCount() - 1).
     const BlendShape& GetBlendShape(int index) const { return blendShapes.at(static_cast<size_t>(index)); }
     /// Writes this mesh with its blend shapes applied by `weights` (percent, 0..100, one
     /// per shape; missing ones count as 0) into `out`. An `out` that already holds an

@@ -13,12 +13,15 @@ namespace engine {
 /// block recolours this renderer alone; blend-shape weights reshape its copy of the mesh.
 class MeshRenderer : public Behaviour {
 public:
+    /// A renderer with nothing to draw yet, or with a shared mesh and material.
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);
 
+    /// The mesh shared with other renderers.
     const std::shared_ptr<const Mesh>& SharedMesh() const { return mesh; }
     /// Sets the mesh to draw; blend-shape weights start again at 0.
     void SetSharedMesh(std::shared_ptr<const Mesh> value);
+    /// The material shared with other renderers (nullptr draws plain white).
     const std::shared_ptr<Material>& SharedMaterial() const { return material; }
     void SetSharedMaterial(std::shared_ptr<Material> value) { material = std::move(value); }
 
@@ -32,6 +35,7 @@ public:
     /// Sets the weight (percent, 0..100) of a blend shape of the mesh; out-of-range
     /// indices are refused with a logged message.
     void SetBlendShapeWeight(int index, float weight);
+    /// The weight of a blend shape (0 when unset or out of range).
     float GetBlendShapeWeight(int index) const;
     /// The mesh as drawn: the shared mesh, or the blend of its shapes by the weights.
     const Mesh* MeshToDraw();

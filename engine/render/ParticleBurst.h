@@ -6,6 +6,7 @@ namespace engine {
 struct ParticleBurst {
     /// Seconds after the start of each playback cycle.
     float time = 0.0f;
+    /// Particles per burst.
     int count = 10;
     /// How many times it repeats, `interval` seconds apart.
     int cycles = 1;

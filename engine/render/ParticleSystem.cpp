@@ -34,8 +34,9 @@ Vector2 InDisc(std::minstd_rand& random) {
 }
 }  // namespace
 
-// Each system draws from its own sequence, seeded from the game's, so effects never
-// shift the game's random numbers but stay repeatable for a seeded run.
+// Each system draws from its own sequence, seeded once from the game's when it is made,
+// so how many particles fly never shifts the game's random numbers, and a seeded run
+// still repeats exactly.
 ParticleSystem::ParticleSystem()
     : random(static_cast<unsigned>(Random::Range(1, std::numeric_limits<int>::max()))) {}
 

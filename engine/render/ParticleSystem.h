@@ -24,29 +24,36 @@ namespace engine {
 /// and write the particle buffer in headless runs too. Drawn as camera-facing squares.
 class ParticleSystem : public Behaviour {
 public:
+    /// A system with its own random sequence, seeded from the game's.
     ParticleSystem();
 
     // Playback.
     /// Seconds of one playback cycle.
     float duration = 5.0f;
+    /// Starts the cycle again when it ends.
     bool looping = true;
     /// Plays whenever the object becomes active.
     bool playOnAwake = true;
+    /// What happens to the object when playback ended and the last particle died.
     ParticleStopAction stopAction = ParticleStopAction::None;
+    /// Whether live particles move with the object.
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
     /// Live particles never exceed this; emission beyond it is dropped.
     int maxParticles = 1000;
 
     // Each new particle.
+    /// Seconds each particle lives.
     FloatRange startLifetime{5.0f};
     /// Units per second along the shape's direction.
     FloatRange startSpeed{5.0f};
+    /// Side of each particle's square, and its colour at birth.
     FloatRange startSize{1.0f};
     ColorRange startColor{};
     /// Multiplies the downward pull of 9.81 units per second squared.
     float gravityModifier = 0.0f;
 
     // Emission.
+    /// Particles per second while playing, bursts at set moments, and where they start.
     float rateOverTime = 10.0f;
     std::vector<ParticleBurst> bursts;
     ParticleShape shape;
@@ -69,9 +76,11 @@ public:
     /// Advances the system by `seconds` (Update does this with the frame's scaled time).
     void Simulate(float seconds);
 
+    /// True while emitting.
     bool IsPlaying() const { return playing; }
     /// True while playing or while particles are alive.
     bool IsAlive() const { return playing || !particles.empty(); }
+    /// Live particles.
     int ParticleCount() const { return static_cast<int>(particles.size()); }
     /// Seconds into the current playback cycle.
     float PlaybackTime() const { return time; }
@@ -85,6 +94,7 @@ public:
 
     /// Adds a system that TriggerSubEmitter can start; returns its index.
     int AddSubEmitter(ParticleSystem& system);
+    /// Number of sub-emitters added.
     int SubEmitterCount() const { return static_cast<int>(subEmitters.size()); }
     /// Makes sub-emitter `index` burst at every live particle: each emits the sum of
     /// its bursts' counts (1 if it has none) from that particle's world position.

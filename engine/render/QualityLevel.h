@@ -5,6 +5,7 @@ namespace engine {
 
 /// A named preset of drawing quality.
 struct QualityLevel {
+    /// Name to choose it by ("Low", "Medium", "High").
     std::string name;
     /// Whether lights cast shadows at all.
     bool shadows = true;

@@ -12,6 +12,7 @@ class QualitySettings {
 public:
     /// Every preset, lowest first.
     static const std::vector<QualityLevel>& Levels();
+    /// Index of the preset in use.
     static int GetQualityLevel();
     /// The preset in use.
     static const QualityLevel& Current();

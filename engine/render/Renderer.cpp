@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Colors.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
@@ -53,6 +54,11 @@ void Renderer::RunPhase(Phase /*phase*/) {
     ChooseBackend();
     stats = {};
     OrderCameras();
+    // Without a camera on the screen the last frame would show through what draws next (the UI).
+    const bool screenCamera = std::any_of(drawOrder.begin(), drawOrder.end(), [](const Camera* camera) {
+        return camera->targetTexture == nullptr && camera->clearFlags == CameraClearFlags::SolidColor;
+    });
+    if (!screenCamera) backend->ClearScreen(Colors::Black);
     for (Camera* camera : drawOrder) {
         PlanPass(*camera);
         backend->DrawCamera(pass, world, state, stats);

@@ -6,6 +6,7 @@ namespace engine {
 /// date; without a window they stay at the portrait default of 540 x 960 at 96 dpi.
 class Screen {
 public:
+    /// Width and height of the drawable area in pixels.
     static int Width();
     static int Height();
     /// Dots per inch of the drawable area (high-DPI displays report more pixels per point).

@@ -11,11 +11,13 @@ namespace engine {
 class Texture {
 public:
     virtual ~Texture() = default;
+    /// Size in pixels.
     int Width() const { return width; }
     int Height() const { return height; }
     /// Changes whenever the content changes, so back ends know when to upload again.
     std::uint32_t Version() const { return version; }
 
+    /// How the texture is sampled between its pixels.
     FilterMode filterMode = FilterMode::Bilinear;
     /// Repeat outside 0..1 instead of stretching the edge pixels.
     bool repeat = false;

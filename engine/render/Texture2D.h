@@ -18,6 +18,7 @@ public:
     /// Reads a PNG (or another format stb_image knows); nullptr with a logged reason on failure.
     static std::shared_ptr<Texture2D> Load(const std::string& path);
 
+    /// One pixel; transparent black outside the texture.
     Color GetPixel(int x, int y) const;
     /// Sets one pixel; positions outside the texture are ignored.
     void SetPixel(int x, int y, const Color& color);

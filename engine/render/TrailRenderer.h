@@ -17,6 +17,7 @@ public:
     /// Width at the object and at the far end.
     float startWidth = 0.2f;
     float endWidth = 0.0f;
+    /// Colour at the object and at the far end, blended by each point's age.
     Color startColor{1.0f};
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     /// The object must move this far before a new point is laid down.
@@ -30,6 +31,7 @@ public:
     void Clear() { points.clear(); }
     /// Points laid down and still alive, oldest first.
     int PositionCount() const { return static_cast<int>(points.size()); }
+    /// Where point `index` was laid down (0 is the oldest).
     Vector3 GetPosition(int index) const { return points.at(static_cast<size_t>(index)).position; }
     /// Seconds since point `index` was laid down.
     float Age(int index) const;

@@ -27,7 +27,11 @@ bool Window::DisplayAvailable() {
 }
 
 Window::Window(const WindowSettings& settings) {
-    if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The offscreen driver wins over SDL_VIDEODRIVER from the environment; otherwise SDL chooses.
+    if (settings.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         spdlog::error("window: cannot start SDL video: {}", SDL_GetError());
         return;

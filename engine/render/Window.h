@@ -16,6 +16,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// True when the window and its GL context opened.
     bool IsOpen() const { return context != nullptr; }
     /// Handles pending events; false once the player closed the window or pressed Escape.
     bool PumpEvents();
@@ -24,6 +25,7 @@ public:
     void Present();
     /// Turns waiting for the display on or off; false when the driver refuses.
     bool SetVsync(bool on);
+    /// True while frames wait for the display.
     bool Vsync() const { return vsync; }
     /// True when a display server is reachable (otherwise only the offscreen driver works).
     static bool DisplayAvailable();

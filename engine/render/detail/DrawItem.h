@@ -21,7 +21,7 @@ struct DrawItem {
 
 /// True when two items can be drawn by one instanced call.
 bool SameBatch(const DrawItem& a, const DrawItem& b);
-/// Orders opaque items so that equal state sits together.
+/// Orders opaque items so that equal state sits together, near to far within it.
 bool OpaqueOrder(const DrawItem& a, const DrawItem& b);
 /// Orders transparent items from far to near.
 bool TransparentOrder(const DrawItem& a, const DrawItem& b);

@@ -51,14 +51,21 @@ GlBackend::GlBackend()
       depthProgram("shadow depth", shaders::DepthVertex, shaders::DepthFragment),
       effectProgram("effect", shaders::EffectVertex, shaders::EffectFragment) {
     const auto at = [this](const char* name) { return meshProgram.Uniform(name); };
-    mesh = {at("uViewProjection"), at("uLightViewProjection"),
-            at("uNormalBias"),     at("uTexture"),
-            at("uShadowMap"),      at("uShading"),
-            at("uLightDirection"), at("uLightColor"),
-            at("uAmbient"),        at("uShadowStrength"),
-            at("uSoftShadows"),    at("uShadowTexel"),
-            at("uShadowDistance"), at("uCameraPosition"),
-            at("uFogColor"),       at("uFog")};
+    mesh = {at("uViewProjection"),
+            at("uLightViewProjection"),
+            at("uNormalBias"),
+            at("uTexture"),
+            at("uHasTexture"),
+            at("uShadowMap"),
+            at("uShading"),
+            at("uLightDirection"),
+            at("uLightColor"),
+            at("uAmbient"),
+            at("uShadowStrength"),
+            at("uShadowDistance"),
+            at("uCameraPosition"),
+            at("uFogColor"),
+            at("uFog")};
     const auto fx = [this](const char* name) { return effectProgram.Uniform(name); };
     effect = {fx("uViewProjection"), fx("uTexture"),  fx("uRound"),
               fx("uCameraPosition"), fx("uFogColor"), fx("uFog")};
@@ -107,7 +114,12 @@ void GlBackend::DrawCamera(const CameraPass& pass, const RenderWorld& world, con
     // Triangles are wound clockwise as seen from the side they face.
     glFrontFace(GL_CW);
     const Light* light = Light::Main();
-    if (pass.shadows && light) DrawShadowMap(pass, *light, stats);
+    if (pass.shadows && light) {
+        DrawShadowMap(pass, *light, stats);
+        // Start rasterising the map now; the effects are built on the CPU meanwhile.
+        glFlush();
+    }
+    BuildEffects(pass, world, stats);
     BindTarget(pass);
 
     SetMeshUniforms(pass, state, light);
@@ -115,13 +127,13 @@ void GlBackend::DrawCamera(const CameraPass& pass, const RenderWorld& world, con
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawBatches(pass.opaque, pass.casters.size(), false, stats);
+    DrawBatches(pass.opaque, pass.casters.size(), Layer::Opaque, stats);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(pass.transparent, pass.casters.size() + pass.opaque.size(), false, stats);
+    DrawBatches(pass.transparent, pass.casters.size() + pass.opaque.size(), Layer::Transparent, stats);
 
-    DrawEffects(pass, world, state, stats);
+    DrawEffects(pass, state, stats);
     Finish();
     GlCheck("camera pass");
 }
@@ -145,7 +157,7 @@ void GlBackend::DrawShadowMap(const CameraPass& pass, const Light& light, Render
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     const int before = stats.drawCalls;
-    DrawBatches(pass.casters, 0, true, stats);
+    DrawBatches(pass.casters, 0, Layer::Shadow, stats);
     stats.shadowDrawCalls += stats.drawCalls - before;
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -188,10 +200,6 @@ void GlBackend::SetMeshUniforms(const CameraPass& pass, const RenderState& state
     glUniform3f(mesh.ambient, state.ambientLight.x, state.ambientLight.y, state.ambientLight.z);
     glUniform1f(mesh.shadowStrength, pass.shadows && light ? light->shadowStrength : 0.0f);
     glUniform1f(mesh.normalBias, light ? light->shadowNormalBias : 0.0f);
-    glUniform1i(mesh.softShadows,
-                QualitySettings::Current().softShadows && light && light->shadows == LightShadows::Soft);
-    const float texel = 1.0f / static_cast<float>(std::max(shadowMap.Size(), 1));
-    glUniform2f(mesh.shadowTexel, texel, texel);
     glUniform1f(mesh.shadowDistance, std::max(state.shadowDistance, 1e-3f));
     glUniform3f(mesh.cameraPosition, pass.position.x, pass.position.y, pass.position.z);
     SetFog(mesh.fogColor, mesh.fog, state);
@@ -200,28 +208,43 @@ void GlBackend::SetMeshUniforms(const CameraPass& pass, const RenderState& state
     appliedMaterial = nullptr;
 }
 
-void GlBackend::DrawBatches(std::span<const DrawItem> items, std::size_t firstInstance, bool depthOnly,
-                            RenderStats& stats) {
+void GlBackend::FormBatches(std::span<const DrawItem> items, bool nearFirst) {
+    batches.clear();
     for (std::size_t i = 0; i < items.size();) {
         std::size_t end = i + 1;
-        while (end < items.size() && SameBatch(items[i], items[end])) ++end;
-        const DrawItem& head = items[i];
-        if (GlMeshResource* resource = GlMeshResource::Prepare(*head.mesh)) {
-            if (depthOnly) {
-                if (head.material->doubleSided)
-                    glDisable(GL_CULL_FACE);
-                else
-                    glEnable(GL_CULL_FACE);
-            } else {
-                ApplyMaterial(*head.material);
-            }
-            resource->BindInstances(instanceBuffer, firstInstance + i);
-            const auto count = static_cast<GLsizei>(end - i);
-            glDrawElementsInstanced(GL_TRIANGLES, resource->IndexCount(), GL_UNSIGNED_INT, nullptr, count);
-            ++stats.drawCalls;
-            stats.triangles += resource->IndexCount() / 3 * count;
-        }
+        float nearest = items[i].distance;
+        while (end < items.size() && SameBatch(items[i], items[end]))
+            nearest = std::min(nearest, items[end++].distance);
+        batches.push_back({i, end - i, nearest});
         i = end;
+    }
+    if (nearFirst) {
+        std::sort(batches.begin(), batches.end(),
+                  [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    }
+}
+
+void GlBackend::DrawBatches(std::span<const DrawItem> items, std::size_t firstInstance, Layer layer,
+                            RenderStats& stats) {
+    const bool depthOnly = layer == Layer::Shadow;
+    FormBatches(items, layer == Layer::Opaque);
+    for (const Batch& batch : batches) {
+        const DrawItem& head = items[batch.first];
+        GlMeshResource* resource = GlMeshResource::Prepare(*head.mesh);
+        if (!resource) continue;
+        if (depthOnly) {
+            if (head.material->doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+        } else {
+            ApplyMaterial(*head.material);
+        }
+        resource->BindInstances(instanceBuffer, firstInstance + batch.first);
+        const auto count = static_cast<GLsizei>(batch.count);
+        glDrawElementsInstanced(GL_TRIANGLES, resource->IndexCount(), GL_UNSIGNED_INT, nullptr, count);
+        ++stats.drawCalls;
+        stats.triangles += resource->IndexCount() / 3 * count;
     }
 }
 
@@ -237,6 +260,7 @@ void GlBackend::ApplyMaterial(const Material& material) {
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    glUniform1i(mesh.hasTexture, material.mainTexture ? 1 : 0);
     BindTexture(MainTextureUnit, material.mainTexture.get());
 }
 
@@ -249,8 +273,7 @@ void GlBackend::BindTexture(GLuint unit, const Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, name);
 }
 
-void GlBackend::DrawEffects(const CameraPass& pass, const RenderWorld& world, const RenderState& state,
-                            RenderStats& stats) {
+void GlBackend::BuildEffects(const CameraPass& pass, const RenderWorld& world, RenderStats& stats) {
     const std::uint32_t mask = pass.camera->cullingMask;
     const auto seen = [mask](const Component& component) {
         return (mask & (1u << component.GetGameObject().Layer())) != 0;
@@ -266,10 +289,12 @@ void GlBackend::DrawEffects(const CameraPass& pass, const RenderWorld& world, co
         if (seen(*line)) effects.AddLine(*line, pass);
     }
     stats.particles += effects.Particles();
-    if (effects.Vertices().empty()) return;
-
     Stream(effectBuffer, effectCapacity, effects.Vertices().data(),
            effects.Vertices().size() * sizeof(EffectVertex));
+}
+
+void GlBackend::DrawEffects(const CameraPass& pass, const RenderState& state, RenderStats& stats) {
+    if (effects.Vertices().empty()) return;
     effectProgram.Use();
     const Matrix4 viewProjection = pass.projection * pass.view;
     glUniformMatrix4fv(effect.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -301,6 +326,12 @@ void GlBackend::Finish() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void GlBackend::ClearScreen(const Color& color) {
+    Finish();
+    glClearColor(color.x, color.y, color.z, color.w);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 bool GlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -32,13 +32,14 @@ public:
     bool Draws() const override { return true; }
     void DrawCamera(const CameraPass& pass, const RenderWorld& world, const RenderState& state,
                     RenderStats& stats) override;
+    void ClearScreen(const Color& color) override;
     bool ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
 private:
     struct MeshUniforms {
-        GLint viewProjection, lightViewProjection, normalBias, texture, shadowMap, shading, lightDirection,
-            lightColor, ambient, shadowStrength, softShadows, shadowTexel, shadowDistance, cameraPosition,
-            fogColor, fog;
+        GLint viewProjection, lightViewProjection, normalBias, texture, hasTexture, shadowMap, shading,
+            lightDirection, lightColor, ambient, shadowStrength, shadowDistance, cameraPosition, fogColor,
+            fog;
     };
     struct EffectUniforms {
         GLint viewProjection, texture, round, cameraPosition, fogColor, fog;
@@ -48,11 +49,15 @@ private:
     void DrawShadowMap(const CameraPass& pass, const Light& light, RenderStats& stats);
     void BindTarget(const CameraPass& pass);
     void SetMeshUniforms(const CameraPass& pass, const RenderState& state, const Light* light);
-    void DrawBatches(std::span<const DrawItem> items, std::size_t firstInstance, bool depthOnly,
+    enum class Layer { Shadow, Opaque, Transparent };
+    /// Splits sorted items into batches; near to far when `nearFirst`, so that hidden pixels are skipped
+    /// early.
+    void FormBatches(std::span<const DrawItem> items, bool nearFirst);
+    void DrawBatches(std::span<const DrawItem> items, std::size_t firstInstance, Layer layer,
                      RenderStats& stats);
     void ApplyMaterial(const Material& material);
-    void DrawEffects(const CameraPass& pass, const RenderWorld& world, const RenderState& state,
-                     RenderStats& stats);
+    void BuildEffects(const CameraPass& pass, const RenderWorld& world, RenderStats& stats);
+    void DrawEffects(const CameraPass& pass, const RenderState& state, RenderStats& stats);
     void BindTexture(GLuint unit, const Texture* texture);
     void Finish();
 
@@ -72,6 +77,13 @@ private:
     GLuint effectBuffer = 0;
     std::size_t effectCapacity = 0;
     EffectBatch effects;
+
+    struct Batch {
+        std::size_t first;
+        std::size_t count;
+        float nearest;
+    };
+    std::vector<Batch> batches;
 
     GLuint whiteTexture = 0;
     GlShadowMap shadowMap;

@@ -9,6 +9,7 @@ public:
     bool Draws() const override { return false; }
     void DrawCamera(const CameraPass& /*pass*/, const RenderWorld& /*world*/, const RenderState& /*state*/,
                     RenderStats& /*stats*/) override {}
+    void ClearScreen(const Color& /*color*/) override {}
     bool ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 };
 

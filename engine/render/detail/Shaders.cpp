@@ -46,29 +46,18 @@ in vec4 vColor;
 in vec2 vUv;
 in vec4 vShadow;
 uniform sampler2D uTexture;
+uniform int uHasTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uShading;           // 0 flat, 1 smooth, 2 unlit
 uniform vec3 uLightDirection;   // the way the light travels
 uniform vec3 uLightColor;       // colour times intensity
 uniform vec3 uAmbient;
 uniform float uShadowStrength;  // 0 when this pass has no shadows
-uniform int uSoftShadows;
-uniform vec2 uShadowTexel;
 uniform float uShadowDistance;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;              // start, end, on (1) or off (0)
 out vec4 fragColor;
-
-float Lit(vec3 p) {
-    if (uSoftShadows == 0) return texture(uShadowMap, p);
-    // Four filtered taps around the point: a soft 4 x 4 texel edge.
-    float sum = texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
-    sum += texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
-    sum += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
-    sum += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
-    return sum * 0.25;
-}
 
 float Shadow(float distance) {
     if (uShadowStrength <= 0.0) return 1.0;
@@ -76,11 +65,13 @@ float Shadow(float distance) {
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     // Shadows fade out over the last tenth of the shadow distance instead of ending in a line.
     float fade = clamp((uShadowDistance - distance) / (0.1 * uShadowDistance), 0.0, 1.0);
-    return 1.0 - uShadowStrength * fade * (1.0 - Lit(p));
+    // The map's own filtering softens edges: linear filtering blends four compared texels.
+    return 1.0 - uShadowStrength * fade * (1.0 - texture(uShadowMap, p));
 }
 
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 base = vColor;
+    if (uHasTexture != 0) base *= texture(uTexture, vUv);
     vec3 color = base.rgb;
     vec3 toCamera = uCameraPosition - vWorld;
     float distance = length(toCamera);

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlTexture.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 
 using engine::Color;
@@ -175,4 +178,22 @@ TEST_F(DrawingTest, ACameraPictureShowsOnAQuadInTheSameFrame) {
     app.Step();
     EXPECT_EQ(PixelAt({0.0f, 0.0f, 3.0f}), Colors::Green) << "the middle of the picture";
     EXPECT_EQ(PixelAt({0.95f, 0.95f, 3.0f}), Colors::Black) << "its background near a corner";
+}
+
+TEST_F(DrawingTest, ShaderProgramsReportTheirErrorsAndTexturesReachGl) {
+    engine::LogCapture log;
+    const engine::GlProgram broken("broken", "void main() { gl_Position = vec4(missing); }",
+                                   "void main() {}");
+    EXPECT_FALSE(broken.Valid());
+    EXPECT_TRUE(log.Contains("shader program 'broken': the vertex shader does not compile"));
+
+    const engine::GlProgram fine("fine", "in vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }",
+                                 "out vec4 c; void main() { c = vec4(1.0); }");
+    EXPECT_TRUE(fine.Valid()) << "sources without a version line get one";
+
+    engine::Texture2D picture(2, 2, Colors::Red);
+    const GLuint name = engine::GlTexture::Of(picture);
+    EXPECT_NE(name, 0u);
+    picture.SetPixel(0, 0, Colors::Blue);
+    EXPECT_EQ(engine::GlTexture::Of(picture), name) << "a change uploads into the same texture";
 }

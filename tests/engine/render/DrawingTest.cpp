@@ -1,4 +1,5 @@
 // Drawing through SDL's offscreen driver and Mesa: real pixels, no display needed.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -234,4 +235,26 @@ TEST_F(DrawingTest, TransparentSurfacesAndEffectsBlendOverWhatIsBehind) {
     EXPECT_NEAR(dot.z, Colors::Yellow.z, 0.02f);
     EXPECT_NE(PixelAt({0.29f, 1.29f, 5.0f}), Colors::Yellow) << "its corners are faded out";
     EXPECT_EQ(engine::Renderer::Get().Stats().particles, 1);
+}
+
+TEST_F(DrawingTest, TheWindowReportsBeingSentToTheBackgroundAndBack) {
+    struct Case {
+        Uint32 type;
+        Uint8 windowEvent;
+        bool paused;
+    };
+    const Case cases[] = {
+        {SDL_APP_WILLENTERBACKGROUND, 0, true},
+        {SDL_APP_DIDENTERFOREGROUND, 0, false},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = c.type;
+        event.window.event = c.windowEvent;
+        SDL_PushEvent(&event);
+        window.PumpEvents();
+        EXPECT_EQ(window.Paused(), c.paused) << "event " << c.type << "/" << int(c.windowEvent);
+    }
 }

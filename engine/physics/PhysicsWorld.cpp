@@ -290,7 +290,7 @@ void PhysicsWorld::RefreshLayers() {
     for (Rigidbody* body : bodies) {
         if (tableChanged || body->layer != body->GetGameObject().Layer()) {
             RefreshBody(*body);
-        } else {
+        } else if (body->partsOnChildren) {
             body->RefreshQueryLayers();
         }
     }
@@ -318,7 +318,7 @@ void PhysicsWorld::UpdateSolverIterations() {
 void PhysicsWorld::PushPoses() {
     for (Rigidbody* body : bodies) {
         body->wasActive = body->body->isActive();
-        body->stepStartVelocity = body->Velocity();
+        body->stepStartVelocity = body->wasActive ? body->Velocity() : Vector3(0.0f);
         if (body->PushWanted()) MoveFollowers(*body);
     }
     for (Collider* collider : ownObjects) {

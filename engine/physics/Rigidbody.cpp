@@ -258,6 +258,14 @@ void Rigidbody::BuildShape() {
     }
     body->setCollisionShape(shape);
     compound = std::move(made);
+    if (!compound && parts.size() == 1) {
+        bullet::Links::ToSolePart(*body, *parts[0]);
+    } else {
+        bullet::Links::To(*body, *this);
+    }
+    partsOnChildren = std::any_of(parts.begin(), parts.end(), [this](const Collider* c) {
+        return &c->GetGameObject() != &GetGameObject();
+    });
     const int flags = body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body->setCollisionFlags(solid || parts.empty() ? flags
                                                    : flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -305,6 +313,7 @@ void Rigidbody::ApplyContinuousDetection() {
 
 void Rigidbody::ClearShape() {
     body->setCollisionShape(emptyShape.get());
+    bullet::Links::To(*body, *this);
     compound.reset();
     parts.clear();
 }

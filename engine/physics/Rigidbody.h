@@ -145,12 +145,13 @@ private:
     Vector3 targetPosition{0.0f};      // MovePosition / MoveRotation goal
     Quaternion targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
-    int depth = 0;               // number of parents, for writing poses parents first
-    bool hasTarget = false;      // a MovePosition / MoveRotation waits for the step
-    bool movedToTarget = false;  // the last step moved a kinematic body to its target
-    bool inBullet = false;       // added to the Bullet world
-    bool dirty = false;          // the shape waits to be rebuilt
-    bool wasActive = false;      // awake when the step began
+    int depth = 0;                 // number of parents, for writing poses parents first
+    bool hasTarget = false;        // a MovePosition / MoveRotation waits for the step
+    bool movedToTarget = false;    // the last step moved a kinematic body to its target
+    bool inBullet = false;         // added to the Bullet world
+    bool dirty = false;            // the shape waits to be rebuilt
+    bool partsOnChildren = false;  // some part sits on a child object, whose layer may change
+    bool wasActive = false;        // awake when the step began
 };
 
 }  // namespace engine

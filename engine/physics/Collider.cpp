@@ -29,6 +29,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
+    transform = &GetTransform();
     Engine::Current().System<PhysicsWorld>().AddCollider(*this);
 }
 

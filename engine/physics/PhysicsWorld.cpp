@@ -152,7 +152,6 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
     const int layer = body.GetGameObject().Layer();
     body.layer = layer;
     body.PushPose(true);
-    body.RefreshQueryLayers();
     bullet->world.addRigidBody(body.body.get(), FilterBits(LayerMask::Of(layer).value),
                                FilterBits(PhysicsLayers::CollisionMask(layer)));
     body.inBullet = true;
@@ -241,8 +240,7 @@ void PhysicsWorld::InsertOwnObject(Collider& collider) {
     object.forceActivationState(follows ? ACTIVE_TAG : ISLAND_SLEEPING);
     const int layer = collider.GetGameObject().Layer();
     collider.layer = layer;
-    object.setUserIndex2(FilterBits(LayerMask::Of(layer).value));
-    collider.pushedMatrix = collider.GetTransform().LocalToWorldMatrix();
+    collider.pushed.Take(*collider.transform);
     bullet->world.addCollisionObject(&object, FilterBits(LayerMask::Of(layer).value),
                                      FilterBits(PhysicsLayers::CollisionMask(layer)));
     collider.objectSlot = static_cast<int>(ownObjects.size());
@@ -263,7 +261,6 @@ void PhysicsWorld::ExtractOwnObject(Collider& collider) {
 void PhysicsWorld::Flush() {
     AttachPending();
     RebuildDirtyBodies();
-    RefreshLayers();
     if (!ordered) {
         // Parents first, so that writing a parent's pose never moves a child already written.
         for (Rigidbody* body : bodies) body->depth = Depth(body->GetTransform());
@@ -283,28 +280,6 @@ void PhysicsWorld::AttachPending() {
     pending.clear();
 }
 
-void PhysicsWorld::RefreshLayers() {
-    const std::uint64_t version = PhysicsLayers::Version();
-    const bool tableChanged = version != layersVersion;
-    layersVersion = version;
-    for (Rigidbody* body : bodies) {
-        if (tableChanged || body->layer != body->GetGameObject().Layer()) {
-            RefreshBody(*body);
-        } else if (body->partsOnChildren) {
-            body->RefreshQueryLayers();
-        }
-    }
-    scratchColliders.clear();
-    for (Collider* collider : ownObjects) {
-        if (tableChanged || collider->layer != collider->GetGameObject().Layer())
-            scratchColliders.push_back(collider);
-    }
-    for (Collider* collider : scratchColliders) {
-        ExtractOwnObject(*collider);
-        InsertOwnObject(*collider);
-    }
-}
-
 void PhysicsWorld::UpdateSolverIterations() {
     int iterations = 1;
     for (const Rigidbody* body : bodies) iterations = std::max(iterations, body->SolverIterations());
@@ -316,33 +291,43 @@ void PhysicsWorld::UpdateSolverIterations() {
 // ---- poses and the step ---------------------------------------------------------------
 
 void PhysicsWorld::PushPoses() {
+    // A layer change (or a new layer table) re-files the object in Bullet's broadphase.
+    const std::uint64_t version = PhysicsLayers::Version();
+    const bool newTable = version != layersVersion;
+    layersVersion = version;
     for (Rigidbody* body : bodies) {
+        if (newTable || body->layer != body->GetGameObject().Layer()) RefreshBody(*body);
         body->wasActive = body->body->isActive();
         body->stepStartVelocity = body->wasActive ? body->Velocity() : Vector3(0.0f);
         if (body->PushWanted()) MoveFollowers(*body);
     }
+    // Colliders whose layer or size changed go out of Bullet and back in after the walk.
+    scratchColliders.clear();
     for (Collider* collider : ownObjects) {
-        if (collider->body) continue;  // followers move with their body
-        if (collider->GetTransform().LocalToWorldMatrix() != collider->pushedMatrix) PushOwnObject(*collider);
+        const bool moved = !collider->body && collider->pushed.Moved(*collider->transform);
+        if (newTable || collider->layer != collider->GetGameObject().Layer() ||
+            (moved && !PushOwnObject(*collider))) {
+            scratchColliders.push_back(collider);
+        }
+    }
+    for (Collider* collider : scratchColliders) {
+        ExtractOwnObject(*collider);
+        collider->EnsureShape();
+        InsertOwnObject(*collider);
     }
 }
 
-void PhysicsWorld::PushOwnObject(Collider& collider) {
-    const Vector3 scale = glm::abs(collider.GetTransform().LossyScale());
-    if (scale != collider.shapeScale) {
-        // A new size needs a new shape, which Bullet only takes outside the world.
-        ExtractOwnObject(collider);
-        collider.EnsureShape();
-        InsertOwnObject(collider);
-        return;
-    }
+bool PhysicsWorld::PushOwnObject(Collider& collider) {
+    // A new size needs a new shape, which Bullet only takes outside the world.
+    if (glm::abs(collider.transform->LossyScale()) != collider.shapeScale) return false;
     btCollisionObject& object = *collider.object;
     // Bodies resting on a moved collider must notice that it has left or shifted.
     WakeSleepersNear(object);
     object.setWorldTransform(collider.WorldPose());
-    collider.pushedMatrix = collider.GetTransform().LocalToWorldMatrix();
+    collider.pushed.Take(*collider.transform);
     bullet->world.updateSingleAabb(&object);
     WakeSleepersNear(object);
+    return true;
 }
 
 void PhysicsWorld::WakeSleepersNear(const btCollisionObject& object) {

@@ -83,10 +83,10 @@ private:
     void ExtractBody(Rigidbody& body);
     void InsertOwnObject(Collider& collider);
     void ExtractOwnObject(Collider& collider);
-    void RefreshLayers();
     void UpdateSolverIterations();
     void PushPoses();
-    void PushOwnObject(Collider& collider);
+    /// Moves a static collider to its transform; false when its size changed and it needs a new shape.
+    bool PushOwnObject(Collider& collider);
     void Step();
     void PullPoses();
     void MoveFollowers(Rigidbody& body);

@@ -46,6 +46,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
+    transform = &GetTransform();
     Engine::Current().System<PhysicsWorld>().AddBody(*this);
 }
 
@@ -263,9 +264,6 @@ void Rigidbody::BuildShape() {
     } else {
         bullet::Links::To(*body, *this);
     }
-    partsOnChildren = std::any_of(parts.begin(), parts.end(), [this](const Collider* c) {
-        return &c->GetGameObject() != &GetGameObject();
-    });
     const int flags = body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body->setCollisionFlags(solid || parts.empty() ? flags
                                                    : flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -322,12 +320,6 @@ bool Rigidbody::HasPart(const Collider& collider) const {
     return std::find(parts.begin(), parts.end(), &collider) != parts.end();
 }
 
-void Rigidbody::RefreshQueryLayers() {
-    std::uint32_t bits = 0;
-    for (const Collider* part : parts) bits |= std::uint32_t{1} << part->GetGameObject().Layer();
-    body->setUserIndex2(static_cast<int>(bits));
-}
-
 bool Rigidbody::PushWanted() {
     if (hasTarget) {
         hasTarget = false;
@@ -339,7 +331,7 @@ bool Rigidbody::PushWanted() {
             return true;
         }
     }
-    if (GetTransform().LocalToWorldMatrix() == pushedMatrix) return false;
+    if (!pushed.Moved(*transform)) return false;
     PushPose(true);
     return true;
 }
@@ -354,18 +346,17 @@ bool Rigidbody::PullWanted() {
 }
 
 void Rigidbody::PushPose(bool teleport) {
-    const btTransform pose = bullet::Pose(GetTransform());
+    const btTransform pose = bullet::Pose(*transform);
     body->setWorldTransform(pose);
     if (teleport) body->setInterpolationWorldTransform(pose);
     body->activate();
-    pushedMatrix = GetTransform().LocalToWorldMatrix();
+    pushed.Take(*transform);
 }
 
 void Rigidbody::PullPose() {
     const btTransform& pose = body->getWorldTransform();
-    Transform& transform = GetTransform();
-    transform.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
-    pushedMatrix = transform.LocalToWorldMatrix();
+    transform->SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
+    pushed.Take(*transform);
 }
 
 Collider* Rigidbody::PartAt(int childIndex) const {

@@ -7,6 +7,7 @@
 #include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/physics/internal/PoseStamp.h"
 
 class btRigidBody;
 class btCollisionShape;
@@ -108,8 +109,6 @@ private:
     void ClearShape();
     /// True when `collider` is a part of the Bullet shape (not a trigger that follows).
     bool HasPart(const Collider& collider) const;
-    /// Records the layers of the parts, which queries filter by.
-    void RefreshQueryLayers();
     /// Gives Bullet a moved transform or a MovePosition target; true when the pose changed.
     bool PushWanted();
     /// True when Bullet moved the body in the last step.
@@ -137,21 +136,21 @@ private:
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     PhysicsWorld* world = nullptr;     // set while registered
+    Transform* transform = nullptr;    // the object's, kept at hand for the per-step checks
     std::vector<Collider*> colliders;  // every attached collider
     std::vector<Collider*> parts;      // those in the Bullet shape, by child index
-    Matrix4 pushedMatrix{0.0f};        // the transform's matrix when last given to or taken from Bullet
+    bullet::PoseStamp pushed;          // the transform when last given to or taken from Bullet
     Vector3 stepStartVelocity{0.0f};   // velocity before the current step, for contact reports
     int layer = 0;                     // layer the Bullet body was filtered with
     Vector3 targetPosition{0.0f};      // MovePosition / MoveRotation goal
     Quaternion targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
-    int depth = 0;                 // number of parents, for writing poses parents first
-    bool hasTarget = false;        // a MovePosition / MoveRotation waits for the step
-    bool movedToTarget = false;    // the last step moved a kinematic body to its target
-    bool inBullet = false;         // added to the Bullet world
-    bool dirty = false;            // the shape waits to be rebuilt
-    bool partsOnChildren = false;  // some part sits on a child object, whose layer may change
-    bool wasActive = false;        // awake when the step began
+    int depth = 0;               // number of parents, for writing poses parents first
+    bool hasTarget = false;      // a MovePosition / MoveRotation waits for the step
+    bool movedToTarget = false;  // the last step moved a kinematic body to its target
+    bool inBullet = false;       // added to the Bullet world
+    bool dirty = false;          // the shape waits to be rebuilt
+    bool wasActive = false;      // awake when the step began
 };
 
 }  // namespace engine

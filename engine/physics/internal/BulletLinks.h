@@ -1,7 +1,6 @@
 #pragma once
 // Bullet objects point back at the components they stand for: the user index says which
-// kind, the user pointer which one. The second user index holds the layer bits of the
-// colliders behind the object, which queries filter by.
+// kind, the user pointer which one.
 class btCollisionObject;
 
 namespace engine {

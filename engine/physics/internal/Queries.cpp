@@ -77,8 +77,7 @@ struct LeafVisitor final : btDbvt::ICollide {
 
 bool QueryFilter::AcceptsObject(const btCollisionObject& object) const {
     if (!Links::ColliderAt(&object, 0) && !Links::BodyOf(&object)) return false;
-    if (!triggers && !object.hasContactResponse()) return false;
-    return (static_cast<std::uint32_t>(object.getUserIndex2()) & layers) != 0;
+    return triggers || object.hasContactResponse();
 }
 
 bool QueryFilter::AcceptsLayer(const Collider& collider) const {

@@ -148,7 +148,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
             body->applyCentralImpulse(f);
             break;
         case ForceMode::VelocityChange:
-            body->setLinearVelocity(body->getLinearVelocity() + f);
+            body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor());
             break;
     }
     body->activate();
@@ -170,7 +170,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             body->applyTorqueImpulse(t);
             break;
         case ForceMode::VelocityChange:
-            body->setAngularVelocity(body->getAngularVelocity() + t);
+            body->setAngularVelocity(body->getAngularVelocity() + t * body->getAngularFactor());
             break;
     }
     body->activate();

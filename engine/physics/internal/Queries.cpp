@@ -2,6 +2,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
@@ -31,7 +32,10 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(const QueryFilter& filter, HitList& hits, const btVector3& from, const btVector3& to,
                  float range, bool nearestOnly)
-        : filter(filter), hits(hits), from(from), to(to), range(range), nearestOnly(nearestOnly) {}
+        : filter(filter), hits(hits), from(from), to(to), range(range), nearestOnly(nearestOnly) {
+        // The default sub-simplex cast stops up to a centimetre short of flat faces.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.AcceptsObject(*static_cast<const btCollisionObject*>(proxy->m_clientObject));

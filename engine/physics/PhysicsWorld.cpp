@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,6 +59,7 @@ void PhysicsWorld::RunPhase(Phase phase) {
         Step();
         PullPoses();
         contacts->Gather();
+        SweepFastTriggers();
     } else if (phase == Phase::Contacts) {
         contacts->Deliver();
     }
@@ -300,6 +302,13 @@ void PhysicsWorld::PushPoses() {
         body->wasActive = body->body->isActive();
         body->stepStartVelocity = body->wasActive ? body->Velocity() : Vector3(0.0f);
         if (body->PushWanted()) MoveFollowers(*body);
+        if (body->detection == CollisionDetectionMode::Continuous &&
+            NeedsSweep(*body, engine.time.fixedDeltaTime)) {
+            const btTransform& start = body->body->getWorldTransform();
+            body->sweepFrom = bullet::ToEngine(start.getOrigin());
+            body->sweepFromRotation = bullet::ToEngine(start.getRotation());
+            sweepers.push_back(body);
+        }
     }
     // Colliders whose layer or size changed go out of Bullet and back in after the walk.
     scratchColliders.clear();
@@ -356,6 +365,32 @@ void PhysicsWorld::PullPoses() {
             MoveFollowers(*body);
         }
     }
+}
+
+bool PhysicsWorld::NeedsSweep(const Rigidbody& body, float step) {
+    const btRigidBody& rigid = *body.body;
+    if (body.kinematic || !body.inBullet || rigid.hasContactResponse() || body.parts.empty()) return false;
+    const float reach = rigid.getCcdMotionThreshold();
+    return rigid.getLinearVelocity().length2() * step * step > reach * reach;
+}
+
+void PhysicsWorld::SweepFastTriggers() {
+    for (Rigidbody* body : sweepers) {
+        if (!body->inBullet) continue;
+        const btRigidBody& rigid = *body->body;
+        const btTransform from = bullet::Pose(body->sweepFrom, body->sweepFromRotation);
+        const btTransform& to = rigid.getWorldTransform();
+        const auto* compound = body->compound.get();
+        for (size_t i = 0; i < body->parts.size(); ++i) {
+            const btTransform local =
+                compound ? compound->getChildTransform(static_cast<int>(i)) : btTransform::getIdentity();
+            const auto& shape = static_cast<const btConvexShape&>(
+                compound ? *compound->getChildShape(static_cast<int>(i)) : *rigid.getCollisionShape());
+            const int found = queries->Sweep(rigid, shape, from * local, to * local, sweepHits);
+            for (int k = 0; k < found; ++k) contacts->AddTriggerTouch(*body->parts[i], *sweepHits[k]);
+        }
+    }
+    sweepers.clear();
 }
 
 void PhysicsWorld::MoveFollowers(Rigidbody& body) {

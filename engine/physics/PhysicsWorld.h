@@ -9,6 +9,7 @@
 //   3. Step Bullet once by the fixed step.
 //   4. Write the poses of moving bodies back to their transforms.
 // Then, in Phase::Contacts, trigger and collision hooks reach the behaviours of both sides.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -89,6 +90,11 @@ private:
     bool PushOwnObject(Collider& collider);
     void Step();
     void PullPoses();
+    /// Reports what fast continuous trigger bodies passed through during the step, which
+    /// Bullet's own sweeps leave out because triggers push nothing.
+    void SweepFastTriggers();
+    /// True when `body` is a trigger body moving fast enough in continuous mode to need a sweep.
+    static bool NeedsSweep(const Rigidbody& body, float step);
     void MoveFollowers(Rigidbody& body);
     /// Wakes every body that touches `body`, so that nothing stays floating when it changes.
     void WakeTouching(const Rigidbody& body);
@@ -105,6 +111,8 @@ private:
     std::vector<Collider*> pending;       // enabled, waiting to be attached
     std::vector<Rigidbody*> dirtyBodies;  // shapes to rebuild at the next flush
     std::vector<Collider*> scratchColliders;
+    std::vector<Rigidbody*> sweepers;  // fast trigger bodies of this step
+    std::array<Collider*, 16> sweepHits{};
     bool ordered = true;  // bodies are sorted parents first
     std::uint64_t layersVersion = 0;
     bool solverIterationsDirty = true;

@@ -141,8 +141,10 @@ private:
     std::vector<Collider*> parts;      // those in the Bullet shape, by child index
     bullet::PoseStamp pushed;          // the transform when last given to or taken from Bullet
     Vector3 stepStartVelocity{0.0f};   // velocity before the current step, for contact reports
-    int layer = 0;                     // layer the Bullet body was filtered with
-    Vector3 targetPosition{0.0f};      // MovePosition / MoveRotation goal
+    Vector3 sweepFrom{0.0f};           // where a fast trigger body started the step
+    Quaternion sweepFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    int layer = 0;                 // layer the Bullet body was filtered with
+    Vector3 targetPosition{0.0f};  // MovePosition / MoveRotation goal
     Quaternion targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     int depth = 0;               // number of parents, for writing poses parents first

@@ -56,7 +56,15 @@ void ContactDispatch::Gather() {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() > 0) Read(manifold);
     }
-    std::sort(currentKeys.begin(), currentKeys.end(), Before);
+}
+
+void ContactDispatch::AddTriggerTouch(const Collider& trigger, const Collider& other) {
+    Touch& touch = current.emplace_back();
+    touch.a = trigger.Id();
+    touch.b = other.Id();
+    if (IdLess(touch.b, touch.a)) std::swap(touch.a, touch.b);
+    touch.trigger = true;
+    currentKeys.push_back({Pack(touch.a), Pack(touch.b), static_cast<std::uint32_t>(current.size() - 1)});
 }
 
 void ContactDispatch::Read(const btPersistentManifold& manifold) {
@@ -102,22 +110,21 @@ void ContactDispatch::Read(const btPersistentManifold& manifold) {
 }
 
 void ContactDispatch::Deliver() {
+    std::sort(currentKeys.begin(), currentKeys.end(), Before);
+    // Several manifolds of one pair (parts of compound shapes meeting twice, or a sweep and
+    // an overlap) make one touch.
+    const auto same = [](const Key& x, const Key& y) { return x.a == y.a && x.b == y.b; };
+    currentKeys.erase(std::unique(currentKeys.begin(), currentKeys.end(), same), currentKeys.end());
     size_t i = 0;
     size_t j = 0;
-    const Key* last = nullptr;
     while (i < previousKeys.size() || j < currentKeys.size()) {
-        // Several manifolds of one pair (parts of compound shapes meeting twice) make one touch.
-        if (j < currentKeys.size() && last && !Before(*last, currentKeys[j])) {
-            ++j;
-            continue;
-        }
         if (j == currentKeys.size() || (i < previousKeys.size() && Before(previousKeys[i], currentKeys[j]))) {
             Dispatch(previous[previousKeys[i++].index], Stage::Exit);
             continue;
         }
-        last = &currentKeys[j];
-        const Touch& touch = current[currentKeys[j++].index];
-        if (i == previousKeys.size() || Before(*last, previousKeys[i])) {
+        const Key& key = currentKeys[j++];
+        const Touch& touch = current[key.index];
+        if (i == previousKeys.size() || Before(key, previousKeys[i])) {
             Dispatch(touch, Stage::Enter);
         } else {
             if (!touch.resting) Dispatch(touch, Stage::Stay);

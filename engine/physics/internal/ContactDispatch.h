@@ -31,6 +31,8 @@ public:
 
     /// Reads the touching pairs from Bullet's contact manifolds (right after a step).
     void Gather();
+    /// Adds a trigger touch found another way (a fast trigger swept through `other` in the step).
+    void AddTriggerTouch(const Collider& trigger, const Collider& other);
     /// Delivers the hooks for the pairs gathered, against those of the step before.
     void Deliver();
 

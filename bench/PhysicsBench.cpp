@@ -7,6 +7,7 @@
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -148,6 +150,32 @@ void BattleStep(benchmark::State& state) {
     state.counters["allocations_per_step"] = static_cast<double>(allocations) / steps;
 }
 BENCHMARK(BattleStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// One of each query the game asks per frame, in the same battle, with the heap allocations they make.
+void WarmQueries(benchmark::State& state) {
+    Battle battle;
+    battle.Launch();
+    std::array<engine::RaycastHit, 10> hits;
+    std::array<engine::Collider*, 16> found{};
+    const engine::Ray across(Vector3(-20.0f, 5.0f, 0.0f), Vector3(1.0f, 0.0f, 0.0f));
+    const engine::Ray down(Vector3(45.0f, 2.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f));
+    const auto queries = [&] {
+        int total = engine::Physics::RaycastNonAlloc(across, hits, 100.0f);
+        total += engine::Physics::SphereCastNonAlloc(down, 1.0f, hits, 1.0f, engine::LayerMask::Everything(),
+                                                     engine::QueryTriggerInteraction::Ignore);
+        total += engine::Physics::OverlapSphereNonAlloc(Vector3(45.0f, 0.0f, 0.0f), 3.0f, found);
+        total +=
+            engine::Physics::OverlapBoxNonAlloc(Vector3(0.0f, 5.0f, 0.0f), Vector3(10.0f, 1.0f, 10.0f), found,
+                                                engine::math::AngleAxis(30.0f, Vector3(0.0f, 1.0f, 0.0f)));
+        benchmark::DoNotOptimize(total);
+    };
+    queries();  // warms Bullet's broadphase stacks
+    const long before = bench::allocations;
+    for (auto _ : state) queries();
+    state.counters["allocations_per_set"] =
+        static_cast<double>(bench::allocations - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(WarmQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -61,7 +61,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactDispatch;
-    friend class Physics;
     friend struct bullet::Links;
     friend class Rigidbody;
 

@@ -218,12 +218,14 @@ void PhysicsWorld::Attach(Collider& collider) {
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
+    Rigidbody* owner = collider.body;
+    if (owner) WakeTouching(*owner);
     if (collider.objectSlot >= 0) {
-        if (Rigidbody* owner = collider.body) WakeTouching(*owner);
+        // What rested on a static collider must fall when it goes.
+        if (!owner) WakeSleepersNear(*collider.object);
         ExtractOwnObject(collider);
     }
-    if (Rigidbody* owner = collider.body) {
-        WakeTouching(*owner);
+    if (owner) {
         std::erase(owner->colliders, &collider);
         MarkDirty(*owner);
         collider.body = nullptr;

@@ -3,12 +3,15 @@
 //
 // Each physics step, in Phase::Simulate:
 //   1. Attach colliders enabled since the last step to their bodies (or make them static) and
-//      rebuild the shapes of bodies whose colliders changed; refresh layers that changed.
-//   2. Give Bullet the placement of kinematic bodies, of bodies and static colliders whose
-//      transform was moved by hand, and of MovePosition / MoveRotation targets.
+//      rebuild the shapes of bodies whose colliders changed (queries do this much too).
+//   2. Re-file objects whose layer changed; give Bullet the placement of kinematic bodies, of
+//      bodies and static colliders whose transform was moved by hand, and of MovePosition /
+//      MoveRotation targets.
 //   3. Step Bullet once by the fixed step.
-//   4. Write the poses of moving bodies back to their transforms.
-// Then, in Phase::Contacts, trigger and collision hooks reach the behaviours of both sides.
+//   4. Write the poses of moving bodies back to their transforms; read the touching pairs,
+//      and sweep fast continuous trigger bodies along the step they just made.
+// Then, in Phase::Contacts, trigger and collision hooks reach the behaviours of both sides,
+// the colliders' objects and, for parts on children, their bodies' objects.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -97,7 +97,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactDispatch;
-    friend class Physics;
     friend struct bullet::Links;
     friend class Collider;
 
@@ -122,7 +121,6 @@ private:
     void PullPose();
     /// The collider behind a child index of the shape (-1 for a shape that is not compound).
     Collider* PartAt(int childIndex) const;
-    bool IsDynamic() const { return !kinematic; }
 
     float mass = 1.0f;
     float drag = 0.0f;

@@ -183,12 +183,13 @@ void ContactDispatch::DeliverToObject(GameObject& receiver, Collider& other, con
                                       bool trigger, Stage stage) {
     if (receiver.IsDestroyPending() || !receiver.ActiveInHierarchy()) return;
     const ObjectId receiverId = receiver.Id();
+    const ObjectId otherId = other.Id();
     // Hooks may add components; they are reached too. Removal waits for the end of the frame.
     for (size_t c = 0; c < receiver.Components().size(); ++c) {
         auto* behaviour = dynamic_cast<Behaviour*>(receiver.Components()[c].get());
         if (!behaviour || !behaviour->IsActiveAndEnabled() || behaviour->IsDestroyPending()) continue;
         Call(*behaviour, other, collision, trigger, stage);
-        if (!ObjectRegistry::Resolve(receiverId)) return;
+        if (!ObjectRegistry::Resolve(receiverId) || !ObjectRegistry::Resolve(otherId)) return;
     }
 }
 

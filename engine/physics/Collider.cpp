@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <spdlog/spdlog.h>
 
 #include <cassert>
@@ -29,6 +30,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
+    transform = &GetTransform();
     Engine::Current().System<PhysicsWorld>().AddCollider(*this);
 }
 
@@ -102,6 +104,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     const btVector3 to = ToBullet(ray.GetPoint(range));
     btCollisionObject probe;
     btCollisionWorld::ClosestRayResultCallback result(from, to);
+    result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on flat faces
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                     btTransform(btQuaternion::getIdentity(), to), &probe, &target,
                                     WorldPose(), result);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/physics/internal/PoseStamp.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -60,7 +61,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactDispatch;
-    friend class Physics;
     friend struct bullet::Links;
     friend class Rigidbody;
 
@@ -80,15 +80,16 @@ private:
 
     Vector3 center;
     bool isTrigger = false;
-    bool pending = false;           // waiting to be attached at the next flush
-    PhysicsWorld* world = nullptr;  // set while registered
-    Rigidbody* body = nullptr;      // set while a part (or a following trigger) of a body
+    bool pending = false;            // waiting to be attached at the next flush
+    PhysicsWorld* world = nullptr;   // set while registered
+    Transform* transform = nullptr;  // the object's, kept at hand for the per-step checks
+    Rigidbody* body = nullptr;       // set while a part (or a following trigger) of a body
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // own Bullet object: static, or a trigger following its body
     Vector3 shapeScale{0.0f};
-    Matrix4 pushedMatrix{0.0f};  // the transform's matrix when its pose was last given to Bullet
-    int layer = 0;               // layer the own object was filtered with
-    int objectSlot = -1;         // place in the world's list of own objects
+    bullet::PoseStamp pushed;  // the transform when its pose was last given to Bullet
+    int layer = 0;             // layer the own object was filtered with
+    int objectSlot = -1;       // place in the world's list of own objects
 };
 
 }  // namespace engine

@@ -19,6 +19,11 @@ struct LayerMask {
     }
     /// The mask of the named layers; a name that is not a layer is reported and left out.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
+    /// The same, with the names given one by one: GetMask("Default", "Enemie").
+    template <class... Names>
+    static LayerMask GetMask(const Names&... names) {
+        return GetMask({std::string_view(names)...});
+    }
     /// The index of a named layer, or -1 when no layer has that name.
     static int NameToLayer(std::string_view name);
     /// The name of a layer index, or an empty string when it has none.

@@ -2,10 +2,10 @@
 // Queries and settings of the physics world of the current engine.
 //
 // Every query takes a layer mask (the layers of the colliders' objects that it sees) and a
-// trigger setting. The ...NonAlloc forms write into a buffer the caller keeps, nearest
-// first, and return how many entries they filled; when the buffer is too small the
-// nearest hits are kept. Queries see colliders where the last physics step left them, plus
-// colliders enabled since.
+// trigger setting. The ...NonAlloc forms write into a buffer the caller keeps and return how
+// many entries they filled: casts sort their hits nearest first and keep the nearest when the
+// buffer is too small; overlaps stop when it is full. They allocate nothing once warm.
+// Queries see colliders where the last physics step left them, plus colliders enabled since.
 #include <limits>
 #include <span>
 #include <vector>

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,6 +59,7 @@ void PhysicsWorld::RunPhase(Phase phase) {
         Step();
         PullPoses();
         contacts->Gather();
+        SweepFastTriggers();
     } else if (phase == Phase::Contacts) {
         contacts->Deliver();
     }
@@ -152,7 +154,6 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
     const int layer = body.GetGameObject().Layer();
     body.layer = layer;
     body.PushPose(true);
-    body.RefreshQueryLayers();
     bullet->world.addRigidBody(body.body.get(), FilterBits(LayerMask::Of(layer).value),
                                FilterBits(PhysicsLayers::CollisionMask(layer)));
     body.inBullet = true;
@@ -217,12 +218,14 @@ void PhysicsWorld::Attach(Collider& collider) {
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
+    Rigidbody* owner = collider.body;
+    if (owner) WakeTouching(*owner);
     if (collider.objectSlot >= 0) {
-        if (Rigidbody* owner = collider.body) WakeTouching(*owner);
+        // What rested on a static collider must fall when it goes.
+        if (!owner) WakeSleepersNear(*collider.object);
         ExtractOwnObject(collider);
     }
-    if (Rigidbody* owner = collider.body) {
-        WakeTouching(*owner);
+    if (owner) {
         std::erase(owner->colliders, &collider);
         MarkDirty(*owner);
         collider.body = nullptr;
@@ -241,8 +244,7 @@ void PhysicsWorld::InsertOwnObject(Collider& collider) {
     object.forceActivationState(follows ? ACTIVE_TAG : ISLAND_SLEEPING);
     const int layer = collider.GetGameObject().Layer();
     collider.layer = layer;
-    object.setUserIndex2(FilterBits(LayerMask::Of(layer).value));
-    collider.pushedMatrix = collider.GetTransform().LocalToWorldMatrix();
+    collider.pushed.Take(*collider.transform);
     bullet->world.addCollisionObject(&object, FilterBits(LayerMask::Of(layer).value),
                                      FilterBits(PhysicsLayers::CollisionMask(layer)));
     collider.objectSlot = static_cast<int>(ownObjects.size());
@@ -263,7 +265,6 @@ void PhysicsWorld::ExtractOwnObject(Collider& collider) {
 void PhysicsWorld::Flush() {
     AttachPending();
     RebuildDirtyBodies();
-    RefreshLayers();
     if (!ordered) {
         // Parents first, so that writing a parent's pose never moves a child already written.
         for (Rigidbody* body : bodies) body->depth = Depth(body->GetTransform());
@@ -283,28 +284,6 @@ void PhysicsWorld::AttachPending() {
     pending.clear();
 }
 
-void PhysicsWorld::RefreshLayers() {
-    const std::uint64_t version = PhysicsLayers::Version();
-    const bool tableChanged = version != layersVersion;
-    layersVersion = version;
-    for (Rigidbody* body : bodies) {
-        if (tableChanged || body->layer != body->GetGameObject().Layer()) {
-            RefreshBody(*body);
-        } else {
-            body->RefreshQueryLayers();
-        }
-    }
-    scratchColliders.clear();
-    for (Collider* collider : ownObjects) {
-        if (tableChanged || collider->layer != collider->GetGameObject().Layer())
-            scratchColliders.push_back(collider);
-    }
-    for (Collider* collider : scratchColliders) {
-        ExtractOwnObject(*collider);
-        InsertOwnObject(*collider);
-    }
-}
-
 void PhysicsWorld::UpdateSolverIterations() {
     int iterations = 1;
     for (const Rigidbody* body : bodies) iterations = std::max(iterations, body->SolverIterations());
@@ -316,33 +295,50 @@ void PhysicsWorld::UpdateSolverIterations() {
 // ---- poses and the step ---------------------------------------------------------------
 
 void PhysicsWorld::PushPoses() {
+    // A layer change (or a new layer table) re-files the object in Bullet's broadphase.
+    const std::uint64_t version = PhysicsLayers::Version();
+    const bool newTable = version != layersVersion;
+    layersVersion = version;
     for (Rigidbody* body : bodies) {
+        if (newTable || body->layer != body->GetGameObject().Layer()) RefreshBody(*body);
         body->wasActive = body->body->isActive();
-        body->stepStartVelocity = body->Velocity();
+        body->stepStartVelocity = body->wasActive ? body->Velocity() : Vector3(0.0f);
         if (body->PushWanted()) MoveFollowers(*body);
+        if (body->detection == CollisionDetectionMode::Continuous &&
+            NeedsSweep(*body, engine.time.fixedDeltaTime)) {
+            const btTransform& start = body->body->getWorldTransform();
+            body->sweepFrom = bullet::ToEngine(start.getOrigin());
+            body->sweepFromRotation = bullet::ToEngine(start.getRotation());
+            sweepers.push_back(body);
+        }
     }
+    // Colliders whose layer or size changed go out of Bullet and back in after the walk.
+    scratchColliders.clear();
     for (Collider* collider : ownObjects) {
-        if (collider->body) continue;  // followers move with their body
-        if (collider->GetTransform().LocalToWorldMatrix() != collider->pushedMatrix) PushOwnObject(*collider);
+        const bool moved = !collider->body && collider->pushed.Moved(*collider->transform);
+        if (newTable || collider->layer != collider->GetGameObject().Layer() ||
+            (moved && !PushOwnObject(*collider))) {
+            scratchColliders.push_back(collider);
+        }
+    }
+    for (Collider* collider : scratchColliders) {
+        ExtractOwnObject(*collider);
+        collider->EnsureShape();
+        InsertOwnObject(*collider);
     }
 }
 
-void PhysicsWorld::PushOwnObject(Collider& collider) {
-    const Vector3 scale = glm::abs(collider.GetTransform().LossyScale());
-    if (scale != collider.shapeScale) {
-        // A new size needs a new shape, which Bullet only takes outside the world.
-        ExtractOwnObject(collider);
-        collider.EnsureShape();
-        InsertOwnObject(collider);
-        return;
-    }
+bool PhysicsWorld::PushOwnObject(Collider& collider) {
+    // A new size needs a new shape, which Bullet only takes outside the world.
+    if (glm::abs(collider.transform->LossyScale()) != collider.shapeScale) return false;
     btCollisionObject& object = *collider.object;
     // Bodies resting on a moved collider must notice that it has left or shifted.
     WakeSleepersNear(object);
     object.setWorldTransform(collider.WorldPose());
-    collider.pushedMatrix = collider.GetTransform().LocalToWorldMatrix();
+    collider.pushed.Take(*collider.transform);
     bullet->world.updateSingleAabb(&object);
     WakeSleepersNear(object);
+    return true;
 }
 
 void PhysicsWorld::WakeSleepersNear(const btCollisionObject& object) {
@@ -371,6 +367,32 @@ void PhysicsWorld::PullPoses() {
             MoveFollowers(*body);
         }
     }
+}
+
+bool PhysicsWorld::NeedsSweep(const Rigidbody& body, float step) {
+    const btRigidBody& rigid = *body.body;
+    if (body.kinematic || !body.inBullet || rigid.hasContactResponse() || body.parts.empty()) return false;
+    const float reach = rigid.getCcdMotionThreshold();
+    return rigid.getLinearVelocity().length2() * step * step > reach * reach;
+}
+
+void PhysicsWorld::SweepFastTriggers() {
+    for (Rigidbody* body : sweepers) {
+        if (!body->inBullet) continue;
+        const btRigidBody& rigid = *body->body;
+        const btTransform from = bullet::Pose(body->sweepFrom, body->sweepFromRotation);
+        const btTransform& to = rigid.getWorldTransform();
+        const auto* compound = body->compound.get();
+        for (size_t i = 0; i < body->parts.size(); ++i) {
+            const btTransform local =
+                compound ? compound->getChildTransform(static_cast<int>(i)) : btTransform::getIdentity();
+            const auto& shape = static_cast<const btConvexShape&>(
+                compound ? *compound->getChildShape(static_cast<int>(i)) : *rigid.getCollisionShape());
+            const int found = queries->Sweep(rigid, shape, from * local, to * local, sweepHits);
+            for (int k = 0; k < found; ++k) contacts->AddTriggerTouch(*body->parts[i], *sweepHits[k]);
+        }
+    }
+    sweepers.clear();
 }
 
 void PhysicsWorld::MoveFollowers(Rigidbody& body) {

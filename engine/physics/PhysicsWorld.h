@@ -3,12 +3,16 @@
 //
 // Each physics step, in Phase::Simulate:
 //   1. Attach colliders enabled since the last step to their bodies (or make them static) and
-//      rebuild the shapes of bodies whose colliders changed; refresh layers that changed.
-//   2. Give Bullet the placement of kinematic bodies, of bodies and static colliders whose
-//      transform was moved by hand, and of MovePosition / MoveRotation targets.
+//      rebuild the shapes of bodies whose colliders changed (queries do this much too).
+//   2. Re-file objects whose layer changed; give Bullet the placement of kinematic bodies, of
+//      bodies and static colliders whose transform was moved by hand, and of MovePosition /
+//      MoveRotation targets.
 //   3. Step Bullet once by the fixed step.
-//   4. Write the poses of moving bodies back to their transforms.
-// Then, in Phase::Contacts, trigger and collision hooks reach the behaviours of both sides.
+//   4. Write the poses of moving bodies back to their transforms; read the touching pairs,
+//      and sweep fast continuous trigger bodies along the step they just made.
+// Then, in Phase::Contacts, trigger and collision hooks reach the behaviours of both sides,
+// the colliders' objects and, for parts on children, their bodies' objects.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -83,12 +87,17 @@ private:
     void ExtractBody(Rigidbody& body);
     void InsertOwnObject(Collider& collider);
     void ExtractOwnObject(Collider& collider);
-    void RefreshLayers();
     void UpdateSolverIterations();
     void PushPoses();
-    void PushOwnObject(Collider& collider);
+    /// Moves a static collider to its transform; false when its size changed and it needs a new shape.
+    bool PushOwnObject(Collider& collider);
     void Step();
     void PullPoses();
+    /// Reports what fast continuous trigger bodies passed through during the step, which
+    /// Bullet's own sweeps leave out because triggers push nothing.
+    void SweepFastTriggers();
+    /// True when `body` is a trigger body moving fast enough in continuous mode to need a sweep.
+    static bool NeedsSweep(const Rigidbody& body, float step);
     void MoveFollowers(Rigidbody& body);
     /// Wakes every body that touches `body`, so that nothing stays floating when it changes.
     void WakeTouching(const Rigidbody& body);
@@ -105,6 +114,8 @@ private:
     std::vector<Collider*> pending;       // enabled, waiting to be attached
     std::vector<Rigidbody*> dirtyBodies;  // shapes to rebuild at the next flush
     std::vector<Collider*> scratchColliders;
+    std::vector<Rigidbody*> sweepers;  // fast trigger bodies of this step
+    std::array<Collider*, 16> sweepHits{};
     bool ordered = true;  // bodies are sorted parents first
     std::uint64_t layersVersion = 0;
     bool solverIterationsDirty = true;

@@ -46,6 +46,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
+    transform = &GetTransform();
     Engine::Current().System<PhysicsWorld>().AddBody(*this);
 }
 
@@ -147,7 +148,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
             body->applyCentralImpulse(f);
             break;
         case ForceMode::VelocityChange:
-            body->setLinearVelocity(body->getLinearVelocity() + f);
+            body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor());
             break;
     }
     body->activate();
@@ -169,7 +170,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             body->applyTorqueImpulse(t);
             break;
         case ForceMode::VelocityChange:
-            body->setAngularVelocity(body->getAngularVelocity() + t);
+            body->setAngularVelocity(body->getAngularVelocity() + t * body->getAngularFactor());
             break;
     }
     body->activate();
@@ -258,6 +259,11 @@ void Rigidbody::BuildShape() {
     }
     body->setCollisionShape(shape);
     compound = std::move(made);
+    if (!compound && parts.size() == 1) {
+        bullet::Links::ToSolePart(*body, *parts[0]);
+    } else {
+        bullet::Links::To(*body, *this);
+    }
     const int flags = body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body->setCollisionFlags(solid || parts.empty() ? flags
                                                    : flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -305,18 +311,13 @@ void Rigidbody::ApplyContinuousDetection() {
 
 void Rigidbody::ClearShape() {
     body->setCollisionShape(emptyShape.get());
+    bullet::Links::To(*body, *this);
     compound.reset();
     parts.clear();
 }
 
 bool Rigidbody::HasPart(const Collider& collider) const {
     return std::find(parts.begin(), parts.end(), &collider) != parts.end();
-}
-
-void Rigidbody::RefreshQueryLayers() {
-    std::uint32_t bits = 0;
-    for (const Collider* part : parts) bits |= std::uint32_t{1} << part->GetGameObject().Layer();
-    body->setUserIndex2(static_cast<int>(bits));
 }
 
 bool Rigidbody::PushWanted() {
@@ -330,7 +331,7 @@ bool Rigidbody::PushWanted() {
             return true;
         }
     }
-    if (GetTransform().LocalToWorldMatrix() == pushedMatrix) return false;
+    if (!pushed.Moved(*transform)) return false;
     PushPose(true);
     return true;
 }
@@ -345,18 +346,17 @@ bool Rigidbody::PullWanted() {
 }
 
 void Rigidbody::PushPose(bool teleport) {
-    const btTransform pose = bullet::Pose(GetTransform());
+    const btTransform pose = bullet::Pose(*transform);
     body->setWorldTransform(pose);
     if (teleport) body->setInterpolationWorldTransform(pose);
     body->activate();
-    pushedMatrix = GetTransform().LocalToWorldMatrix();
+    pushed.Take(*transform);
 }
 
 void Rigidbody::PullPose() {
     const btTransform& pose = body->getWorldTransform();
-    Transform& transform = GetTransform();
-    transform.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
-    pushedMatrix = transform.LocalToWorldMatrix();
+    transform->SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
+    pushed.Take(*transform);
 }
 
 Collider* Rigidbody::PartAt(int childIndex) const {

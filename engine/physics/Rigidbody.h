@@ -7,6 +7,7 @@
 #include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/physics/internal/PoseStamp.h"
 
 class btRigidBody;
 class btCollisionShape;
@@ -96,7 +97,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactDispatch;
-    friend class Physics;
     friend struct bullet::Links;
     friend class Collider;
 
@@ -108,8 +108,6 @@ private:
     void ClearShape();
     /// True when `collider` is a part of the Bullet shape (not a trigger that follows).
     bool HasPart(const Collider& collider) const;
-    /// Records the layers of the parts, which queries filter by.
-    void RefreshQueryLayers();
     /// Gives Bullet a moved transform or a MovePosition target; true when the pose changed.
     bool PushWanted();
     /// True when Bullet moved the body in the last step.
@@ -123,7 +121,6 @@ private:
     void PullPose();
     /// The collider behind a child index of the shape (-1 for a shape that is not compound).
     Collider* PartAt(int childIndex) const;
-    bool IsDynamic() const { return !kinematic; }
 
     float mass = 1.0f;
     float drag = 0.0f;
@@ -137,12 +134,15 @@ private:
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     PhysicsWorld* world = nullptr;     // set while registered
+    Transform* transform = nullptr;    // the object's, kept at hand for the per-step checks
     std::vector<Collider*> colliders;  // every attached collider
     std::vector<Collider*> parts;      // those in the Bullet shape, by child index
-    Matrix4 pushedMatrix{0.0f};        // the transform's matrix when last given to or taken from Bullet
+    bullet::PoseStamp pushed;          // the transform when last given to or taken from Bullet
     Vector3 stepStartVelocity{0.0f};   // velocity before the current step, for contact reports
-    int layer = 0;                     // layer the Bullet body was filtered with
-    Vector3 targetPosition{0.0f};      // MovePosition / MoveRotation goal
+    Vector3 sweepFrom{0.0f};           // where a fast trigger body started the step
+    Quaternion sweepFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    int layer = 0;                 // layer the Bullet body was filtered with
+    Vector3 targetPosition{0.0f};  // MovePosition / MoveRotation goal
     Quaternion targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     int depth = 0;               // number of parents, for writing poses parents first

@@ -8,7 +8,7 @@
 namespace engine::bullet {
 
 namespace {
-enum Kind : int { None = 0, OwnObject = 1, Body = 2 };
+enum Kind : int { None = 0, OwnObject = 1, Body = 2, SolePart = 3 };
 }
 
 void Links::To(btCollisionObject& object, Collider& collider) {
@@ -21,10 +21,16 @@ void Links::To(btCollisionObject& object, Rigidbody& body) {
     object.setUserPointer(&body);
 }
 
+void Links::ToSolePart(btCollisionObject& object, Collider& part) {
+    object.setUserIndex(SolePart);
+    object.setUserPointer(&part);
+}
+
 Collider* Links::ColliderAt(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     switch (object->getUserIndex()) {
         case OwnObject:
+        case SolePart:
             return static_cast<Collider*>(object->getUserPointer());
         case Body:
             return static_cast<Rigidbody*>(object->getUserPointer())->PartAt(childIndex);
@@ -37,6 +43,7 @@ Rigidbody* Links::BodyOf(const btCollisionObject* object) {
     if (!object) return nullptr;
     switch (object->getUserIndex()) {
         case OwnObject:
+        case SolePart:
             return static_cast<Collider*>(object->getUserPointer())->body;
         case Body:
             return static_cast<Rigidbody*>(object->getUserPointer());

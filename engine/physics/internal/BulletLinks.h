@@ -1,7 +1,6 @@
 #pragma once
 // Bullet objects point back at the components they stand for: the user index says which
-// kind, the user pointer which one. The second user index holds the layer bits of the
-// colliders behind the object, which queries filter by.
+// kind, the user pointer which one.
 class btCollisionObject;
 
 namespace engine {
@@ -17,6 +16,9 @@ struct Links {
     static void To(btCollisionObject& object, Collider& collider);
     /// Marks `object` as the Bullet body of a rigidbody.
     static void To(btCollisionObject& object, Rigidbody& body);
+    /// Marks `object` as the Bullet body of a rigidbody whose whole shape is one collider's,
+    /// so that contacts find the collider without a look at the body.
+    static void ToSolePart(btCollisionObject& object, Collider& part);
     /// The collider for a Bullet object and, for a body, the child index its shape reported
     /// (-1 when the body's shape is not compound). nullptr for anything else.
     static Collider* ColliderAt(const btCollisionObject* object, int childIndex);

@@ -35,80 +35,106 @@ Vector3 ContactDispatch::VelocityBefore(const btCollisionObject* object) {
 }
 
 ContactDispatch::ContactDispatch(bullet::BulletWorld& world) : world(world) {
-    current.reserve(256);
-    previous.reserve(256);
+    for (auto* list : {&current, &previous}) list->reserve(1024);
+    for (auto* list : {&currentKeys, &previousKeys}) list->reserve(1024);
 }
 
-bool ContactDispatch::Before(const Touch& x, const Touch& y) {
-    if (x.a != y.a) return IdLess(x.a, y.a);
-    return IdLess(x.b, y.b);
+bool ContactDispatch::Before(const Key& x, const Key& y) {
+    return x.a != y.a ? x.a < y.a : x.b < y.b;
+}
+
+std::uint64_t ContactDispatch::Pack(ObjectId id) {
+    return (std::uint64_t{id.slot} << 32) | id.generation;
 }
 
 void ContactDispatch::Gather() {
     current.clear();
+    currentKeys.clear();
     btDispatcher& dispatcher = world.dispatcher;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        const int count = manifold.getNumContacts();
-        if (count == 0) continue;
-        const btCollisionObject* first = manifold.getBody0();
-        const btCollisionObject* second = manifold.getBody1();
-        Touch touch;
-        touch.trigger = !first->hasContactResponse() || !second->hasContactResponse();
-        const float gap = touch.trigger ? 0.0f : SolidContactGap;
-        for (int p = 0; p < count && touch.pointCount < touch.points.size(); ++p) {
-            const btManifoldPoint& point = manifold.getContactPoint(p);
-            if (point.getDistance() > gap) continue;
-            ContactPoint& out = touch.points[touch.pointCount++];
-            out.point = bullet::ToEngine((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            out.normal = bullet::ToEngine(point.m_normalWorldOnB);
-            out.separation = point.getDistance();
-            touch.normal += out.normal;
-        }
-        if (touch.pointCount == 0) continue;
-        const btManifoldPoint& firstPoint = manifold.getContactPoint(0);
-        Collider* a = bullet::Links::ColliderAt(first, firstPoint.m_index0);
-        Collider* b = bullet::Links::ColliderAt(second, firstPoint.m_index1);
-        if (!a || !b || a == b) continue;
-        touch.a = a->Id();
-        touch.b = b->Id();
-        touch.velocityA = VelocityBefore(first);
-        touch.velocityB = VelocityBefore(second);
-        touch.resting = !first->isActive() && !second->isActive();
-        if (IdLess(touch.b, touch.a)) {
-            std::swap(touch.a, touch.b);
-            std::swap(touch.velocityA, touch.velocityB);
-            for (std::uint8_t p = 0; p < touch.pointCount; ++p)
-                touch.points[p].normal = -touch.points[p].normal;
-            touch.normal = -touch.normal;
-        }
-        const float length = glm::length(touch.normal);
-        if (length > 0.0f) touch.normal /= length;
-        current.push_back(touch);
+        if (manifold.getNumContacts() > 0) Read(manifold);
     }
-    std::sort(current.begin(), current.end(), Before);
-    // Several manifolds of one pair (parts of compound shapes meeting twice) make one touch.
-    const auto same = [](const Touch& x, const Touch& y) { return x.a == y.a && x.b == y.b; };
-    current.erase(std::unique(current.begin(), current.end(), same), current.end());
+}
+
+void ContactDispatch::AddTriggerTouch(const Collider& trigger, const Collider& other) {
+    Touch& touch = current.emplace_back();
+    touch.a = trigger.Id();
+    touch.b = other.Id();
+    if (IdLess(touch.b, touch.a)) std::swap(touch.a, touch.b);
+    touch.trigger = true;
+    currentKeys.push_back({Pack(touch.a), Pack(touch.b), static_cast<std::uint32_t>(current.size() - 1)});
+}
+
+void ContactDispatch::Read(const btPersistentManifold& manifold) {
+    const btCollisionObject* first = manifold.getBody0();
+    const btCollisionObject* second = manifold.getBody1();
+    const bool trigger = !first->hasContactResponse() || !second->hasContactResponse();
+    const float gap = trigger ? 0.0f : SolidContactGap;
+    const int count = manifold.getNumContacts();
+    int touching = 0;
+    for (int p = 0; p < count; ++p) touching += manifold.getContactPoint(p).getDistance() <= gap ? 1 : 0;
+    if (touching == 0) return;
+    const btManifoldPoint& firstPoint = manifold.getContactPoint(0);
+    Collider* a = bullet::Links::ColliderAt(first, firstPoint.m_index0);
+    Collider* b = bullet::Links::ColliderAt(second, firstPoint.m_index1);
+    if (!a || !b || a == b) return;
+    const bool swapped = IdLess(b->Id(), a->Id());
+    if (swapped) {
+        std::swap(a, b);
+        std::swap(first, second);
+    }
+    Touch& touch = current.emplace_back();
+    touch.a = a->Id();
+    touch.b = b->Id();
+    touch.trigger = trigger;
+    touch.resting = !first->isActive() && !second->isActive();
+    currentKeys.push_back({Pack(touch.a), Pack(touch.b), static_cast<std::uint32_t>(current.size() - 1)});
+    // Resting pairs raise no hooks, so their details are not needed.
+    if (touch.resting) return;
+    touch.velocityA = VelocityBefore(first);
+    touch.velocityB = VelocityBefore(second);
+    const float side = swapped ? -1.0f : 1.0f;  // Bullet's normals point from its second object to its first
+    for (int p = 0; p < count && touch.pointCount < touch.points.size(); ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        if (point.getDistance() > gap) continue;
+        ContactPoint& out = touch.points[touch.pointCount++];
+        out.point = bullet::ToEngine((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+        out.normal = bullet::ToEngine(point.m_normalWorldOnB) * side;
+        out.separation = point.getDistance();
+        touch.normal += out.normal;
+    }
+    const float length = glm::length(touch.normal);
+    if (length > 0.0f) touch.normal /= length;
 }
 
 void ContactDispatch::Deliver() {
+    std::sort(currentKeys.begin(), currentKeys.end(), Before);
+    // Several manifolds of one pair (parts of compound shapes meeting twice, or a sweep and
+    // an overlap) make one touch.
+    const auto same = [](const Key& x, const Key& y) { return x.a == y.a && x.b == y.b; };
+    currentKeys.erase(std::unique(currentKeys.begin(), currentKeys.end(), same), currentKeys.end());
     size_t i = 0;
     size_t j = 0;
-    while (i < previous.size() || j < current.size()) {
-        if (j == current.size() || (i < previous.size() && Before(previous[i], current[j]))) {
-            Dispatch(previous[i++], Stage::Exit);
-        } else if (i == previous.size() || Before(current[j], previous[i])) {
-            Dispatch(current[j++], Stage::Enter);
+    while (i < previousKeys.size() || j < currentKeys.size()) {
+        if (j == currentKeys.size() || (i < previousKeys.size() && Before(previousKeys[i], currentKeys[j]))) {
+            Dispatch(previous[previousKeys[i++].index], Stage::Exit);
+            continue;
+        }
+        const Key& key = currentKeys[j++];
+        const Touch& touch = current[key.index];
+        if (i == previousKeys.size() || Before(key, previousKeys[i])) {
+            Dispatch(touch, Stage::Enter);
         } else {
-            if (!current[j].resting) Dispatch(current[j], Stage::Stay);
+            if (!touch.resting) Dispatch(touch, Stage::Stay);
             ++i;
-            ++j;
         }
     }
     previous.swap(current);
+    previousKeys.swap(currentKeys);
     current.clear();
+    currentKeys.clear();
 }
 
 void ContactDispatch::Dispatch(const Touch& touch, Stage stage) {
@@ -157,12 +183,13 @@ void ContactDispatch::DeliverToObject(GameObject& receiver, Collider& other, con
                                       bool trigger, Stage stage) {
     if (receiver.IsDestroyPending() || !receiver.ActiveInHierarchy()) return;
     const ObjectId receiverId = receiver.Id();
+    const ObjectId otherId = other.Id();
     // Hooks may add components; they are reached too. Removal waits for the end of the frame.
     for (size_t c = 0; c < receiver.Components().size(); ++c) {
         auto* behaviour = dynamic_cast<Behaviour*>(receiver.Components()[c].get());
         if (!behaviour || !behaviour->IsActiveAndEnabled() || behaviour->IsDestroyPending()) continue;
         Call(*behaviour, other, collision, trigger, stage);
-        if (!ObjectRegistry::Resolve(receiverId)) return;
+        if (!ObjectRegistry::Resolve(receiverId) || !ObjectRegistry::Resolve(otherId)) return;
     }
 }
 

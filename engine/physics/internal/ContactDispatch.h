@@ -8,6 +8,7 @@
 #include "engine/physics/ContactPoint.h"
 
 class btCollisionObject;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
 
     /// Reads the touching pairs from Bullet's contact manifolds (right after a step).
     void Gather();
+    /// Adds a trigger touch found another way (a fast trigger swept through `other` in the step).
+    void AddTriggerTouch(const Collider& trigger, const Collider& other);
     /// Delivers the hooks for the pairs gathered, against those of the step before.
     void Deliver();
 
@@ -46,9 +49,17 @@ private:
         Vector3 velocityA{0.0f};             // body velocities before the step
         Vector3 velocityB{0.0f};
     };
+    /// Where a touch sits in the order of pairs.
+    struct Key {
+        std::uint64_t a;
+        std::uint64_t b;
+        std::uint32_t index;  // into the list of touches
+    };
     enum class Stage { Enter, Stay, Exit };
 
-    static bool Before(const Touch& x, const Touch& y);
+    static bool Before(const Key& x, const Key& y);
+    static std::uint64_t Pack(ObjectId id);
+    void Read(const btPersistentManifold& manifold);
     static Vector3 VelocityBefore(const btCollisionObject* object);
     void Dispatch(const Touch& touch, Stage stage);
     /// Delivers one side: to the collider's object and, when different, its body's object.
@@ -61,6 +72,8 @@ private:
     bullet::BulletWorld& world;
     std::vector<Touch> current;
     std::vector<Touch> previous;
+    std::vector<Key> currentKeys;  // sorted by pair
+    std::vector<Key> previousKeys;
 };
 
 }  // namespace engine

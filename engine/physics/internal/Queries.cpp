@@ -2,6 +2,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
@@ -31,7 +32,10 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(const QueryFilter& filter, HitList& hits, const btVector3& from, const btVector3& to,
                  float range, bool nearestOnly)
-        : filter(filter), hits(hits), from(from), to(to), range(range), nearestOnly(nearestOnly) {}
+        : filter(filter), hits(hits), from(from), to(to), range(range), nearestOnly(nearestOnly) {
+        // The default sub-simplex cast stops up to a centimetre short of flat faces.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.AcceptsObject(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -77,8 +81,7 @@ struct LeafVisitor final : btDbvt::ICollide {
 
 bool QueryFilter::AcceptsObject(const btCollisionObject& object) const {
     if (!Links::ColliderAt(&object, 0) && !Links::BodyOf(&object)) return false;
-    if (!triggers && !object.hasContactResponse()) return false;
-    return (static_cast<std::uint32_t>(object.getUserIndex2()) & layers) != 0;
+    return triggers || object.hasContactResponse();
 }
 
 bool QueryFilter::AcceptsLayer(const Collider& collider) const {
@@ -122,13 +125,13 @@ void Queries::ForEachPart(const btVector3& low, const btVector3& high, const Que
             for (int i = 0; i < compound.getNumChildShapes(); ++i) {
                 Collider* collider = Links::ColliderAt(&object, i);
                 if (!collider || !filter.AcceptsLayer(*collider)) continue;
-                visit(*collider, static_cast<const btConvexShape&>(*compound.getChildShape(i)),
+                visit(object, *collider, static_cast<const btConvexShape&>(*compound.getChildShape(i)),
                       object.getWorldTransform() * compound.getChildTransform(i));
             }
         } else if (shape->isConvex()) {
             Collider* collider = Links::ColliderAt(&object, -1);
             if (!collider || !filter.AcceptsLayer(*collider)) return;
-            visit(*collider, static_cast<const btConvexShape&>(*shape), object.getWorldTransform());
+            visit(object, *collider, static_cast<const btConvexShape&>(*shape), object.getWorldTransform());
         }
     };
     LeafVisitor<decltype(perObject)> visitor(perObject);
@@ -158,7 +161,8 @@ void Queries::SphereCast(const engine::Ray& ray, float radius, float range, cons
     high.setMax(endHigh);
     const btVector3 back = -ToBullet(ray.direction);
     ForEachPart(low, high, filter,
-                [&](Collider& collider, const btConvexShape& shape, const btTransform& pose) {
+                [&](const btCollisionObject&, Collider& collider, const btConvexShape& shape,
+                    const btTransform& pose) {
                     if (Touch(sphere, from, shape, pose)) {
                         hits.Add(MakeHit(collider, from.getOrigin(), back, 0.0f));
                         return;
@@ -171,6 +175,33 @@ void Queries::SphereCast(const engine::Ray& ray, float radius, float range, cons
                     hits.Add(MakeHit(collider, result.m_hitPoint, result.m_normal.normalized(),
                                      result.m_fraction * range));
                 });
+}
+
+int Queries::Sweep(const btCollisionObject& mover, const btConvexShape& shape, const btTransform& from,
+                   const btTransform& to, std::span<Collider*> out) {
+    btVector3 low, high, endLow, endHigh;
+    shape.getAabb(from, low, high);
+    shape.getAabb(to, endLow, endHigh);
+    low.setMin(endLow);
+    high.setMax(endHigh);
+    btOverlappingPairCache& pairs = *world.broadphase.getOverlappingPairCache();
+    auto* self = const_cast<btBroadphaseProxy*>(mover.getBroadphaseHandle());
+    QueryFilter all;
+    int count = 0;
+    const auto visit = [&](const btCollisionObject& object, Collider& collider, const btConvexShape& other,
+                           const btTransform& pose) {
+        if (count == static_cast<int>(out.size()) || &object == &mover) return;
+        auto* proxy = const_cast<btBroadphaseProxy*>(object.getBroadphaseHandle());
+        if (!pairs.needsBroadphaseCollision(self, proxy)) return;
+        btVoronoiSimplexSolver simplex;
+        btGjkConvexCast caster(&shape, &other, &simplex);
+        btConvexCast::CastResult result;
+        if (Touch(shape, from, other, pose) || caster.calcTimeOfImpact(from, to, pose, pose, result)) {
+            out[count++] = &collider;
+        }
+    };
+    ForEachPart(low, high, all, visit);
+    return count;
 }
 
 int Queries::OverlapSphere(const btVector3& center, float radius, const QueryFilter& filter,
@@ -194,7 +225,8 @@ int Queries::Overlap(const btConvexShape& probe, const btTransform& pose, const 
     probe.getAabb(pose, low, high);
     int count = 0;
     ForEachPart(low, high, filter,
-                [&](Collider& collider, const btConvexShape& shape, const btTransform& partPose) {
+                [&](const btCollisionObject&, Collider& collider, const btConvexShape& shape,
+                    const btTransform& partPose) {
                     if (count < static_cast<int>(out.size()) && Touch(probe, pose, shape, partPose))
                         out[count++] = &collider;
                 });

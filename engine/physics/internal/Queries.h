@@ -53,6 +53,10 @@ public:
     /// Colliders that a sphere touches.
     int OverlapSphere(const btVector3& center, float radius, const QueryFilter& filter,
                       std::span<Collider*> out);
+    /// Colliders that `shape` crosses moving from `from` to `to` (turning on the way) and that
+    /// Bullet would pair with `mover`, the object the shape belongs to.
+    int Sweep(const btCollisionObject& mover, const btConvexShape& shape, const btTransform& from,
+              const btTransform& to, std::span<Collider*> out);
     /// Colliders that a turned box touches.
     int OverlapBox(const btTransform& pose, const btVector3& halfExtents, const QueryFilter& filter,
                    std::span<Collider*> out);

@@ -191,3 +191,24 @@ TEST_F(ContactTest, DestroyingOrSwitchingOffInsideCallbacksIsSafe) {
     EXPECT_EQ(CountOf(journal, "victim CollisionEnter ground"), 1)
         << "switched on again, it meets the ground anew";
 }
+
+TEST_F(ContactTest, FastContinuousTriggerSensesThinThingsItPassesThrough) {
+    GameObject& plate = StaticBox("plate", Vector3(5.0f, 0.0f, 0.0f), Vector3(0.1f, 4.0f, 4.0f));
+    plate.AddComponent<ContactLog>(journal, "plate");
+    GameObject& arrow = GameObject::Create("arrow");
+    arrow.AddComponent<engine::SphereCollider>(0.05f).SetIsTrigger(true);
+    auto& body = arrow.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetCollisionDetection(engine::CollisionDetectionMode::Continuous);
+    arrow.AddComponent<ContactLog>(journal, "arrow");
+    for (float offset : {0.0f, 0.21f, 0.47f, 0.73f}) {
+        journal.clear();
+        arrow.GetTransform().SetPosition(Vector3(-offset, 0.0f, 0.0f));
+        body.SetVelocity(Vector3(50.0f, 0.0f, 0.0f));
+        app.Step(10);
+        EXPECT_GT(arrow.GetTransform().Position().x, 6.0f) << "a trigger flies on";
+        EXPECT_EQ(CountOf(journal, "plate TriggerEnter arrow"), 1) << "from offset " << offset;
+        EXPECT_EQ(CountOf(journal, "arrow TriggerEnter plate"), 1) << "from offset " << offset;
+        EXPECT_EQ(CountOf(journal, "arrow TriggerExit plate"), 1) << "from offset " << offset;
+    }
+}

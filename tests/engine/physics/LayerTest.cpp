@@ -44,6 +44,8 @@ TEST_F(LayerTest, NamesAndMasksComeFromTheDataFile) {
     EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
     EXPECT_EQ(LayerMask::LayerToName(6), "Ghost");
     EXPECT_EQ(LayerMask::GetMask({"Default", "Ground", "Last"}).value, 1u | 8u | 0x80000000u);
+    EXPECT_EQ(LayerMask::GetMask("Ground", std::string("Ghost")), LayerMask::Of(3) | LayerMask::Of(6));
+    EXPECT_TRUE(LayerMask::GetMask("Ghost").Contains(6));
 
     engine::LogCapture log;
     EXPECT_EQ(LayerMask::GetMask({"Ground", "Grund"}).value, 8u) << "an unknown name is left out";

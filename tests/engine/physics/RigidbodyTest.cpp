@@ -72,6 +72,14 @@ TEST_F(RigidbodyTest, ForceModesScaleByMassAndStepAsDocumented) {
         EXPECT_NEAR(body.Velocity().x, c.expectedSpeed, 1e-4f) << "mode " << static_cast<int>(c.mode);
         app.Step();
         EXPECT_NEAR(body.Velocity().x, c.expectedSpeed, 1e-4f) << "a force lasts one step only";
+
+        // Torques read the same way; a ball of radius 0.5 and mass 2 has inertia 0.2.
+        body.AddTorque(Vector3(0.0f, 0.4f, 0.0f), c.mode);
+        app.Step();
+        const bool byMass = c.mode == ForceMode::Force || c.mode == ForceMode::Impulse;
+        const float expectedSpin = c.expectedSpeed * 0.1f * (byMass ? 2.0f / 0.2f : 1.0f);
+        EXPECT_NEAR(body.AngularVelocity().y, expectedSpin, 0.01f * expectedSpin)
+            << "mode " << static_cast<int>(c.mode);
         engine::Destroy(object);
         app.Step();
     }

@@ -2,8 +2,7 @@
 // targets (half static, half kinematic, each with a behaviour that hears its contacts) and
 // 400 wall pieces resting on the ground. The same world is also stepped by Bullet alone, so
 // the cost of the engine's layer shows as a ratio; and the heap allocations of warm steps
-// are counted, Bullet's own included. Run from the repository root so that the layer
-// matrix in data/ is found.
+// are counted, Bullet's own included.
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
@@ -123,8 +122,7 @@ double TimedFlight(Battle& battle, Stepper step) {
 // flight through Bullet alone; the counters give the figures per step.
 void BattleStep(benchmark::State& state) {
     Battle battle;
-    if (battle.arrowLayer < 0)
-        state.SkipWithError("data/physics_layers.json not found: run from the repository root");
+    if (battle.arrowLayer < 0) state.SkipWithError("physics_layers.json not found in the content folder");
     for (int warm = 0; warm < 3; ++warm) {
         TimedFlight(battle, [&] { battle.OurStep(); });
         TimedFlight(battle, [&] { battle.BareStep(); });

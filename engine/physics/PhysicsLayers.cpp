@@ -4,11 +4,12 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "engine/platform/ContentFolder.h"
 
 namespace engine {
 
@@ -190,9 +191,7 @@ bool PhysicsLayers::Load(const std::filesystem::path& path) {
 }
 
 std::filesystem::path PhysicsLayers::DefaultPath() {
-    const char* dataDir = std::getenv("TOLVENAR_DATA_DIR");
-    const std::filesystem::path folder = dataDir && *dataDir ? std::filesystem::path(dataDir) : "data";
-    return folder / "physics_layers.json";
+    return ContentFolder::Path() / "physics_layers.json";
 }
 
 const std::filesystem::path& PhysicsLayers::Source() {

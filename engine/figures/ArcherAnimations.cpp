@@ -5,17 +5,11 @@
 namespace engine::figures {
 
 using detail::ArcherPoses;
+using detail::Keys;
 using detail::Pose;
 using Clip = std::shared_ptr<AnimationClip>;
 
 namespace {
-
-// A clip through poses at the given times.
-Clip Keys(const char* name, float length, bool loop, std::initializer_list<std::pair<float, Pose>> keys) {
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    for (const auto& [time, pose] : keys) pose.Key(*clip, time);
-    return clip;
-}
 
 Clip Hold(const char* name, const Pose& pose) {
     return Keys(name, 1.0f, true, {{0.0f, pose}});

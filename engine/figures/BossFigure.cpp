@@ -14,6 +14,7 @@ namespace engine::figures {
 using detail::At;
 using detail::Draw;
 using detail::Node;
+using detail::Keys;
 using detail::Pose;
 using detail::Shade;
 using Clip = std::shared_ptr<AnimationClip>;
@@ -23,12 +24,6 @@ namespace {
 constexpr float Scale = 2.6f;
 constexpr int L = 0;
 constexpr int R = 1;
-
-Clip Keys(const char* name, float length, bool loop, std::initializer_list<std::pair<float, Pose>> keys) {
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    for (const auto& [time, pose] : keys) pose.Key(*clip, time);
-    return clip;
-}
 
 Pose Stance() {
     Pose p;

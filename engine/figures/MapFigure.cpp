@@ -12,6 +12,7 @@ namespace engine::figures {
 using detail::At;
 using detail::Draw;
 using detail::Node;
+using detail::Keys;
 using detail::Pose;
 using detail::Shade;
 using Clip = std::shared_ptr<AnimationClip>;
@@ -20,12 +21,6 @@ namespace {
 
 constexpr int L = 0;
 constexpr int R = 1;
-
-Clip Keys(const char* name, float length, bool loop, std::initializer_list<std::pair<float, Pose>> keys) {
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    for (const auto& [time, pose] : keys) pose.Key(*clip, time);
-    return clip;
-}
 
 Pose Ready() {
     Pose p;

@@ -37,4 +37,11 @@ void Pose::Key(AnimationClip& clip, float time) const {
     for (const auto& [bone, p] : positions) clip.Track(bone).Position(time, p);
 }
 
+std::shared_ptr<AnimationClip> Keys(const char* name, float length, bool loop,
+                                    std::initializer_list<std::pair<float, Pose>> keys) {
+    auto clip = std::make_shared<AnimationClip>(name, length, loop);
+    for (const auto& [time, pose] : keys) pose.Key(*clip, time);
+    return clip;
+}
+
 }  // namespace engine::figures::detail

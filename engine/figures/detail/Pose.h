@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -21,5 +22,9 @@ struct Pose {
     /// Writes the pose as keys at `time`.
     void Key(AnimationClip& clip, float time) const;
 };
+
+/// A clip through poses at the given times.
+std::shared_ptr<AnimationClip> Keys(const char* name, float length, bool loop,
+                                    std::initializer_list<std::pair<float, Pose>> keys);
 
 }  // namespace engine::figures::detail

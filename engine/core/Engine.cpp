@@ -16,7 +16,9 @@ Engine* current = nullptr;
 // Queues hold null where a behaviour was destroyed while waiting; those sort last.
 bool ByOrder(const Behaviour* a, const Behaviour* b) {
     if (!a || !b) return a && !b;
-    return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder() : a < b;
+    // Creation order breaks ties, so wake and start orders never depend on heap addresses.
+    return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
+                                                      : a->CreationSequence() < b->CreationSequence();
 }
 }  // namespace
 

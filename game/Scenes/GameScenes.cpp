@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneRegistry.h"
 #include "game/Scenes/BattleLevelScene.h"
+#include "game/Scenes/LevelCanvasTemplate.h"
 
 namespace Scenes {
 
@@ -22,6 +23,7 @@ std::vector<std::string> GameScenes::BattleLevelNames(const GameDataObject& game
 }
 
 void GameScenes::RegisterAll() {
+    LevelCanvasTemplate::Register();
     const std::shared_ptr<GameDataObject> gameData = GameDataObject::GetData(true);
     for (const std::string& name : BattleLevelNames(*gameData)) {
         engine::SceneRegistry::Register(name, [name, gameData] { BattleLevelScene::Build(name, gameData); });

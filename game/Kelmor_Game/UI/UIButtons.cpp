@@ -1,0 +1,43 @@
+#include "game/Kelmor_Game/UI/UIButtons.h"
+
+#include "engine/routine/Routines.h"
+#include "engine/routine/Waits.h"
+#include "game/Template/Managers/CameraFollow.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Kelmor_Game::UI {
+
+using Template::CameraFollow;
+using Template::Managers::GameManager;
+using Template::Managers::LevelManager;
+
+void UIButtons::StartGame() {
+    if (CameraFollow* follow = CameraFollow::Instance()) follow->SetMode(CameraFollow::CameraMode::Player);
+    LevelManager* level = GameManager::CurrentLevel();
+    if (!level) return;
+    level->InitMans();
+    engine::Routines::Start(*this, AllowAimingNextFrame());
+}
+
+engine::Routine UIButtons::AllowAimingNextFrame() {
+    co_await engine::NextFrame();
+    if (LevelManager* level = GameManager::CurrentLevel()) level->gameStage = LevelManager::GameStage::Game;
+}
+
+void UIButtons::ChangeSelection(int i) {
+    const CameraFollow* follow = CameraFollow::Instance();
+    const LevelManager* level = GameManager::CurrentLevel();
+    if (!follow || !level || follow->GetMode() != CameraFollow::CameraMode::Player) return;
+    if (level->turn != LevelManager::Turn::Player) return;
+    // The bomb and the bastion's projectile choice arrive with the battle; until then
+    // the arrow is the only ammunition and there is nothing to switch.
+    (void)i;
+}
+
+void UIButtons::SaveUnits() {
+    // The army is saved by the merge board on every change; the store is written here.
+    if (GameManager::GameData && GameManager::GameData->main.saves) GameManager::GameData->main.saves->Save();
+}
+
+}  // namespace Kelmor_Game::UI

@@ -1,0 +1,41 @@
+#include "game/Scenes/BattleCamera.h"
+
+#include "engine/render/Camera.h"
+#include "game/Kelmor_Game/SmoothLookAt.h"
+
+namespace Scenes {
+
+using Template::CameraFollow;
+
+namespace {
+
+/// The player's bastion stands at half the left camera limit.
+std::vector<CameraFollow::ModeData> Views(const LevelSettings& settings) {
+    const float playerX = settings.XMinCamera * 0.5f;
+    CameraFollow::ModeData merge{.name = "Merge", .pos = {playerX, 15.0f, -8.0f}, .rot = {52.0f, 0.0f, 0.0f}};
+    CameraFollow::ModeData player{
+        .name = "Player", .pos = {playerX + 3.0f, 11.0f, -8.0f}, .rot = {24.0f, 18.0f, 0.0f}};
+    CameraFollow::ModeData arrow{
+        .name = "Arrow", .offcet = {-5.0f, 3.0f, -0.5f}, .lookOffcet = {8.0f, -3.0f, 0.0f}, .speedAdd = 1.2f};
+    CameraFollow::ModeData enemyArrow{.name = "EnemyArrow",
+                                      .pos = {playerX + 3.0f, 11.0f, -8.0f},
+                                      .rot = {24.0f, 10.0f, 0.0f},
+                                      .offcet = {4.0f, 3.0f, 0.0f}};
+    return {merge, player, arrow, enemyArrow};
+}
+
+}  // namespace
+
+CameraFollow& BattleCamera::Add(engine::GameObject& camera, const LevelSettings& settings) {
+    CameraFollow& follow = camera.AddComponent<CameraFollow>();
+    follow.camera = camera.GetComponent<engine::Camera>();
+    follow.cameras = Views(settings);
+    follow.globalOffcet = settings.globalCameraOffcet;
+    follow.startFOV = 60.0f;
+    follow.addFOV = 12.0f;
+    follow.addFovSpeed = 2.0f;
+    camera.AddComponent<Kelmor_Game::SmoothLookAt>().SetEnabled(false);
+    return follow;
+}
+
+}  // namespace Scenes

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "game/Scenes/BattleLevelScene.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
+#include "game/Scenes/ResultPreviewScenes.h"
 
 namespace Scenes {
 
@@ -28,6 +29,8 @@ void GameScenes::RegisterAll() {
     for (const std::string& name : BattleLevelNames(*gameData)) {
         engine::SceneRegistry::Register(name, [name, gameData] { BattleLevelScene::Build(name, gameData); });
     }
+    // Registered after the levels, so the level list keeps the first build indices.
+    if (!gameData->main.levelList.empty()) ResultPreviewScenes::Register(gameData->main.levelList.front(), gameData);
 }
 
 }  // namespace Scenes

@@ -14,6 +14,7 @@
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
 #include "game/Scenes/Templates.h"
 #include "game/Scenes/detail/CanvasWidgets.h"
+#include "game/Scenes/detail/MissionButtonHighlight.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Managers/UIManager.h"
 #include "game/Template/Tweaks/UIAnimate.h"

@@ -72,8 +72,11 @@ void CameraFollow::SetMode(CameraMode value) {
     }
     const bool afterEnemyVolley = cameraMode == CameraMode::EnemyArrow;
     SetCameraMode(value);
-    // Whatever follows the enemy's volley drops a pending hold.
-    if (afterEnemyVolley) engine::Routines::StopAll(*this);
+    if (!afterEnemyVolley) return;
+    // Whatever follows the enemy's volley drops a pending hold, and with it the freeze the hold
+    // would have lifted: a dropped hold must not leave the camera standing still for good.
+    engine::Routines::StopAll(*this);
+    canSet = false;
 }
 
 engine::Routine CameraFollow::Hold() {

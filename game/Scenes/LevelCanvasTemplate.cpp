@@ -64,9 +64,10 @@ void TopButtons(RectTransform& root, UIManager& ui) {
 engine::GameObject& SideButtons(RectTransform& root) {
     RectTransform& side =
         CanvasWidgets::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
-    side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
-    CanvasWidgets::IconButton(side, "Missions Button", SpriteId::Star, Hex("#F2A516"), Top, {0.0f, -80.0f},
-                              140.0f);
+    auto& hider = side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
+    engine::Button& missions = CanvasWidgets::IconButton(side, "Missions Button", SpriteId::Star,
+                                                         Hex("#F2A516"), Top, {0.0f, -80.0f}, 140.0f);
+    detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
     CanvasWidgets::IconButton(side, "Skins Button", SpriteId::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f},
                               140.0f);
     CanvasWidgets::IconButton(side, "Chests Button", SpriteId::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
@@ -153,8 +154,8 @@ engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Death UI", &root);
     screen.Stretch();
     RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), SpriteId::Skull);
-    CanvasWidgets::Label(panel, "Hint", "Half the reward is yours", 52.0f, Centre, {0.0f, -80.0f},
-                         {860.0f, 80.0f});
+    CanvasWidgets::Label(panel, "Hint", "Half the reward is yours", 46.0f, Centre, {0.0f, -190.0f},
+                         {860.0f, 70.0f});
     CanvasWidgets::TextButton(panel, "Restart Button", "RESTART", Hex("#E67E22"), Bottom, {0.0f, 150.0f},
                               {560.0f, 170.0f}, 84.0f)
         .onClick.AddListener([&ui] { ui.Restart(); });

@@ -14,7 +14,8 @@ public:
     static constexpr const char* LoseScene = "LoseScreenPreview";
 
     /// Registers both scenes on the level `levelScene`.
-    static void Register(const std::string& levelScene, std::shared_ptr<Template::Scriptable::GameDataObject> gameData);
+    static void Register(const std::string& levelScene,
+                         std::shared_ptr<Template::Scriptable::GameDataObject> gameData);
 };
 
 }  // namespace Scenes

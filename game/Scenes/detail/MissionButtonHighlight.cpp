@@ -5,10 +5,11 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "game/Kelmor_Game/UI/UISideButtonsHider.h"
 
 namespace Scenes::detail {
 
-engine::Animation& AddMissionButtonHighlight(engine::GameObject& button) {
+void AddMissionButtonHighlight(engine::GameObject& button, Kelmor_Game::UI::UISideButtonsHider& hider) {
     auto clip = std::make_shared<engine::AnimationClip>("MissionButton", 1.4f, true);
     clip->Track("Icon")
         .Rotation(0.0f, engine::Vector3(0.0f))
@@ -19,7 +20,7 @@ engine::Animation& AddMissionButtonHighlight(engine::GameObject& button) {
     auto& animation = button.AddComponent<engine::Animation>();
     animation.AddClip(std::move(clip));
     animation.SetEnabled(false);
-    return animation;
+    hider.buttonQuestsAnim = &animation;
 }
 
 }  // namespace Scenes::detail

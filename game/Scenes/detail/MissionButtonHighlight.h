@@ -5,9 +5,14 @@ class Animation;
 class GameObject;
 }  // namespace engine
 
+namespace Kelmor_Game::UI {
+class UISideButtonsHider;
+}
+
 namespace Scenes::detail {
 
-/// The missions button's "look here" wiggle of its icon, the clip "MissionButton" (off until played).
-engine::Animation& AddMissionButtonHighlight(engine::GameObject& button);
+/// Gives the missions button its "look here" wiggle of the icon, the clip "MissionButton" (off until
+/// played), and hands it to `hider`.
+void AddMissionButtonHighlight(engine::GameObject& button, Kelmor_Game::UI::UISideButtonsHider& hider);
 
 }  // namespace Scenes::detail

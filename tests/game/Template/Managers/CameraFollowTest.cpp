@@ -81,7 +81,8 @@ TEST_F(CameraFollowTest, RequestsDuringOrAfterTheHold) {
     };
     const Case cases[] = {
         {"a request during the hold switches at once", Mode::Merge, Mode::Merge, Mode::EnemyArrow, false},
-        {"leaving the enemy view drops the pending hold", Mode::EnemyArrow, Mode::Player, Mode::Player, false},
+        {"leaving the enemy view drops the pending hold", Mode::EnemyArrow, Mode::Player, Mode::Player,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,8 +106,8 @@ TEST_F(CameraFollowTest, FieldOfViewFollowsTheDrawOnlyInThePlayerView) {
         float expected;
     };
     const Case cases[] = {
-        {Mode::Player, 0.0f, 60.0f},  {Mode::Player, 0.5f, 70.0f},     {Mode::Player, 1.0f, 80.0f},
-        {Mode::Merge, 1.0f, 70.0f},   {Mode::Arrow, 0.0f, 70.0f},      {Mode::EnemyArrow, 0.5f, 70.0f},
+        {Mode::Player, 0.0f, 60.0f}, {Mode::Player, 0.5f, 70.0f}, {Mode::Player, 1.0f, 80.0f},
+        {Mode::Merge, 1.0f, 70.0f},  {Mode::Arrow, 0.0f, 70.0f},  {Mode::EnemyArrow, 0.5f, 70.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " force " << c.force);
@@ -151,7 +152,8 @@ TEST_F(CameraFollowTest, TheCameraStaysInsideItsLimits) {
         {{0.0f, 0.0f, -3.0f}, {0.0f, 4.0f, 0.0f}, {0.0f, 13.0f, -3.0f}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "view at " << c.viewPos.x << ", " << c.viewPos.y << ", " << c.viewPos.z);
+        SCOPED_TRACE(testing::Message()
+                     << "view at " << c.viewPos.x << ", " << c.viewPos.y << ", " << c.viewPos.z);
         follow->cameras[0].pos = c.viewPos - c.globalOffcet;
         follow->globalOffcet = c.globalOffcet;
         follow->SetMode(Mode::Merge);

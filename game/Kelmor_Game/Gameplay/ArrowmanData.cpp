@@ -16,6 +16,10 @@ void ArrowmanData::Awake() {
     man = GetGameObject().GetComponent<Arrowman>();
 }
 
+Arrowman* ArrowmanData::GetMan() const {
+    return man.Get();
+}
+
 bool ArrowmanData::TakeDamage(int damage) {
     if (isDead || godMode) return false;
     health -= damage;

@@ -25,7 +25,7 @@ public:
     /// Strength shown by the power counter, with the after-game bonus when `addBonus`.
     int GetPower(bool addBonus) const;
     int GetWeaponType() const { return standardWeapon; }
-    Arrowman* GetMan() const { return man.Get(); }
+    Arrowman* GetMan() const;
     int Health() const { return health; }
     /// Wears the front piece: one hit off its health, and it falls off at zero.
     void RemoveWear();

@@ -24,7 +24,7 @@ void Trajectory::PrepareDots() {
     float scale = dotMaxScale;
     const float step = dotMaxScale / static_cast<float>(dotsNumber);
     for (int i = 0; i < dotsNumber; ++i) {
-        engine::GameObject* dot = Scenes::Templates::Spawn(dotTemplate);
+        engine::GameObject* dot = dotTemplate.empty() ? nullptr : Scenes::Templates::Spawn(dotTemplate);
         if (!dot) dot = &engine::GameObject::Create("Dot");
         engine::Transform& node = dot->GetTransform();
         node.SetParent(&parent->GetTransform(), false);

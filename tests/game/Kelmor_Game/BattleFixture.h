@@ -7,6 +7,7 @@
 #include "game/Kelmor_Game/ArrowsRemovePool.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/CameraShake.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"

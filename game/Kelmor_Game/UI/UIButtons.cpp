@@ -2,6 +2,8 @@
 
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
+#include "game/Kelmor_Game/Gameplay/BulletSelector.h"
+#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -25,14 +27,26 @@ engine::Routine UIButtons::AllowAimingNextFrame() {
     if (LevelManager* level = GameManager::CurrentLevel()) level->gameStage = LevelManager::GameStage::Game;
 }
 
+namespace {
+
+/// Bombs ready to drop; they come with the bomb adder, which this level does not have yet.
+int BombsCount() {
+    return 0;
+}
+
+}  // namespace
+
 void UIButtons::ChangeSelection(int i) {
     const CameraFollow* follow = CameraFollow::Instance();
     const LevelManager* level = GameManager::CurrentLevel();
     if (!follow || !level || follow->GetMode() != CameraFollow::CameraMode::Player) return;
-    if (level->turn != LevelManager::Turn::Player) return;
-    // The bomb and the bastion's projectile choice arrive with the battle; until then
-    // the arrow is the only ammunition and there is nothing to switch.
-    (void)i;
+    if (level->turn != LevelManager::Turn::Player || !level->Player()) return;
+    auto* selector = level->Player()->GetComponent<BulletSelector>();
+    // Both buttons pick the bomb; without one ready there is nothing to pick.
+    if (!selector || BombsCount() <= 0) return;
+    constexpr int bomb = SelectedBullet::BombID;
+    if (i == 1) selector->SetBullet(selector->GetBullet() == bomb ? 0 : bomb);
+    if (i == 0) selector->SetBullet(bomb);
 }
 
 void UIButtons::SaveUnits() {

@@ -16,7 +16,6 @@ namespace Template {
 using Managers::GameManager;
 
 engine::Handle<CameraFollow> CameraFollow::instance;
-CameraFollow::ForceSource CameraFollow::drawForce;
 
 namespace {
 
@@ -53,7 +52,7 @@ void CameraFollow::StartObject() {
     if (Managers::LevelManager* level = GameManager::CurrentLevel()) {
         minX = level->XMinCamera;
         maxX = level->XMaxCamera;
-        player = level->Player();
+        player = dynamic_cast<Kelmor_Game::Gameplay::Player_Bastion*>(level->Player());
     }
     engine::Transform& transform = GetTransform();
     transform.SetPosition(transform.Position() + globalOffcet);
@@ -111,7 +110,8 @@ const CameraFollow::ModeData& CameraFollow::View() const {
 
 float CameraFollow::FovGoal() const {
     if (cameraMode != CameraMode::Player) return startFOV + OtherViewsFovAdd;
-    const float force = drawForce ? drawForce() : 0.0f;
+    const Kelmor_Game::Gameplay::Player_Bastion* aiming = player.Get();
+    const float force = aiming ? aiming->GetForce() : 0.0f;
     return startFOV + addFOV * force;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/Kelmor_Game/Gameplay/Bastion.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Template/Managers/InitObject.h"
 #include "game/Template/Tweaks/Event.h"
 
@@ -42,13 +41,8 @@ public:
         float lookAdd = 1.0f;
     };
 
-    /// Reads the player's current draw force, 0..1.
-    using ForceSource = std::function<float()>;
-
     /// The battle camera of the scene, or nullptr.
     static CameraFollow* Instance() { return instance.Get(); }
-    /// Where the zoom reads the draw force; the player's bastion sets it, 0 while none does.
-    static ForceSource drawForce;
 
     /// Celebration particles, hidden at start.
     engine::Handle<engine::GameObject> particles;
@@ -72,7 +66,7 @@ public:
     float minX = -20.0f;
     float maxX = 20.0f;
     /// The player's bastion.
-    engine::Handle<Kelmor_Game::Gameplay::Bastion> player;
+    engine::Handle<Kelmor_Game::Gameplay::Player_Bastion> player;
     /// While true the camera does nothing.
     bool cameraLock = false;
     /// Last position aimed at while following a target.

@@ -33,7 +33,6 @@ protected:
         app.Step();
         follow->StartObject();
     }
-    ~CameraFollowTest() override { CameraFollow::drawForce = nullptr; }
 
     engine::Vector3 Position() const { return follow->GetTransform().Position(); }
     float Fov() const { return follow->camera->fieldOfView; }
@@ -100,6 +99,10 @@ TEST_F(CameraFollowTest, RequestsDuringOrAfterTheHold) {
 }
 
 TEST_F(CameraFollowTest, FieldOfViewFollowsTheDrawOnlyInThePlayerView) {
+    auto& bastion =
+        engine::GameObject::Create("Player Bastion").AddComponent<Kelmor_Game::Gameplay::Player_Bastion>();
+    bastion.startPoint = {100.0f, 400.0f};
+    follow->player = &bastion;
     struct Case {
         Mode mode;
         float force;
@@ -111,10 +114,15 @@ TEST_F(CameraFollowTest, FieldOfViewFollowsTheDrawOnlyInThePlayerView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " force " << c.force);
-        CameraFollow::drawForce = [force = c.force] { return force; };
+        // A drag of force × full-power length to the right of the press.
+        const float pixels =
+            c.force * bastion.forceSence * Kelmor_Game::Gameplay::Player_Bastion::sceen / 100.0f;
+        app.Press(bastion.startPoint + engine::Vector2(pixels, 0.0f));
+        ASSERT_NEAR(bastion.GetForce(), c.force, 1e-4f);
         follow->SetMode(c.mode);
         app.StepSeconds(4.0f);
         EXPECT_NEAR(Fov(), c.expected, 0.05f);
+        app.Release();
     }
 }
 

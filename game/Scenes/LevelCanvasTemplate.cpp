@@ -126,7 +126,7 @@ RectTransform& ResultPanel(RectTransform& screen, std::string_view title, const 
     RectTransform& rect = panel.GetRectTransform();
     CanvasWidgets::Picture(rect, "Ribbon", SpriteId::Panel, Top, {0.0f, 0.0f}, {1000.0f, 200.0f}, color);
     CanvasWidgets::Label(rect, "Title", title, 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f});
-    CanvasWidgets::Picture(rect, "Icon", icon, Centre, {0.0f, 150.0f}, {300.0f, 300.0f});
+    CanvasWidgets::Picture(rect, "Icon", icon, Centre, {0.0f, 185.0f}, {230.0f, 230.0f});
     return rect;
 }
 
@@ -154,8 +154,8 @@ engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Death UI", &root);
     screen.Stretch();
     RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), SpriteId::Skull);
-    CanvasWidgets::Label(panel, "Hint", "Half the reward is yours", 46.0f, Centre, {0.0f, -190.0f},
-                         {860.0f, 70.0f});
+    CanvasWidgets::Label(panel, "Hint", "Half the reward is yours", 44.0f, Centre, {0.0f, 35.0f},
+                         {860.0f, 60.0f});
     CanvasWidgets::TextButton(panel, "Restart Button", "RESTART", Hex("#E67E22"), Bottom, {0.0f, 150.0f},
                               {560.0f, 170.0f}, 84.0f)
         .onClick.AddListener([&ui] { ui.Restart(); });

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Kelmor_Game/SmoothLookAt.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/CameraFollow.h"
@@ -249,4 +250,53 @@ TEST_F(UIManagerTest, TheLevelLabelShowsTheCompletedLevels) {
     Store().SetPref(Prefs::CompletedLevels, 12);
     Open();
     EXPECT_EQ(Ui().levelCount->Text(), "Level 12");
+}
+
+TEST_F(UIManagerTest, TheTapHintShowsOnlyWhileTheLevelWaitsForATapAndFadesOnIt) {
+    for (const bool byTap : {false, true}) {
+        SCOPED_TRACE(byTap ? "tap to start" : "starts at once");
+        gameData->main.startByTap = byTap;
+        Open();
+        EXPECT_EQ(Shown("Tap To Play"), byTap);
+        if (!byTap) continue;
+        app.Press({270.0f, 300.0f});
+        app.Release();
+        app.StepSeconds(0.5f);
+        EXPECT_EQ(GameManager::GameStage, Template::Managers::GameStage::Game);
+        EXPECT_FALSE(Shown("Tap To Play"));
+    }
+}
+
+TEST_F(UIManagerTest, TheCameraIsHandedBackToFollowingAfterALookAway) {
+    Open();
+    auto& look = follow->GetGameObject().AddComponent<Kelmor_Game::SmoothLookAt>();
+    follow->SetEnabled(false);
+    follow->cameraLock = true;
+    follow->WaitToEnableStart();
+    app.StepSeconds(1.4f);
+    EXPECT_FALSE(follow->Enabled());
+    EXPECT_TRUE(look.Enabled());
+    app.StepSeconds(0.2f);
+    EXPECT_TRUE(follow->Enabled());
+    EXPECT_FALSE(follow->cameraLock);
+    EXPECT_FALSE(follow->CanSet());
+    EXPECT_FALSE(look.Enabled());
+}
+
+TEST_F(UIManagerTest, TheLookAtKeepsTheGroundPointFromItsStartAndTracksTheTargetsHeight) {
+    Open();
+    engine::Transform& target = engine::GameObject::Create("Balloon").GetTransform();
+    target.SetPosition({10.0f, 5.0f, 10.0f});
+    engine::GameObject& eye = engine::GameObject::Create("Eye");
+    eye.SetActive(false);
+    auto& look = eye.AddComponent<Kelmor_Game::SmoothLookAt>();
+    look.target = &target;
+    look.speed = 3.0f;
+    eye.SetActive(true);
+    look.StartObject();
+    target.SetPosition({-30.0f, 12.0f, 40.0f});  // only the height is followed
+    app.StepSeconds(5.0f);
+    const engine::Vector3 wanted = glm::normalize(engine::Vector3(10.0f, 12.0f, 10.0f));
+    EXPECT_NEAR(glm::dot(eye.GetTransform().Forward(), wanted), 1.0f, 1e-4f);
+    EXPECT_EQ(look.pos, engine::Vector3(10.0f, 5.0f, 10.0f));
 }

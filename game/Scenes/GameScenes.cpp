@@ -30,7 +30,8 @@ void GameScenes::RegisterAll() {
         engine::SceneRegistry::Register(name, [name, gameData] { BattleLevelScene::Build(name, gameData); });
     }
     // Registered after the levels, so the level list keeps the first build indices.
-    if (!gameData->main.levelList.empty()) ResultPreviewScenes::Register(gameData->main.levelList.front(), gameData);
+    if (!gameData->main.levelList.empty())
+        ResultPreviewScenes::Register(gameData->main.levelList.front(), gameData);
 }
 
 }  // namespace Scenes

@@ -90,6 +90,14 @@ void UIManager::StartObject() {
     }
 }
 
+void UIManager::UpdateObject() {
+    // The consent step may end without calling DisableLocker; a full-screen blocker left up
+    // would keep the player from every button of the level.
+    const engine::RectTransform* locker = lockerUI.Get();
+    if (locker && locker->GetGameObject().ActiveSelf() && !Analytics::AnalyticsManager::IsUILocked())
+        DisableLocker();
+}
+
 void UIManager::DisableTapHint() {
     if (Tweaks::UIAnimate* hint = tapToPlay.Get()) hint->PlayForward();
 }

@@ -80,6 +80,8 @@ public:
     /// Rewrites the level label in the language `lang`.
     void UpdateLevelText(int lang);
     void StartObject() override;
+    /// Releases the lock as soon as play is no longer held back.
+    void UpdateObject() override;
 
     /// The random level after the list is completed: an index in 0..count-1 whose scene is in
     /// `randomLevelList`, other than `current` and not among `lastLevels`; the conditions are

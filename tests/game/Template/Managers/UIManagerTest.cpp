@@ -244,6 +244,12 @@ TEST_F(UIManagerTest, TheLockerHoldsThePlayerUntilReleased) {
     Ui().DisableLocker();
     EXPECT_FALSE(Shown("Locker UI"));
     EXPECT_FALSE(PlayerBastion().Locker());
+
+    PlayerBastion().SetLocker(true);
+    Ui().lockerUI->GetGameObject().SetActive(true);
+    app.Step();
+    EXPECT_FALSE(Shown("Locker UI")) << "nothing holds play back, so the lock goes by itself";
+    EXPECT_FALSE(PlayerBastion().Locker());
 }
 
 TEST_F(UIManagerTest, TheLevelLabelShowsTheCompletedLevels) {

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/Scenes/BattleCamera.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Template/Managers/BossLevelManager.h"
 #include "game/Template/Managers/GameManager.h"
@@ -49,12 +50,13 @@ void BattleLevelScene::Build(const std::string& sceneName,
     camera.GetTransform().SetPosition(settings.globalCameraOffcet + engine::Vector3(0.0f, 12.0f, -30.0f));
     camera.GetTransform().LookAt({0.0f, 2.0f, 0.0f});
     camera.AddComponent<engine::Camera>().fieldOfView = 55.0f;
+    Template::CameraFollow& follow = BattleCamera::Add(camera, settings);
 
     engine::GameObject& sun = engine::GameObject::Create("Directional Light");
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     manager.directionalLight = &sun.AddComponent<engine::Light>();
 
-    engine::GameObject::Create("Initer").AddComponent<Initer>();
+    engine::GameObject::Create("Initer").AddComponent<Initer>().startables.emplace_back(&follow);
 }
 
 }  // namespace Scenes

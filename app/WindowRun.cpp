@@ -22,7 +22,10 @@ int RunWindow(const AppOptions& options) {
     const bool capture = !options.screenshot.empty();
     int status = 0;
     auto last = std::chrono::steady_clock::now();
+    bool paused = false;
     for (int frame = 0; window.PumpEvents() && !engine.QuitRequested(); ++frame) {
+        // The pause hooks save progress before the system may end a backgrounded game.
+        if (window.Paused() != paused) engine.ApplicationPause(paused = window.Paused());
         const auto now = std::chrono::steady_clock::now();
         // A screenshot run steps a fixed time per frame, so one command always gives the same picture.
         engine.Frame(capture ? engine::Time::FixedDeltaTime()

@@ -235,6 +235,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["shadow_draw_calls"] = stats.shadowDrawCalls;
     state.counters["meshes_drawn"] = stats.meshesDrawn;
+    state.counters["shadow_casters"] = stats.shadowCasters;
     state.counters["particles"] = stats.particles;
     state.counters["triangles"] = stats.triangles;
     state.counters["cores"] = std::thread::hardware_concurrency();

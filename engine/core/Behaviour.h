@@ -24,6 +24,8 @@ public:
     bool IsActiveAndEnabled() const { return live; }
     /// Order among behaviour types: lower wakes and updates first (default 0).
     int ExecutionOrder() const { return order; }
+    /// Place in creation order; it orders behaviours of the same execution order.
+    std::uint64_t CreationSequence() const { return sequence; }
 
     /// Number of routines running for this behaviour (kept by the routine scheduler).
     int runningRoutines = 0;
@@ -59,7 +61,7 @@ private:
     bool enabled = true;
     bool awake = false;
     bool started = false;
-    bool live = false;          // OnEnable delivered and not yet OnDisable
+    bool live = false;           // OnEnable delivered and not yet OnDisable
     bool queuedForWake = false;  // waiting in a wake batch
     bool queuedForStart = false;
     std::uint8_t unusedHooks = 0;  // hooks found not overridden

@@ -13,9 +13,12 @@ namespace engine {
 namespace {
 Engine* current = nullptr;
 
+// Queues hold null where a behaviour was destroyed while waiting; those sort last.
 bool ByOrder(const Behaviour* a, const Behaviour* b) {
+    if (!a || !b) return a && !b;
+    // Creation order breaks ties, so wake and start orders never depend on heap addresses.
     return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
-                                                      : a < b;
+                                                      : a->CreationSequence() < b->CreationSequence();
 }
 }  // namespace
 
@@ -45,9 +48,13 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
-void Engine::MakeCurrent() { current = this; }
+void Engine::MakeCurrent() {
+    current = this;
+}
 
 void Engine::RunInPhase(Phase phase, EngineSystem& system) {
     phaseSystems[static_cast<size_t>(phase)].push_back(&system);
@@ -57,7 +64,9 @@ void Engine::RunPhase(Phase phase) {
     for (EngineSystem* system : phaseSystems[static_cast<size_t>(phase)]) system->RunPhase(phase);
 }
 
-void Engine::ReportMisuse(const std::string& message) { spdlog::error("engine: {}", message); }
+void Engine::ReportMisuse(const std::string& message) {
+    spdlog::error("engine: {}", message);
+}
 
 // ---- frame loop ------------------------------------------------------------
 
@@ -207,7 +216,9 @@ Scene& Engine::CreateScene(std::string name, int buildIndex) {
     return *scenes.back();
 }
 
-void Engine::SetBuildTarget(Scene* scene) { buildTarget = scene; }
+void Engine::SetBuildTarget(Scene* scene) {
+    buildTarget = scene;
+}
 
 void Engine::ActivateScene(Scene& scene) {
     active = &scene;
@@ -267,9 +278,13 @@ void Engine::ApplicationQuit() {
 
 // ---- destruction ---------------------------------------------------------------
 
-void Destroy(Object& object, float delay) { Engine::Current().Destroy(object, delay); }
+void Destroy(Object& object, float delay) {
+    Engine::Current().Destroy(object, delay);
+}
 
-void DontDestroyOnLoad(GameObject& object) { Engine::Current().DontDestroyOnLoad(object); }
+void DontDestroyOnLoad(GameObject& object) {
+    Engine::Current().DontDestroyOnLoad(object);
+}
 
 void Engine::Destroy(Object& object, float delay) {
     if (delay > 0.0f) {
@@ -331,7 +346,8 @@ void Engine::DestroyGameObjectNow(GameObject& root) {
     std::vector<GameObject*> doomed{&root};
     for (size_t i = 0; i < doomed.size(); ++i) {
         doomed[i]->destroyPending = true;
-        for (Transform* child : doomed[i]->GetTransform().Children()) doomed.push_back(&child->GetGameObject());
+        for (Transform* child : doomed[i]->GetTransform().Children())
+            doomed.push_back(&child->GetGameObject());
     }
     const auto eachBehaviour = [&doomed](auto&& fn) {
         for (GameObject* object : doomed) {

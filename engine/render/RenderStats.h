@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// What the last frame cost to draw. All zero with the null back end.
+/// What the last frame cost to draw. The GL counts (calls, triangles, particles) are zero
+/// with the null back end; the culling counts are kept by both.
 struct RenderStats {
     /// Draw commands sent, shadow pass included.
     int drawCalls = 0;
@@ -14,6 +15,8 @@ struct RenderStats {
     int meshesDrawn = 0;
     /// Mesh renderers a camera skipped because they were outside its view.
     int meshesCulled = 0;
+    /// Mesh renderers drawn into the shadow map, once per camera.
+    int shadowCasters = 0;
     /// Particles drawn.
     int particles = 0;
     /// Cameras that drew.

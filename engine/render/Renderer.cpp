@@ -4,7 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
@@ -93,10 +95,9 @@ void Renderer::PlanPass(Camera& camera) {
     PlanShadows(camera);
 
     const Frustum view = Frustum::FromMatrix(pass.projection * pass.view);
-    const Frustum shadowView = Frustum::FromMatrix(pass.lightViewProjection);
     for (MeshRenderer* renderer : world.meshRenderers) {
         if ((camera.cullingMask & (1u << renderer->GetGameObject().Layer())) == 0) continue;
-        Collect(*renderer, view, pass.shadows ? &shadowView : nullptr);
+        Collect(*renderer, view, pass.shadows ? &shadowCulling : nullptr);
     }
     std::sort(pass.opaque.begin(), pass.opaque.end(), detail::OpaqueOrder);
     std::sort(pass.transparent.begin(), pass.transparent.end(), detail::TransparentOrder);
@@ -113,9 +114,21 @@ void Renderer::PlanShadows(const Camera& camera) {
     pass.lightViewProjection = detail::FitShadow(camera.CameraToWorldMatrix(), camera.fieldOfView,
                                                  camera.Aspect(), camera.nearClipPlane, distance,
                                                  light->Direction(), quality.shadowMapSize, ShadowReachBack);
+    const Matrix4 slice = glm::perspectiveLH_NO(camera.fieldOfView * math::Deg2Rad, camera.Aspect(),
+                                                camera.nearClipPlane, distance);
+    shadowCulling = {Frustum::FromMatrix(pass.lightViewProjection), Frustum::FromMatrix(slice * pass.view),
+                     light->Direction() * ShadowReachBack};
 }
 
-void Renderer::Collect(MeshRenderer& renderer, const Frustum& view, const Frustum* shadowView) {
+bool Renderer::CastsInto(const Bounds& bounds, const ShadowCulling& shadows) {
+    if (!shadows.light.Intersects(bounds)) return false;
+    // The box around the caster and everywhere its shadow can fall.
+    const Vector3 low = glm::min(bounds.Min(), bounds.Min() + shadows.sweep);
+    const Vector3 high = glm::max(bounds.Max(), bounds.Max() + shadows.sweep);
+    return shadows.slice.Intersects(Bounds::FromMinMax(low, high));
+}
+
+void Renderer::Collect(MeshRenderer& renderer, const Frustum& view, const ShadowCulling* shadows) {
     const Mesh* mesh = renderer.MeshToDraw();
     if (!mesh || mesh->TriangleCount() == 0) return;
     const Material* material =
@@ -124,7 +137,10 @@ void Renderer::Collect(MeshRenderer& renderer, const Frustum& view, const Frustu
                           0.0f};
     const Bounds bounds = renderer.WorldBounds();
     const bool casts = renderer.castShadows && !material->transparent && material->shading != Shading::Unlit;
-    if (shadowView && casts && shadowView->Intersects(bounds)) pass.casters.push_back(item);
+    if (shadows && casts && CastsInto(bounds, *shadows)) {
+        pass.casters.push_back(item);
+        ++stats.shadowCasters;
+    }
     if (!view.Intersects(bounds)) {
         ++stats.meshesCulled;
         return;

@@ -64,8 +64,17 @@ private:
     void ChooseBackend();
     void OrderCameras();
     void PlanPass(Camera& camera);
+    /// What decides whether a renderer casts into this camera's shadow map: it lies in the
+    /// light's box, and its bounds swept along the light reach the shadowed part of the view.
+    struct ShadowCulling {
+        Frustum light;
+        Frustum slice;
+        Vector3 sweep;
+    };
+
     void PlanShadows(const Camera& camera);
-    void Collect(MeshRenderer& renderer, const Frustum& view, const Frustum* shadowView);
+    void Collect(MeshRenderer& renderer, const Frustum& view, const ShadowCulling* shadows);
+    static bool CastsInto(const Bounds& bounds, const ShadowCulling& shadows);
 
     detail::RenderWorld world;
     RenderState state;
@@ -74,6 +83,7 @@ private:
     void* context = nullptr;  // the GL context the back end was made for
     std::vector<Camera*> drawOrder;
     detail::CameraPass pass;
+    ShadowCulling shadowCulling;
     Material fallbackMaterial;
 };
 

@@ -101,9 +101,28 @@ bool Window::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) open = false;
+        TrackPause(event);
         SdlInput::Translate(event, drawable, scale);
     }
     return open;
+}
+
+void Window::TrackPause(const SDL_Event& event) {
+    // Phones send the background events; on the desktop a minimised window is the same moment.
+    switch (event.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            paused = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            paused = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) paused = true;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) paused = false;
+            break;
+        default:
+            break;
+    }
 }
 
 void Window::WaitForFrameSlot() {

@@ -2,6 +2,7 @@
 #include "engine/render/WindowSettings.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -27,16 +28,20 @@ public:
     bool SetVsync(bool on);
     /// True while frames wait for the display.
     bool Vsync() const { return vsync; }
+    /// True while the game is in the background (a phone app sent away, a minimised window).
+    bool Paused() const { return paused; }
     /// True when a display server is reachable (otherwise only the offscreen driver works).
     static bool DisplayAvailable();
 
 private:
     void RefreshScreen();
+    void TrackPause(const SDL_Event& event);
     void WaitForFrameSlot();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool vsync = false;
+    bool paused = false;
     double nextFrame = 0.0;  // seconds on the performance counter
 };
 

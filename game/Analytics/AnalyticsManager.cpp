@@ -18,7 +18,7 @@
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameManager.h"
-#include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Managers/UIManager.h"
 
 namespace Analytics {
 
@@ -326,9 +326,7 @@ void AnalyticsManager::StartPartnerSdks() {
 }
 
 void AnalyticsManager::ReleaseLevelLock() {
-    // The level UI's lock is the player bastion's aim lock.
-    Template::Managers::LevelManager* level = GameManager::CurrentLevel();
-    if (Kelmor_Game::Gameplay::Bastion* player = level ? level->Player() : nullptr) player->SetLocker(false);
+    if (Template::Managers::UIManager* ui = Template::Managers::UIManager::Instance()) ui->DisableLocker();
 }
 
 }  // namespace Analytics

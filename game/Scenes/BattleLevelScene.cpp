@@ -11,6 +11,7 @@
 #include "game/Audio/AudioContent.h"
 #include "game/Kelmor_Game/Env/EnviromentBuilder.h"
 #include "game/Localization/LocalizationContent.h"
+#include "game/Scenes/BattleCamera.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Template/Managers/BossLevelManager.h"
 #include "game/Template/Managers/GameManager.h"
@@ -52,12 +53,14 @@ void BattleLevelScene::Build(const std::string& sceneName,
     camera.GetTransform().SetPosition(settings.globalCameraOffcet + engine::Vector3(0.0f, 12.0f, -30.0f));
     camera.GetTransform().LookAt({0.0f, 2.0f, 0.0f});
     camera.AddComponent<engine::Camera>().fieldOfView = 55.0f;
+    Template::CameraFollow& follow = BattleCamera::Add(camera, settings);
 
     engine::GameObject& sun = engine::GameObject::Create("Directional Light");
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     manager.directionalLight = &sun.AddComponent<engine::Light>();
 
     Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();
+    initer.startables.emplace_back(&follow);
     initer.startables.emplace_back(&Kelmor_Game::Env::EnviromentBuilder::BuildShipped(settings.groundSize));
     Audio::AudioContent::AddManagers();
     Localization::LocalizationContent::AddManager();

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/SceneRegistry.h"
-#include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Loader/StartupScene.h"
 #include "game/Scenes/BattleLevelScene.h"
+#include "game/Scenes/LevelCanvasTemplate.h"
+#include "game/Scenes/ResultPreviewScenes.h"
 
 namespace Scenes {
 
@@ -24,7 +25,7 @@ std::vector<std::string> GameScenes::BattleLevelNames(const GameDataObject& game
 }
 
 void GameScenes::RegisterTemplates() {
-    Kelmor_Game::UI::PopupWindows::RegisterTemplates();
+    LevelCanvasTemplate::Register();
 }
 
 void GameScenes::RegisterAll() {
@@ -35,6 +36,9 @@ void GameScenes::RegisterAll() {
     for (const std::string& name : BattleLevelNames(*gameData)) {
         engine::SceneRegistry::Register(name, [name, gameData] { BattleLevelScene::Build(name, gameData); });
     }
+    // Registered after the levels, so the level list keeps the first build indices.
+    if (!gameData->main.levelList.empty())
+        ResultPreviewScenes::Register(gameData->main.levelList.front(), gameData);
 }
 
 }  // namespace Scenes

@@ -2,7 +2,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Gameplay/Trajectory.h"
 #include "game/Template/Managers/InitObject.h"
+#include "game/Template/Tweaks/Event.h"
 
 namespace Kelmor_Game::Gameplay {
 
@@ -10,20 +13,33 @@ namespace Kelmor_Game::Gameplay {
 /// starts with Init; CheckFinal looks for the end of the battle.
 class Bastion : public Template::Managers::InitObject {
 public:
-    /// Start of this bastion's turn: it has not shot yet.
+    /// The animation layer of the crew's victory celebration.
+    static constexpr int DanceLayer = 5;
+
+    /// Start of this bastion's turn: it has not shot yet, the preview is hidden and the coming
+    /// volley may pass the turn on.
     virtual void Init();
     /// Checks for the end of the battle; nothing in the base.
     virtual void CheckFinal() {}
-    /// Collects this bastion's crew when the battle starts (the crews arrive with the battle).
-    virtual void InitCrew() {}
+    /// Collects this bastion's crew when the battle starts.
+    virtual void InitCrew();
     /// Moves the aiming preview's start to the centre of the crew (the player's bastion does).
     virtual void MoveTrajectoryToCenter() {}
+    /// The victory celebration of the crew.
+    void PlayDance();
 
+    BastionMans* GetMans() const { return mans.Get(); }
+    /// The node of the preview, or nullptr.
+    engine::Transform* GetTrajectory() const;
     const engine::Vector3& GetTrajectoryOffcet() const { return trajectoryOffcet; }
     /// The aim lock: while set, the bastion neither takes input nor aims.
     bool Locker() const { return locker; }
     void SetLocker(bool value) { locker = value; }
 
+    /// The dotted preview of this bastion's shot.
+    engine::Handle<Trajectory> trajectory;
+    /// The crew.
+    engine::Handle<BastionMans> mans;
     /// The force currently aimed; it survives from one turn to the next.
     engine::Vector2 currentForce{0.0f};
     /// Start point of the aiming preview.
@@ -32,6 +48,13 @@ public:
     bool IsThrowed = true;
     /// The node under which the crew's figures stand.
     engine::Handle<engine::Transform> persons;
+    /// Raised by CheckFinal when the battle ends: true when the player won. The level UI
+    /// listens to show the win or lose screen.
+    static Template::Tweaks::Event<bool> OnBattleEnd;
+
+protected:
+    /// Ends the battle: raises OnBattleEnd and lets `winners` celebrate.
+    static void EndBattle(bool playerWon, Bastion* winners);
 
 private:
     bool locker = false;

@@ -4,8 +4,6 @@
 
 #include "engine/core/Find.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -18,7 +16,6 @@
 #include "game/Kelmor_Game/UI/UILanguageButton.h"
 #include "game/Kelmor_Game/UI/UIOnOffOption.h"
 #include "game/Localization/LocalizedText.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/Initer.h"
 
 namespace Kelmor_Game::UI {
@@ -238,24 +235,15 @@ WindowAnimations& PopupWindows::BuildNoConnectionWindow(RectTransform& canvas) {
     return Attach<WindowAnimations>(shell);
 }
 
-engine::GameObject& PopupWindows::BuildLevelCanvas() {
-    RectTransform& root = RectTransform::Create("Level Canvas");
-    root.GetGameObject().AddComponent<engine::Canvas>().sortingOrder = 10;
-    root.GetGameObject().AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
-    WindowAnimations& offline = BuildNoConnectionWindow(root);
-    BuildRateUsWindow(root);
-    BuildPrivacyWindow(root);
-    auto& checker = root.GetGameObject().AddComponent<InternetCheker>();
+void PopupWindows::AddTo(RectTransform& canvas) {
+    WindowAnimations& offline = BuildNoConnectionWindow(canvas);
+    BuildRateUsWindow(canvas);
+    BuildPrivacyWindow(canvas);
+    auto& checker = canvas.GetGameObject().AddComponent<InternetCheker>();
     checker.window = &offline;
     // The check is started by the scene's initialiser, after the scene's own objects.
     if (auto* initer = engine::FindObjectOfType<Template::Managers::Initer>())
         initer->startablescustom.push_back(&checker);
-    return root.GetGameObject();
-}
-
-void PopupWindows::RegisterTemplates() {
-    Scenes::Templates::Register(LevelCanvasTemplate,
-                                []() -> engine::GameObject& { return BuildLevelCanvas(); });
 }
 
 }  // namespace Kelmor_Game::UI

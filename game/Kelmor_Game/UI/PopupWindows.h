@@ -11,13 +11,9 @@ class PrivacyWindowAnimations;
 class RateUsWindow;
 class WindowAnimations;
 
-/// The pop-up panels of the level canvas, built in the game's look, and the level canvas
-/// template ("LevelCanvas") that carries them with the connectivity check.
+/// The pop-up panels of the level canvas, built in the game's look.
 class PopupWindows {
 public:
-    /// The template name of the level canvas.
-    static constexpr const char* LevelCanvasTemplate = "LevelCanvas";
-
     /// The privacy notice, which is also the options panel: policy link, sound, vibration
     /// and language options, and the accept button.
     static PrivacyWindowAnimations& BuildPrivacyWindow(engine::RectTransform& canvas);
@@ -25,10 +21,9 @@ public:
     static RateUsWindow& BuildRateUsWindow(engine::RectTransform& canvas);
     /// The blocking notice shown while there is no network connection.
     static WindowAnimations& BuildNoConnectionWindow(engine::RectTransform& canvas);
-    /// The level canvas: a screen canvas with the three panels and the connectivity check.
-    static engine::GameObject& BuildLevelCanvas();
-    /// Registers the level canvas template.
-    static void RegisterTemplates();
+    /// Adds the three panels to a level canvas, over what it already shows, with the
+    /// connectivity check that joins the scene's initialiser.
+    static void AddTo(engine::RectTransform& canvas);
 };
 
 }  // namespace Kelmor_Game::UI

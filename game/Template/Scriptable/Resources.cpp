@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <map>
 
+#include "engine/platform/ContentFolder.h"
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
@@ -44,9 +44,7 @@ void Report(const DataProblems& problems, DataProblems* sink) {
 
 std::filesystem::path Resources::Root() {
     if (!State().root.empty()) return State().root;
-    if (const char* fromEnvironment = std::getenv("TOLVENAR_DATA_DIR"); fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    return TOLVENAR_CONTENT_DIR;
+    return engine::ContentFolder::Path();
 }
 
 void Resources::SetRoot(const std::filesystem::path& root) {

@@ -19,7 +19,7 @@ class AbstractSavesDataObject;
 /// once per run and shared; so is the store each backend kind ("json", "prefs") makes.
 class Resources {
 public:
-    /// The content folder: TOLVENAR_DATA_DIR when set, else the data/ folder of the build's sources.
+    /// The content folder: the one SetRoot chose, else engine::ContentFolder.
     static std::filesystem::path Root();
     /// Uses another content folder (tools and tests); empty goes back to the default.
     static void SetRoot(const std::filesystem::path& root);

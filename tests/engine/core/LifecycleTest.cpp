@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -57,9 +59,9 @@ TEST_F(LifecycleTest, ExecutionOrderWinsOverCreationOrderInASpawn) {
         EXPECT_TRUE(journal.empty()) << "a spawn wakes only when it is complete";
     }
     app.Step();
-    EXPECT_EQ(journal, (Journal{"early:Awake", "early:OnEnable", "late:Awake", "late:OnEnable", "early:Start",
-                                "late:Start", "early:Update", "late:Update", "early:LateUpdate",
-                                "late:LateUpdate"}));
+    EXPECT_EQ(journal,
+              (Journal{"early:Awake", "early:OnEnable", "late:Awake", "late:OnEnable", "early:Start",
+                       "late:Start", "early:Update", "late:Update", "early:LateUpdate", "late:LateUpdate"}));
     engine::ExecutionOrder::Set<EarlyRecorder>(0);
 }
 
@@ -109,7 +111,8 @@ TEST_F(LifecycleTest, ObjectsCreatedInsideHooksAreSafe) {
     struct Spawner : engine::Behaviour {
         Journal* journal = nullptr;
         void Update() override {
-            GameObject::Create("spawned").AddComponent<HookRecorder>(*journal, "spawned").recordFrames = false;
+            GameObject::Create("spawned").AddComponent<HookRecorder>(*journal, "spawned").recordFrames =
+                false;
             engine::Destroy(GetGameObject());
         }
     };
@@ -117,6 +120,26 @@ TEST_F(LifecycleTest, ObjectsCreatedInsideHooksAreSafe) {
     app.Step(3);
     EXPECT_EQ(journal, (Journal{"spawned:Awake", "spawned:OnEnable", "spawned:Start"}));
     EXPECT_EQ(GameObject::Find("spawner"), nullptr);
+}
+
+TEST_F(LifecycleTest, AnObjectDestroyedBeforeItsStartNeverStartsAndSparesTheOthers) {
+    // Spawned in an Update, they wait for the next frame's Start; the doomed one is gone by then.
+    struct Spawner : engine::Behaviour {
+        Journal* journal = nullptr;
+        void Update() override {
+            for (const char* name : {"first", "doomed", "last"}) {
+                GameObject::Create(name).AddComponent<HookRecorder>(*journal, name).recordFrames = false;
+            }
+            engine::Destroy(*GameObject::Find("doomed"));
+            engine::Destroy(GetGameObject());
+        }
+    };
+    GameObject::Create("spawner").AddComponent<Spawner>().journal = &journal;
+    app.Step(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "doomed:Start"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "doomed:OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "first:Start"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "last:Start"), 1);
 }
 
 TEST_F(LifecycleTest, TagsLayersAndLookups) {

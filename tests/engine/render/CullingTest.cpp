@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/TestApp.h"
@@ -111,4 +113,32 @@ TEST_F(CullingTest, CamerasDrawInOrderAndATextureCameraOnlyWhenAsked) {
     filming.Render();
     EXPECT_EQ(StepAndStats().cameras, 2) << "Render() draws a disabled camera once";
     EXPECT_EQ(StepAndStats().cameras, 1) << "... and only once";
+}
+
+TEST_F(CullingTest, OnlyCastersWhoseShadowCanReachTheViewFillTheShadowMap) {
+    GameObject& sun = GameObject::Create("sun");
+    sun.AddComponent<engine::Light>();
+    engine::MeshRenderer& inView = Box({0.0f, 0.0f, 10.0f});
+    engine::MeshRenderer& leftOfView = Box({-25.0f, 0.0f, 20.0f});
+    const struct {
+        const char* light;
+        float yaw;
+        int casters;
+    } cases[] = {
+        {"towards the view: the left box's shadow falls into it", 90.0f, 2},
+        {"away from the view: the left box's shadow falls outside", -90.0f, 1},
+    };
+    for (const auto& c : cases) {
+        sun.GetTransform().SetEulerAngles({20.0f, c.yaw, 0.0f});
+        EXPECT_EQ(StepAndStats().shadowCasters, c.casters) << c.light;
+    }
+    EXPECT_EQ(engine::Renderer::Get().Stats().meshesDrawn, 1)
+        << "the left box itself stays out of the picture";
+
+    inView.castShadows = false;
+    EXPECT_EQ(StepAndStats().shadowCasters, 0) << "a renderer can be kept out of the shadow map";
+    leftOfView.castShadows = false;
+    engine::QualitySettings::SetShadowDistance(0.0f);
+    inView.castShadows = true;
+    EXPECT_EQ(StepAndStats().shadowCasters, 0) << "no shadows at a shadow distance of 0";
 }

@@ -1,4 +1,5 @@
 // Drawing through SDL's offscreen driver and Mesa: real pixels, no display needed.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,9 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -196,4 +199,62 @@ TEST_F(DrawingTest, ShaderProgramsReportTheirErrorsAndTexturesReachGl) {
     EXPECT_NE(name, 0u);
     picture.SetPixel(0, 0, Colors::Blue);
     EXPECT_EQ(engine::GlTexture::Of(picture), name) << "a change uploads into the same texture";
+}
+
+TEST_F(DrawingTest, TransparentSurfacesAndEffectsBlendOverWhatIsBehind) {
+    Place(box, Colors::Red, Shading::Unlit, {0.0f, 0.0f, 6.0f});
+    engine::MeshRenderer& glass =
+        Place(box, Colors::WithAlpha(Colors::White, 0.5f), Shading::Unlit, {0.0f, 0.0f, 3.0f});
+    glass.SharedMaterial()->transparent = true;
+    glass.GetTransform().SetLocalScale({0.2f, 0.2f, 0.2f});
+
+    GameObject& aim = GameObject::Create("aim");
+    auto& line = aim.AddComponent<engine::LineRenderer>();
+    const Vector3 points[] = {{-2.0f, -1.0f, 5.0f}, {2.0f, -1.0f, 5.0f}};
+    line.SetPositions(points);
+    line.startWidth = line.endWidth = 0.2f;
+    line.startColor = line.endColor = Colors::Green;
+
+    GameObject& puff = GameObject::Create("puff");
+    puff.GetTransform().SetPosition({0.0f, 1.0f, 5.0f});
+    auto& particles = puff.AddComponent<engine::ParticleSystem>();
+    particles.Stop();
+    particles.startSpeed = 0.0f;
+    particles.startSize = 0.6f;
+    particles.startColor = Colors::Yellow;
+    particles.shape.radius = 0.0f;
+    particles.Emit(1);
+
+    app.Step();
+    const Color blended = PixelAt({0.0f, 0.0f, 2.8f});
+    EXPECT_NEAR(blended.x, 1.0f, 0.02f) << "half white over red";
+    EXPECT_NEAR(blended.y, 0.5f, 0.02f);
+    EXPECT_EQ(PixelAt({0.0f, -1.0f, 5.0f}), Colors::Green) << "the line";
+    const Color dot = PixelAt({0.0f, 1.0f, 5.0f});
+    EXPECT_NEAR(dot.x, Colors::Yellow.x, 0.02f) << "the middle of a round particle is solid";
+    EXPECT_NEAR(dot.z, Colors::Yellow.z, 0.02f);
+    EXPECT_NE(PixelAt({0.29f, 1.29f, 5.0f}), Colors::Yellow) << "its corners are faded out";
+    EXPECT_EQ(engine::Renderer::Get().Stats().particles, 1);
+}
+
+TEST_F(DrawingTest, TheWindowReportsBeingSentToTheBackgroundAndBack) {
+    struct Case {
+        Uint32 type;
+        Uint8 windowEvent;
+        bool paused;
+    };
+    const Case cases[] = {
+        {SDL_APP_WILLENTERBACKGROUND, 0, true},
+        {SDL_APP_DIDENTERFOREGROUND, 0, false},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = c.type;
+        event.window.event = c.windowEvent;
+        SDL_PushEvent(&event);
+        window.PumpEvents();
+        EXPECT_EQ(window.Paused(), c.paused) << "event " << c.type << "/" << int(c.windowEvent);
+    }
 }

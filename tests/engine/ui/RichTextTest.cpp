@@ -14,7 +14,9 @@ std::string Shape(const std::vector<TextElement>& elements) {
     std::string out;
     for (const TextElement& e : elements) {
         if (e.kind == Kind::Sprite) {
-            out += "[" + std::to_string(e.sprite) + "]";
+            out += '[';
+            out += std::to_string(e.sprite);
+            out += ']';
         } else if (e.kind == Kind::LineBreak) {
             out += "|";
         } else if (e.codepoint < 0x80) {

@@ -17,11 +17,15 @@
 #include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
 #include "engine/testing/TestApp.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -35,8 +39,15 @@ protected:
         gameData->name = "TestData";
         gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
         gameData->main.levelList = {"L0"};
-        gameData->main.canvas = Kelmor_Game::UI::PopupWindows::LevelCanvasTemplate;
-        Kelmor_Game::UI::PopupWindows::RegisterTemplates();
+        // A canvas with only the pop-up windows, so the tests see them without the level screens.
+        gameData->main.canvas = "Window Canvas";
+        Scenes::Templates::Register("Window Canvas", []() -> engine::GameObject& {
+            engine::RectTransform& root = engine::RectTransform::Create("Level Canvas");
+            root.GetGameObject().AddComponent<engine::Canvas>();
+            root.GetGameObject().AddComponent<engine::CanvasScaler>();
+            Kelmor_Game::UI::PopupWindows::AddTo(root);
+            return root.GetGameObject();
+        });
         Analytics::ServicesSettings settings;
         settings.androidRewardedAdUnitId = "0123456789abcdef";
         settings.privacyPolicyUrl = "https://tolvenar.example/privacy";

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace engine::figures {
+
+/// Keeps a bow's string taut between the limb tips and the nock point. The nock
+/// follows the drawing hand whenever that hand is behind the string and close to its
+/// line, so the string comes back with the hand; otherwise it stays where the bow's own
+/// animation puts it.
+class BowString : public Behaviour {
+public:
+    Handle<Transform> upperTip;
+    Handle<Transform> lowerTip;
+    Handle<Transform> nock;
+    /// Thin pieces stretched from each tip to the nock (unit length along +Y).
+    Handle<Transform> upperString;
+    Handle<Transform> lowerString;
+    /// The hand that draws; may be empty.
+    Handle<Transform> drawHand;
+    /// How far from the string's line the hand may be and still hold it.
+    float grip = 0.16f;
+    /// Furthest the string stretches back.
+    float maxDraw = 0.65f;
+
+    /// Lays the string out now.
+    void Stretch();
+
+protected:
+    void LateUpdate() override { Stretch(); }
+
+private:
+    void Span(Transform& piece, const Vector3& from, const Vector3& to) const;
+};
+
+}  // namespace engine::figures

@@ -1,0 +1,22 @@
+#include "engine/physics/internal/PairFilter.h"
+
+#include "engine/physics/internal/BulletLinks.h"
+
+namespace engine::bullet {
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
+        return false;
+    }
+    const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (first->isStaticObject() && second->isStaticObject()) return false;
+    const Rigidbody* firstBody = Links::BodyOf(first);
+    if (firstBody && firstBody == Links::BodyOf(second)) return false;
+    const bool senses = !first->hasContactResponse() || !second->hasContactResponse();
+    const bool moves = !first->isStaticOrKinematicObject() || !second->isStaticOrKinematicObject();
+    return senses || moves;
+}
+
+}  // namespace engine::bullet

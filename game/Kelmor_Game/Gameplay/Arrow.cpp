@@ -1,0 +1,215 @@
+#include "game/Kelmor_Game/Gameplay/Arrow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "game/Kelmor_Game/ArrowsRemovePool.h"
+#include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/Bastion.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Kelmor_Game::Gameplay {
+
+using Template::Managers::GameManager;
+using Template::Managers::LevelManager;
+using Template::Scriptable::Prefs;
+
+namespace {
+constexpr int waterLayer = 4;
+
+float SignOf(float value) {
+    return value < 0.0f ? -1.0f : 1.0f;
+}
+
+void AddToCounter(Prefs key) {
+    if (GameManager::GameData && GameManager::GameData->main.saves)
+        GameManager::GameData->main.saves->AddToPref(key, 1);
+}
+}  // namespace
+
+void Arrow::Awake() {
+    SubscribeUpdateObject();
+}
+
+void Arrow::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
+    ParentUnpack();
+    GetGameObject().SetActive(true);
+    if (engine::Rigidbody* body = rb.Get())
+        body->AddForce({force.x, force.y, 0.0f}, engine::ForceMode::Impulse);
+    sender = arrowSender;
+    if (isEnemy) ForEnemyChanges();
+}
+
+void Arrow::ForEnemyChanges() {
+    if (engine::MeshRenderer* model = renderer.Get()) model->SetSharedMaterial(enemyMat);
+}
+
+void Arrow::UpdateObject() {
+    if (!actived || !IsActiveAndEnabled()) return;
+    engine::Transform& node = GetGameObject().GetTransform();
+    engine::Vector3 position = node.Position();
+    position.z += (targetZ - position.z) * std::clamp(sideSpeed * engine::Time::DeltaTime(), 0.0f, 1.0f);
+    node.SetPosition(position);
+    UpdateAnimation(true);
+    if (position.y < FloorOfWorld) {
+        actived = false;
+        RaiseEnd();
+        engine::Destroy(GetGameObject());
+    }
+}
+
+void Arrow::UpdateAnimation(bool rotateForward) {
+    const engine::Rigidbody* body = rb.Get();
+    if (!body) return;
+    const engine::Vector3 v = body->Velocity();
+    const float angle = glm::degrees(std::atan2(v.x, -v.y)) - 90.0f;
+    GetGameObject().GetTransform().SetEulerAngles({0.0f, 0.0f, angle});
+    if (rotateForward) {
+        if (engine::MeshRenderer* model = renderer.Get())
+            model->GetGameObject().GetTransform().Rotate({0.0f, 0.0f, 360.0f * engine::Time::DeltaTime()});
+    }
+}
+
+void Arrow::OnTriggerEnter(engine::Collider& other) {
+    OnTouch(other);
+}
+
+void Arrow::OnTouch(engine::Collider& other) {
+    if (!actived) return;
+    if (other.IsTrigger()) {
+        OnWaterTouch(other);
+        return;
+    }
+    if (OnKeyTouch(other)) return;
+    CreateHolder(other);
+    ManHit(other);
+    if (engine::TrailRenderer* trailRenderer = trail.Get()) trailRenderer->emitting = false;
+    DisableArrow();
+}
+
+void Arrow::OnWaterTouch(engine::Collider& other) {
+    const LevelManager* level = GameManager::CurrentLevel();
+    engine::GameObject* splash = water.Get();
+    if (!level || !level->water || !splash || other.GetGameObject().Layer() != waterLayer) return;
+    engine::Transform& effect = splash->GetTransform();
+    const engine::Vector3 own = GetGameObject().GetTransform().Position();
+    effect.SetParent(nullptr);
+    effect.SetPositionAndRotation({own.x, other.GetGameObject().GetTransform().Position().y, own.z},
+                                  engine::math::Identity());
+    splash->SetActive(true);
+    water = nullptr;
+}
+
+bool Arrow::OnKeyTouch(engine::Collider& /*other*/) {
+    // Key balloons arrive with the key generator; until a level has one nothing is a key.
+    return false;
+}
+
+void Arrow::CreateHolder(engine::Collider& other) {
+    engine::GameObject& holder = engine::GameObject::Create(std::string(HolderName));
+    holder.GetTransform().SetParent(&other.GetGameObject().GetTransform(), false);
+    holder.GetTransform().SetPosition(GetGameObject().GetTransform().Position());
+    GetGameObject().GetTransform().SetParent(&holder.GetTransform());
+}
+
+void Arrow::ManHit(engine::Collider& other) {
+    ArrowmanData* archer = other.GetGameObject().GetComponentInParent<ArrowmanData>();
+    if (!archer) {
+        OnBalloonHit(other);
+        return;
+    }
+    if (!archer->isDead) {
+        if (engine::GameObject* effect = blood.Get()) effect->SetActive(true);
+    }
+    bool isEnemy = false;
+    if (const Arrowman* figure = archer->GetMan()) {
+        const BastionMans* crew = figure->GetMans();
+        LevelManager* level = GameManager::CurrentLevel();
+        isEnemy = crew && level && crew->GetBastion() && crew->GetBastion() == level->Enemy();
+    }
+    const int factor = OnHeadshot(other, *archer, isEnemy, 1);
+    OnDamage(*archer, isEnemy, factor);
+}
+
+void Arrow::OnBalloonHit(engine::Collider& /*other*/) {
+    // Balloons arrive with their own module; nothing else is popped.
+}
+
+int Arrow::OnHeadshot(engine::Collider& other, ArrowmanData& archer, bool isEnemy, int factor) {
+    if (!other.GetGameObject().CompareTag("Head") || archer.isDead || !isEnemy) return factor;
+    AddToCounter(Prefs::HeadShotsCount);
+    if (engine::GameObject* effect = bloodHead.Get()) effect->SetActive(true);
+    return 2;
+}
+
+void Arrow::OnDamage(ArrowmanData& archer, bool isEnemy, int factor) {
+    if (!archer.TakeDamage(factor * damage)) return;
+    const engine::Rigidbody* body = rb.Get();
+    const float vx = body ? body->Velocity().x : 0.0f;
+    if (Arrowman* figure = archer.GetMan()) figure->Death({10.0f * SignOf(vx), -10.0f});
+    if (isEnemy) AfterEnemyDeath(archer);
+}
+
+void Arrow::AfterEnemyDeath(ArrowmanData& archer) {
+    if (archer.isOnHorse) AddToCounter(Prefs::HorsesKilled);
+}
+
+void Arrow::DisableArrow() {
+    ArrowDisableOff();
+    ArrowEnding();
+}
+
+void Arrow::ArrowDisableOff() {
+    GetGameObject().SetLayer(SpentLayer);
+    if (engine::Animation* player = animation.Get()) player->Play("ArrowGround");
+    if (engine::Rigidbody* body = rb.Get()) {
+        body->SetVelocity(engine::Vector3(0.0f));
+        engine::Destroy(*body);
+    }
+    if (engine::Collider* hit = collider.Get()) hit->SetEnabled(false);
+    SetEnabled(false);
+}
+
+bool Arrow::SenderIsPlayers() const {
+    const Arrowman* man = sender.Get();
+    const BastionMans* crew = man ? man->GetMans() : nullptr;
+    const LevelManager* level = GameManager::CurrentLevel();
+    return crew && level && crew->GetBastion() && crew->GetBastion() == level->Player();
+}
+
+void Arrow::ArrowEnding() {
+    actived = false;
+    if (CameraShake* shake = CameraShake::Instance())
+        shake->Shake(SenderIsPlayers() ? enemyShake : playerShake);
+    if (ArrowsRemovePool* spent = ArrowsRemovePool::Instance()) spent->AddArrow(*this);
+    RaiseEnd();
+}
+
+void Arrow::RaiseEnd() {
+    if (ended) return;
+    ended = true;
+    OnEnd.Run(this);
+}
+
+BastionMans* Arrow::GetMans() const {
+    LevelManager* level = GameManager::CurrentLevel();
+    if (!level) return nullptr;
+    Bastion* target = SenderIsPlayers() ? level->Enemy() : level->Player();
+    return target ? target->GetMans() : nullptr;
+}
+
+bool Arrow::CompareSender(const Arrowman& man) const {
+    return sender.Get() == &man;
+}
+
+void Arrow::ParentUnpack() {
+    GetGameObject().GetTransform().SetParent(nullptr);
+}
+
+}  // namespace Kelmor_Game::Gameplay

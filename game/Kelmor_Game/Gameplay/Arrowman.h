@@ -1,0 +1,74 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/figures/Ragdoll.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Template/Tweaks/Event.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Kelmor_Game {
+class BastionMans;
+class BulletSelector;
+}  // namespace Kelmor_Game
+
+namespace Kelmor_Game::Gameplay {
+
+class Arrow;
+class ArrowmanData;
+
+/// The figure of one archer: it launches the crew's projectiles, flinches when hurt and
+/// falls as a ragdoll when it dies.
+class Arrowman : public engine::Behaviour {
+public:
+    /// Finds its crew, bones and projectile choice; a second call does nothing.
+    void Init();
+    /// Launches one projectile of the crew's kind with `force` from 2 units above the archer;
+    /// with a target it slides to the target's depth.
+    Arrow* ThrowArrow(engine::Vector2 force, const engine::Transform* target, bool isEnemy);
+    /// Kills the unit and lets it fall as a ragdoll pushed by `deathForce`; only once.
+    void Death(engine::Vector2 deathForce);
+    /// Death with the game data's event push.
+    void Death();
+    /// The hit flinch.
+    void DamageAnim();
+    /// Greys the figure out.
+    void ChangeColor();
+    /// The crew's selected bullet id (0 without a selector).
+    int SelectedBullet() const;
+    BastionMans* GetMans() const;
+    bool IsDeath() const { return death; }
+    bool Inited() const { return inited; }
+
+    /// The ragdoll's bodies.
+    std::vector<engine::Handle<engine::Rigidbody>> bones;
+    /// Effect switched on at death.
+    engine::Handle<engine::GameObject> particles;
+    /// The crew's projectile choice.
+    engine::Handle<BulletSelector> bullets;
+    engine::Handle<engine::Animator> animator;
+    engine::Handle<engine::figures::Ragdoll> ragdollBody;
+    engine::Handle<ArrowmanData> data;
+    /// Every renderer of the figure, greyed at death.
+    std::vector<engine::Handle<engine::MeshRenderer>> renderers;
+    /// Weapon animation set.
+    int animations = 0;
+    /// Initialised by its crew without being asked (player's archers on the board).
+    bool autoInit = true;
+    /// Raised when Init has found the crew.
+    Template::Tweaks::Event<> OnInit;
+
+private:
+    engine::Handle<BastionMans> mans;
+    bool death = false;
+    bool inited = false;
+};
+
+}  // namespace Kelmor_Game::Gameplay

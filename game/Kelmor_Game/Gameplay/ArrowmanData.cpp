@@ -1,0 +1,74 @@
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Template/Managers/GameManager.h"
+
+namespace Kelmor_Game::Gameplay {
+
+using Template::Managers::GameManager;
+
+void ArrowmanData::Awake() {
+    man = GetGameObject().GetComponent<Arrowman>();
+}
+
+Arrowman* ArrowmanData::GetMan() const {
+    return man.Get();
+}
+
+bool ArrowmanData::TakeDamage(int damage) {
+    if (isDead || godMode) return false;
+    health -= damage;
+    if (health > 0) {
+        if (Arrowman* figure = man.Get()) figure->DamageAnim();
+        RemoveWear();
+        return false;
+    }
+    isDead = true;
+    if (Arrowman* figure = man.Get()) figure->ChangeColor();
+    if (GameManager::GameData && GameManager::GameData->main.saves)
+        GameManager::GameData->main.saves->AddToPref(Template::Scriptable::Prefs::EnemyKilled, 1);
+    OnDeath.Run();
+    return true;
+}
+
+void ArrowmanData::AddToAll(float addToArrows, float addToHealth) {
+    // nearbyint rounds halves to even under the default rounding mode.
+    health = static_cast<int>(std::nearbyint(static_cast<float>(health) + addToHealth));
+    arrowsCount = static_cast<int>(std::nearbyint(static_cast<float>(arrowsCount) + addToArrows));
+}
+
+int ArrowmanData::GetArrows() const {
+    const Arrowman* figure = man.Get();
+    return figure && figure->SelectedBullet() == SelectedBullet::BombID ? bombsCount : arrowsCount;
+}
+
+int ArrowmanData::GetPower(bool addBonus) const {
+    const auto& gameData = GameManager::GameData;
+    return power + (addBonus && gameData ? gameData->afterGameOptions.powerBonus : 0);
+}
+
+void ArrowmanData::RemoveWear() {
+    if (wear.empty()) return;
+    Wear& front = wear.front();
+    engine::GameObject* piece = front.mesh.Get();
+    if (!piece) {
+        wear.erase(wear.begin());
+        return;
+    }
+    if (--front.health > 0) return;
+    engine::Transform& self = GetGameObject().GetTransform();
+    piece->GetTransform().SetParent(nullptr);
+    engine::Rigidbody& body = piece->AddComponent<engine::Rigidbody>();
+    body.AddForce(10.0f * self.Up() - 10.0f * self.Right(), engine::ForceMode::Impulse);
+    body.AddForce(engine::Random::InsideUnitSphere() * 10.0f, engine::ForceMode::Impulse);
+    body.AddTorque(engine::Random::InsideUnitSphere() * 10.0f, engine::ForceMode::Impulse);
+    front.OnDestroy.Run();
+    wear.erase(wear.begin());
+}
+
+}  // namespace Kelmor_Game::Gameplay

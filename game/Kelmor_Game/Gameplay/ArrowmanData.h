@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "game/Kelmor_Game/Gameplay/Wear.h"
+#include "game/Template/Tweaks/Event.h"
+
+namespace Kelmor_Game::Gameplay {
+
+class Arrowman;
+
+/// The record of one archer: level, health, projectiles per shot, weapon type, power and the
+/// pieces it wears.
+class ArrowmanData : public engine::Behaviour {
+public:
+    /// Takes `damage` health; true when this hit killed the unit. A dead or god-mode unit
+    /// takes nothing.
+    bool TakeDamage(int damage);
+    /// Adds to health and projectiles per shot, each rounded to the nearest integer, halves to even.
+    void AddToAll(float addToArrows, float addToHealth);
+    /// Projectiles per shot for the crew's selected kind (bombs or the standard projectile).
+    int GetArrows() const;
+    /// Strength shown by the power counter, with the after-game bonus when `addBonus`.
+    int GetPower(bool addBonus) const;
+    int GetWeaponType() const { return standardWeapon; }
+    Arrowman* GetMan() const;
+    int Health() const { return health; }
+    /// Wears the front piece: one hit off its health, and it falls off at zero.
+    void RemoveWear();
+
+    int health = 3;
+    /// Projectiles per shot with the standard projectile.
+    int arrowsCount = 1;
+    /// Weapon type: the index of the projectile template within a bullet id.
+    int standardWeapon = 0;
+    /// Bombs per shot when the bomb is selected.
+    int bombsCount = 1;
+    int power = 1;
+    /// Breakable pieces, worn off front to back.
+    std::vector<Wear> wear;
+    /// Takes no damage.
+    bool godMode = false;
+    /// Unit level, 1 the lowest.
+    int level = 1;
+    /// Merge board cell of the unit.
+    glm::ivec2 pos{0};
+    /// The figure on the same object.
+    engine::Handle<Arrowman> man;
+    bool isDead = false;
+    /// A horseman.
+    bool isOnHorse = false;
+    /// Raised once when the unit dies by damage.
+    Template::Tweaks::Event<> OnDeath;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Kelmor_Game::Gameplay

@@ -1,0 +1,44 @@
+#pragma once
+#include <deque>
+#include <map>
+
+#include "engine/core/Handle.h"
+#include "game/Template/Managers/InitObject.h"
+
+namespace Kelmor_Game {
+class SelectedBullet;
+}
+
+namespace Kelmor_Game::Gameplay {
+
+class Arrow;
+
+/// Projectiles spawned when the level starts, by bullet id and weapon type, so a volley
+/// spawns nothing. They are never given back: spent ones go to ArrowsRemovePool.
+class ArrowsPool : public Template::Managers::InitObject {
+public:
+    /// The level's pool, set when it starts.
+    static ArrowsPool* Instance() { return instance.Get(); }
+    /// Spawns `arrowsCount` projectiles of every kind of the table.
+    void StartObject() override;
+    /// A ready projectile of (`selectedID`, `type`); an unknown type uses type 0 and an
+    /// exhausted list spawns a new one.
+    Arrow* GetArrow(int selectedID, int type);
+    /// Spawns a new projectile of (`id`, `type`) under the pool.
+    Arrow* CreateArrow(int id, int type);
+    /// Projectiles ready for (`id`, `type`).
+    int ReadyCount(int id, int type) const;
+
+    /// The projectile table (the scene's SelectedBullet when not set).
+    engine::Handle<SelectedBullet> bullets;
+    /// Projectiles spawned in advance per bullet id and weapon type.
+    int arrowsCount = 15;
+
+private:
+    SelectedBullet* Table();
+
+    std::map<int, std::map<int, std::deque<engine::Handle<Arrow>>>> pool;
+    static engine::Handle<ArrowsPool> instance;
+};
+
+}  // namespace Kelmor_Game::Gameplay

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "engine/figures/ArcherFigure.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/TestApp.h"
+
+namespace {
+
+using engine::Vector3;
+
+TEST(RagdollTest, AKilledArcherFallsInOnePieceAndComesToRest) {
+    engine::TestApp app;
+    engine::GameObject::Create("Ground").AddComponent<engine::BoxCollider>(Vector3(40.0f, 1.0f, 40.0f),
+                                                                           Vector3(0.0f, -0.5f, 0.0f));
+    engine::figures::ArcherParts archer =
+        engine::figures::ArcherFigure::Build({engine::figures::Team::Enemy, 5});
+    app.StepSeconds(0.5f);
+    for (engine::Rigidbody* body : archer.body.bodies)
+        EXPECT_TRUE(body->IsKinematic()) << "kinematic while alive";
+
+    archer.animator->SetEnabled(false);
+    archer.body.ragdoll->SetLimp(true);
+    for (engine::Rigidbody* body : archer.body.bodies) {
+        body->AddForce(Vector3(3.0f, 2.0f, 0.0f) * body->Mass(), engine::ForceMode::Impulse);
+    }
+    app.StepSeconds(4.0f);
+    const Vector3 hips = archer.bones.hips->Position();
+    EXPECT_LT(hips.y, 0.5f) << "the body lies on the ground";
+    EXPECT_GT(hips.y, 0.0f) << "and not under it";
+    EXPECT_GT(hips.x, 0.3f) << "thrown the way it was pushed";
+    for (const auto& joint : archer.body.ragdoll->Joints()) {
+        const Vector3 anchor = joint.parent->GetTransform().TransformPoint(joint.anchor);
+        EXPECT_LT(glm::length(joint.child->GetTransform().Position() - anchor), 0.08f)
+            << joint.child->Name() << " stays on " << joint.parent->Name();
+    }
+}
+
+}  // namespace

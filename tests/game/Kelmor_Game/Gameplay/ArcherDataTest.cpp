@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "tests/game/Kelmor_Game/BattleFixture.h"
+
+namespace battletest {
+namespace {
+
+using Kelmor_Game::Gameplay::ArrowmanData;
+using Kelmor_Game::Gameplay::Wear;
+
+TEST(ArcherRecord, AddToAllRoundsHalvesToEven) {
+    struct Case {
+        int health, arrows;
+        float addHealth, addArrows;
+        int healthAfter, arrowsAfter;
+    };
+    const Case cases[] = {
+        {3, 1, 0.5f, 0.5f, 4, 2},  // 3.5 -> 4, 1.5 -> 2
+        {2, 2, 0.5f, 0.5f, 2, 2},  // 2.5 -> 2, 2.5 -> 2
+        {5, 3, 1.4f, -0.6f, 6, 2},
+        {1, 1, 2.6f, 1.5f, 4, 2},  // 3.6 -> 4, 2.5 -> 2
+    };
+    engine::TestApp app;
+    for (const Case& c : cases) {
+        ArrowmanData& data = engine::GameObject::Create("Unit").AddComponent<ArrowmanData>();
+        data.health = c.health;
+        data.arrowsCount = c.arrows;
+        data.AddToAll(c.addArrows, c.addHealth);
+        EXPECT_EQ(data.health, c.healthAfter) << c.health << " + " << c.addHealth;
+        EXPECT_EQ(data.arrowsCount, c.arrowsAfter) << c.arrows << " + " << c.addArrows;
+    }
+}
+
+TEST_F(BattleFixture, WearAbsorbsNonLethalHitsAndFallsOffFrontFirst) {
+    ArrowmanData& archer = AddArcher(*enemy, {15.0f, 0.0f, 0.0f}, 10);
+    engine::GameObject& helmet = engine::GameObject::Create("Helmet");
+    helmet.GetTransform().SetParent(&archer.GetGameObject().GetTransform());
+    engine::GameObject& armour = engine::GameObject::Create("Armour");
+    armour.GetTransform().SetParent(&archer.GetGameObject().GetTransform());
+    archer.wear.resize(2);
+    archer.wear[0].mesh = &helmet;
+    archer.wear[1].mesh = &armour;
+    archer.wear[1].health = 1;
+    int fallen = 0;
+    static int* heard = nullptr;
+    heard = &fallen;
+    archer.wear[0].OnDestroy += [] { ++*heard; };
+
+    archer.TakeDamage(1);
+    EXPECT_EQ(archer.wear.size(), 2u) << "the helmet takes a first hit";
+    EXPECT_EQ(helmet.GetTransform().Parent(), &archer.GetGameObject().GetTransform());
+    archer.TakeDamage(1);
+    ASSERT_EQ(archer.wear.size(), 1u);
+    EXPECT_EQ(fallen, 1);
+    EXPECT_EQ(helmet.GetTransform().Parent(), nullptr);
+    EXPECT_NE(helmet.GetComponent<engine::Rigidbody>(), nullptr) << "it falls as a body of its own";
+    EXPECT_EQ(archer.wear[0].mesh.Get(), &armour);
+    archer.TakeDamage(100);
+    EXPECT_EQ(archer.wear.size(), 1u) << "a lethal hit wears nothing";
+    EXPECT_FALSE(archer.TakeDamage(1)) << "a dead unit takes no more damage";
+}
+
+TEST_F(BattleFixture, AMissingWearPieceIsDroppedWithoutTakingTheHit) {
+    ArrowmanData& archer = AddArcher(*enemy, {15.0f, 0.0f, 0.0f}, 10);
+    engine::GameObject& shield = engine::GameObject::Create("Shield");
+    archer.wear.resize(2);
+    archer.wear[1].mesh = &shield;
+    archer.TakeDamage(1);
+    ASSERT_EQ(archer.wear.size(), 1u);
+    EXPECT_EQ(archer.wear[0].health, 2);
+}
+
+}  // namespace
+}  // namespace battletest

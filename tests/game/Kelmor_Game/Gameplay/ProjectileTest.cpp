@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+#include "game/Kelmor_Game/Gameplay/Arrow.h"
+#include "tests/game/Kelmor_Game/BattleFixture.h"
+
+namespace battletest {
+namespace {
+
+using Kelmor_Game::Gameplay::Arrow;
+using Kelmor_Game::Gameplay::ArrowmanData;
+using Template::Scriptable::Prefs;
+
+struct Projectiles : BattleFixture {
+    Projectiles()
+        : ownArcher(AddArcher(*player, {-15.0f, 0.0f, 0.0f})),
+          enemyArcher(AddArcher(*enemy, {15.0f, 0.0f, 0.0f})) {
+        StartBattle();
+    }
+    /// A projectile shot by `from`, held in place where the test touches it.
+    Arrow& Launch(ArrowmanData& from) {
+        Arrow* arrow = pool->GetArrow(0, 0);
+        arrow->Init({0.0f, 0.0f}, from.GetMan(), &from == &enemyArcher);
+        arrow->rb->SetUseGravity(false);
+        return *arrow;
+    }
+    static engine::Collider& Head(ArrowmanData& archer) {
+        return *archer.GetGameObject()
+                    .GetTransform()
+                    .GetChild(0)
+                    ->GetGameObject()
+                    .GetComponent<engine::Collider>();
+    }
+    static engine::Collider& Body(ArrowmanData& archer) {
+        return *archer.GetGameObject().GetComponent<engine::Collider>();
+    }
+
+    ArrowmanData& ownArcher;
+    ArrowmanData& enemyArcher;
+};
+
+TEST_F(Projectiles, HeadShotsCountDoubleOnlyOnTheEnemy) {
+    struct Case {
+        const char* name;
+        bool playerShoots;
+        bool atHead;
+        int healthLeft;
+        int headShots;
+    };
+    const Case cases[] = {
+        {"player's arrow in an enemy head", true, true, 1, 1},
+        {"player's arrow in an enemy body", true, false, 2, 0},
+        {"enemy's arrow in a player's head", false, true, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArrowmanData& target = c.playerShoots ? enemyArcher : ownArcher;
+        target.health = 3;
+        const int before = Counter(Prefs::HeadShotsCount);
+        Arrow& arrow = Launch(c.playerShoots ? ownArcher : enemyArcher);
+        arrow.OnTouch(c.atHead ? Head(target) : Body(target));
+        EXPECT_EQ(target.Health(), c.healthLeft);
+        EXPECT_EQ(Counter(Prefs::HeadShotsCount) - before, c.headShots);
+        EXPECT_FALSE(arrow.actived);
+    }
+}
+
+TEST_F(Projectiles, AHitOnADeadArcherSticksButCountsNothing) {
+    engine::GameObject& blood = engine::GameObject::Create("Blood");
+    blood.SetActive(false);
+    enemyArcher.GetMan()->Death({1.0f, 0.0f});
+    const int killed = Counter(Prefs::EnemyKilled);
+    Arrow& arrow = Launch(ownArcher);
+    arrow.blood = &blood;
+    arrow.OnTouch(Head(enemyArcher));
+    EXPECT_EQ(Counter(Prefs::HeadShotsCount), 0);
+    EXPECT_EQ(Counter(Prefs::EnemyKilled), killed);
+    EXPECT_FALSE(blood.ActiveSelf());
+    const engine::Transform* holder = arrow.GetGameObject().GetTransform().Parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetGameObject().Name(), Arrow::HolderName);
+    EXPECT_EQ(holder->Parent(), &Head(enemyArcher).GetGameObject().GetTransform());
+}
+
+TEST_F(Projectiles, AKillingHitPushesTheArcherAndCountsTheDeath) {
+    engine::GameObject& blood = engine::GameObject::Create("Blood");
+    blood.SetActive(false);
+    enemyArcher.health = 1;
+    Arrow& arrow = Launch(ownArcher);
+    arrow.blood = &blood;
+    arrow.OnTouch(Body(enemyArcher));
+    EXPECT_TRUE(enemyArcher.isDead);
+    EXPECT_TRUE(enemyArcher.GetMan()->IsDeath());
+    EXPECT_TRUE(blood.ActiveSelf());
+    EXPECT_EQ(Counter(Prefs::EnemyKilled), 1);
+    EXPECT_TRUE(enemy->mans->Arrowmans.empty());
+}
+
+TEST_F(Projectiles, AnArrowFallingOutOfTheWorldStillPassesTheTurn) {
+    int ended = 0;
+    static int* count = nullptr;
+    count = &ended;
+    player->Init();
+    player->mans->AllThrowArrowsStart({-5.0f, 0.0f}, *enemy->mans);
+    ASSERT_EQ(player->mans->throwedArrows.size(), 1u);
+    const engine::Handle<Arrow> arrow = player->mans->throwedArrows.front();
+    arrow->OnEnd += [](Arrow*) { ++*count; };
+    app.StepSeconds(3.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(arrow.Empty()) << "it fell out of the world and was destroyed, it did not land";
+    EXPECT_EQ(level->turn, Template::Managers::LevelManager::Turn::Enemy);
+    EXPECT_TRUE(player->mans->isNextTurn);
+}
+
+TEST_F(Projectiles, PastTheSpentLimitTheOldestShrinksAway) {
+    gameData->maxArrowsCount = 3;
+    std::vector<Arrow*> arrows;
+    for (int i = 0; i < 4; ++i) {
+        arrows.push_back(pool->GetArrow(0, 0));
+        arrows.back()->GetGameObject().SetActive(true);
+        spent->AddArrow(*arrows.back());
+    }
+    EXPECT_EQ(spent->Arrows().size(), 3u);
+    app.StepSeconds(1.1f);
+    EXPECT_FALSE(arrows[0]->GetGameObject().ActiveSelf());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(arrows[static_cast<size_t>(i)]->GetGameObject().ActiveSelf()) << i;
+}
+
+TEST_F(Projectiles, AnExhaustedListOrAnUnknownTypeStillGivesAProjectile) {
+    for (int i = 0; i < 4; ++i) ASSERT_NE(pool->GetArrow(0, 0), nullptr);
+    EXPECT_EQ(pool->ReadyCount(0, 0), 0);
+    EXPECT_NE(pool->GetArrow(0, 0), nullptr) << "spawned anew";
+    EXPECT_EQ(pool->ReadyCount(0, 1), 4);
+    Arrow* fallback = pool->GetArrow(0, 7);
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->GetGameObject().Name(), "Arrow") << "type 7 falls back to type 0";
+    EXPECT_FLOAT_EQ(bullets->GetCooldown(0, 7), bullets->GetCooldown(0, 0));
+}
+
+TEST_F(Projectiles, AWeakerShakeNeverInterruptsAStrongerOne) {
+    Kelmor_Game::CameraShake::ShakeOptions strong;
+    strong.shakeLayer = 2;
+    strong.duration = 0.5f;
+    Kelmor_Game::CameraShake::ShakeOptions weak;
+    weak.shakeLayer = 1;
+    weak.duration = 0.1f;
+    shake->Shake(strong);
+    shake->Shake(weak);
+    EXPECT_EQ(shake->currentShakeLayer, 2);
+    app.StepSeconds(0.6f);
+    EXPECT_EQ(shake->currentShakeLayer, 0);
+    shake->Shake(weak);
+    EXPECT_EQ(shake->currentShakeLayer, 1);
+}
+
+}  // namespace
+}  // namespace battletest

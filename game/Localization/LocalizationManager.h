@@ -35,6 +35,7 @@ public:
     /// Time between two downloads.
     static constexpr std::chrono::hours DownloadInterval{24};
 
+    /// A manager with no listeners; the scene builder fills in its fields.
     LocalizationManager();
 
     /// Key of the table's spreadsheet document.

@@ -1,6 +1,7 @@
 #include "game/Localization/CompareObject.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -20,6 +21,8 @@ const CompareObject::LocName* CompareObject::Find(std::string_view culture) cons
 
 std::shared_ptr<CompareObject> CompareObject::Load(Template::Scriptable::DataProblems& problems) {
     auto map = std::make_shared<CompareObject>();
+    // Without a map every culture reads the table's first language.
+    if (!std::filesystem::exists(Template::Scriptable::Resources::Root() / File)) return map;
     const DataReader file =
         DataReader::FromFile(Template::Scriptable::Resources::Root().string(), std::string(File), problems);
     file.RejectUnknown({"localizationsCompares"});

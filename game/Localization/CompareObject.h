@@ -28,7 +28,8 @@ public:
 
     /// The first entry listing `culture`, or nullptr.
     const LocName* Find(std::string_view culture) const;
-    /// Reads the map from `File` in the content folder; mistakes are appended to `problems`.
+    /// Reads the map from `File` in the content folder (an empty map when there is none);
+    /// mistakes are appended to `problems`.
     static std::shared_ptr<CompareObject> Load(Template::Scriptable::DataProblems& problems);
 };
 

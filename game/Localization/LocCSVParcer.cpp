@@ -62,6 +62,7 @@ public:
             }
             translation.listWords.push_back(std::move(text));
         }
+        table.keys.push_back(key);
         return true;
     }
 

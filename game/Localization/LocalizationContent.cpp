@@ -10,6 +10,12 @@
 
 namespace Localization {
 
+LocalizationManager& LocalizationContent::AddManager() {
+    auto& manager = engine::GameObject::Create("Localization Manager").AddComponent<LocalizationManager>();
+    ApplyTo(manager);
+    return manager;
+}
+
 void LocalizationContent::ApplyTo(LocalizationManager& manager) {
     Template::Scriptable::DataProblems problems;
     // The table is parsed once per run; later scenes only need the map and the settings.

@@ -12,6 +12,8 @@ public:
     /// The table's file in the content folder.
     static constexpr const char* TableFile = "loc.csv";
 
+    /// Adds the scene's manager with the shipped content.
+    static LocalizationManager& AddManager();
     /// Gives a scene's manager the shipped content; problems in the files are logged.
     static void ApplyTo(LocalizationManager& manager);
     /// The problems of the culture map and the download settings (the table is checked apart).

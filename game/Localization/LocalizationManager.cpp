@@ -23,8 +23,18 @@ std::unique_ptr<Localizations> LocalizationManager::loc;
 int LocalizationManager::currentLang = 0;
 LocalizationManager::FileErrorEvent LocalizationManager::OnLocFileError;
 engine::Handle<LocalizationManager> LocalizationManager::instance;
+bool LocalizationManager::downloadInFlight = false;
+std::optional<engine::DownloadResult> LocalizationManager::downloadResult;
 
 LocalizationManager::LocalizationManager() = default;
+
+// A transfer still running when the program ends is cut off by the downloader's destructor,
+// which may log; made after the logger, the downloader is also destroyed before it.
+std::unique_ptr<engine::HttpDownloader>& LocalizationManager::Downloader() {
+    spdlog::default_logger();
+    static std::unique_ptr<engine::HttpDownloader> downloader;
+    return downloader;
+}
 
 void LocalizationManager::Awake() {
     if (!instance) Init();
@@ -45,6 +55,8 @@ void LocalizationManager::Init() {
     path = engine::DataFolder::Path() / "loc.csv";
     if (!loc) LoadTable();
     ScheduleDownload();
+    // A transfer started in the previous scene finishes here.
+    if (downloadInFlight && !Downloading()) downloadRoutine = engine::Routines::Start(*this, AwaitDownload());
     const auto store = Store();
     ChangeLang(store ? store->GetPref(Prefs::CurrentLanguage).AsInt() : currentLang);
 }
@@ -102,12 +114,13 @@ void LocalizationManager::ScheduleDownload() {
         SetByRegion();
         return;
     }
-    std::optional<Clock::time_point> lastTime = detail::ParseLocalTime(last);
+    const detail::Seconds current = std::chrono::floor<std::chrono::seconds>(now());
+    std::optional<detail::Seconds> lastTime = detail::ParseLocalTime(last);
     if (!lastTime) {
-        lastTime = now();
-        store->SetPref(Prefs::LastLangDownload, detail::FormatLocalTime(*lastTime));
+        lastTime = current;
+        store->SetPref(Prefs::LastLangDownload, detail::FormatLocalTime(now()));
     }
-    if (now() - *lastTime > DownloadInterval) StartDownload();
+    if (current - *lastTime > DownloadInterval) StartDownload();
 }
 
 void LocalizationManager::StartDownload() {
@@ -132,20 +145,32 @@ engine::Routine LocalizationManager::DownloadFile() {
         if (!host.empty()) spdlog::warn("Localization: the download settings cannot make a safe address");
         co_return;
     }
-    if (!downloader) downloader = std::make_unique<engine::HttpDownloader>();
-    downloadResult.reset();
-    downloader->Download({.url = url, .target = DownloadPath()},
-                         [this](const engine::DownloadResult& result) { downloadResult = result; });
+    if (!downloadInFlight) {
+        auto& downloader = Downloader();
+        if (!downloader) downloader = std::make_unique<engine::HttpDownloader>();
+        downloadResult.reset();
+        downloadInFlight = true;
+        downloader->Download({.url = url, .target = DownloadPath()},
+                             [](const engine::DownloadResult& result) { downloadResult = result; });
+    }
+    co_await engine::WaitForRoutine(engine::Routines::Start(*this, AwaitDownload()));
+}
+
+engine::Routine LocalizationManager::AwaitDownload() {
     while (!downloadResult) {
         co_await engine::NextFrame();
-        downloader->Poll();
+        Downloader()->Poll();
     }
-    if (!downloadResult->ok) {
+    const engine::DownloadResult result = std::move(*downloadResult);
+    downloadResult.reset();
+    downloadInFlight = false;
+    if (result.path != DownloadPath()) co_return;  // fetched for another data folder
+    if (!result.ok) {
         // Offline or refused: the table in use stays, and the next try comes a day later.
-        spdlog::info("Localization: download failed: {}", downloadResult->error);
+        spdlog::info("Localization: download failed: {}", result.error);
         co_return;
     }
-    if (AcceptDownload(downloadResult->path)) spdlog::info("Localization Downloaded");
+    if (AcceptDownload(result.path)) spdlog::info("Localization Downloaded");
 }
 
 bool LocalizationManager::AcceptDownload(const std::filesystem::path& downloaded) {
@@ -178,13 +203,9 @@ void LocalizationManager::CreateInstance() {
 }
 
 const std::string* LocalizationManager::Word(std::string_view key) {
-    if (!loc) {
-        if (instance) {
-            instance->Init();
-        } else {
-            CreateInstance();
-        }
-    }
+    // An instance has run Init already; a table it could not load stays missing (running Init
+    // again would tell the listeners, whose look-ups would run it again, without end).
+    if (!loc && !instance) CreateInstance();
     return loc ? loc->GetWordByKey(currentLang, key) : nullptr;
 }
 
@@ -207,6 +228,9 @@ void LocalizationManager::SetByRegion() {
 }
 
 void LocalizationManager::Unload() {
+    Downloader().reset();
+    downloadInFlight = false;
+    downloadResult.reset();
     loc.reset();
     path.clear();
     currentLang = 0;

@@ -35,6 +35,7 @@ public:
     /// Time between two downloads.
     static constexpr std::chrono::hours DownloadInterval{24};
 
+    /// A manager with no listeners; the scene builder fills in its fields.
     LocalizationManager();
 
     /// Key of the table's spreadsheet document.
@@ -68,7 +69,8 @@ public:
     void Init();
     /// Finds the scene's manager and runs its Init when there is no instance yet.
     static void CreateInstance();
-    /// The text of `key` in the language in use, or nullptr (missing key, or no table).
+    /// The text of `key` in the language in use, or nullptr (missing key, or no table); starts
+    /// the scene's manager first when none has started yet.
     static const std::string* Word(std::string_view key);
     /// Selects a language (stored under CurrentLanguage) and tells the listeners.
     void ChangeLang(int langID);
@@ -77,9 +79,10 @@ public:
     /// Parses the downloaded table; on failure the built-in one is used and the error reported.
     void GetFromFile();
     /// Fetches the table into a temporary file and puts it in place only when it is complete
-    /// and parses with more than one language.
+    /// and parses with more than one language. The transfer outlives a change of scene: the
+    /// next scene's manager takes its result.
     engine::Routine DownloadFile();
-    /// True while a download is under way.
+    /// True while this manager waits for a download.
     bool Downloading() const;
     /// Forgets the table, the language and the instance (tests and tools).
     static void Unload();
@@ -94,15 +97,18 @@ private:
     void UseBuiltIn();
     void ScheduleDownload();
     void StartDownload();
+    engine::Routine AwaitDownload();
     bool AcceptDownload(const std::filesystem::path& downloaded);
     static std::filesystem::path DownloadPath();
     static void ReportFileError(const std::string& description);
 
-    std::unique_ptr<engine::HttpDownloader> downloader;
-    std::optional<engine::DownloadResult> downloadResult;
     engine::RoutineHandle downloadRoutine;
 
     static engine::Handle<LocalizationManager> instance;
+    // One transfer at a time for the whole run, so that a scene change does not cut it off.
+    static std::unique_ptr<engine::HttpDownloader>& Downloader();
+    static bool downloadInFlight;
+    static std::optional<engine::DownloadResult> downloadResult;
 };
 
 }  // namespace Localization

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -61,6 +62,7 @@ void LocalizationSettings::Check(Template::Scriptable::DataProblems& problems) c
 
 LocalizationSettings LocalizationSettings::Load(Template::Scriptable::DataProblems& problems) {
     LocalizationSettings settings;
+    if (!std::filesystem::exists(Template::Scriptable::Resources::Root() / File)) return settings;
     const Template::Scriptable::DataReader file = Template::Scriptable::DataReader::FromFile(
         Template::Scriptable::Resources::Root().string(), std::string(File), problems);
     file.RejectUnknown({"host", "fileID"});

@@ -22,7 +22,8 @@ struct LocalizationSettings {
     std::string DownloadUrl() const;
     /// Appends a problem for each setting that cannot be used.
     void Check(Template::Scriptable::DataProblems& problems) const;
-    /// Reads the settings; mistakes are appended to `problems` and the bad value left empty.
+    /// Reads the settings (no download when the file is absent); mistakes are appended to
+    /// `problems` and the bad value left empty.
     static LocalizationSettings Load(Template::Scriptable::DataProblems& problems);
 };
 

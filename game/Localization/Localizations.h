@@ -31,6 +31,8 @@ public:
     std::vector<std::string> langs;
     /// One entry per language, in the order of `langs`.
     std::vector<Localization> translates;
+    /// The keys in row order.
+    std::vector<std::string> keys;
 
     /// The text of `key` in language `lang` (an index outside the list reads language 0),
     /// or nullptr when there are no languages or the key is unknown. The pointer lives as long

@@ -8,6 +8,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/Audio/AudioContent.h"
+#include "game/Kelmor_Game/Env/EnviromentBuilder.h"
+#include "game/Localization/LocalizationContent.h"
 #include "game/Scenes/BattleCamera.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Template/Managers/BossLevelManager.h"
@@ -56,7 +59,11 @@ void BattleLevelScene::Build(const std::string& sceneName,
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     manager.directionalLight = &sun.AddComponent<engine::Light>();
 
-    engine::GameObject::Create("Initer").AddComponent<Initer>().startables.emplace_back(&follow);
+    Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();
+    initer.startables.emplace_back(&follow);
+    initer.startables.emplace_back(&Kelmor_Game::Env::EnviromentBuilder::BuildShipped(settings.groundSize));
+    Audio::AudioContent::AddManagers();
+    Localization::LocalizationContent::AddManager();
 }
 
 }  // namespace Scenes

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/Localization/LocTableCheck.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Scenes/Templates.h"
@@ -127,6 +128,8 @@ DataProblems GameDataCheck::Run() {
         ++filesRead;
         Resources::LoadGameTypes(&problems);
     }
+    filesRead += Localization::LocTableCheck::ShippedFiles();
+    for (auto& problem : Localization::LocTableCheck::RunShipped()) problems.push_back(std::move(problem));
     Resources::UnloadAll();
     return problems;
 }

@@ -5,8 +5,8 @@ namespace Scenes {
 
 /// The level designer's check of the content folder: GameData.json, every asset of the
 /// folder GameData/, the registry GameData/GameTypes.json and the level file of every scene
-/// they name. It reads the files afresh (loaded assets are forgotten first), so use it from
-/// tools and tests, not while a game runs.
+/// they name, and the text table loc.csv with its culture map. It reads the files afresh
+/// (loaded assets are forgotten first), so use it from tools and tests, not while a game runs.
 class GameDataCheck {
 public:
     /// Every problem found; empty when all is well.

@@ -18,7 +18,7 @@ std::string FormatLocalTime(std::chrono::system_clock::time_point moment) {
     return std::string(text, length);
 }
 
-std::optional<std::chrono::system_clock::time_point> ParseLocalTime(std::string_view text) {
+std::optional<Seconds> ParseLocalTime(std::string_view text) {
     std::tm local{};
     std::istringstream in{std::string(text)};
     in >> std::get_time(&local, Pattern);
@@ -28,7 +28,7 @@ std::optional<std::chrono::system_clock::time_point> ParseLocalTime(std::string_
     local.tm_isdst = -1;  // let the library decide whether summer time applied then
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(seconds);
+    return Seconds(std::chrono::seconds(seconds));
 }
 
 }  // namespace Localization::detail

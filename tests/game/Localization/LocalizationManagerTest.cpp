@@ -153,8 +153,10 @@ TEST_F(LocalizationManagerTest, TableAndLanguageOutliveTheManager) {
 
 struct ScheduleCase {
     const char* name;
-    std::optional<std::chrono::hours> lastDownloadAgo;  // nullopt: the stored text is not a time
+    std::optional<std::chrono::hours> lastDownloadAgo;  // nullopt: `stored` is kept instead
     bool downloads;
+    const char* stored = "";
+    bool replacedByNow = false;
 };
 
 class DownloadSchedule : public LocalizationManagerTest,
@@ -165,25 +167,28 @@ TEST_P(DownloadSchedule, FetchesAtMostOnceADay) {
     if (GetParam().lastDownloadAgo) {
         DownloadedAgo(*GetParam().lastDownloadAgo);
     } else {
-        store->SetPref(Prefs::LastLangDownload, "yesterday-ish");
+        store->SetPref(Prefs::LastLangDownload, GetParam().stored);
     }
     LocalizationManager& manager = Start();
     EXPECT_EQ(manager.Downloading(), GetParam().downloads);
-    if (!GetParam().lastDownloadAgo) {
+    if (GetParam().replacedByNow) {
         EXPECT_EQ(store->GetPref(Prefs::LastLangDownload), PrefValue(FormatLocalTime(clock)))
             << "an unreadable time is replaced by now";
     }
     WaitForDownload(manager);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ages, DownloadSchedule,
-                         ::testing::Values(ScheduleCase{"AnHourAgo", std::chrono::hours(1), false},
-                                           ScheduleCase{"TwentyThreeHoursAgo", std::chrono::hours(23), false},
-                                           ScheduleCase{"TwentyFiveHoursAgo", std::chrono::hours(25), true},
-                                           ScheduleCase{"InTheFutureClockSetBack", std::chrono::hours(-30),
-                                                        false},
-                                           ScheduleCase{"Unreadable", std::nullopt, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ages, DownloadSchedule,
+    ::testing::Values(ScheduleCase{"AnHourAgo", std::chrono::hours(1), false},
+                      ScheduleCase{"TwentyThreeHoursAgo", std::chrono::hours(23), false},
+                      ScheduleCase{"TwentyFiveHoursAgo", std::chrono::hours(25), true},
+                      ScheduleCase{"InTheFutureClockSetBack", std::chrono::hours(-30), false},
+                      ScheduleCase{"Unreadable", std::nullopt, false, "yesterday-ish", true},
+                      // Past the year 2262 the clock's own ticks overflow; seconds do not.
+                      ScheduleCase{"CenturiesAhead", std::nullopt, false, "01.01.2999 00:00:00", false},
+                      ScheduleCase{"FirstRun", std::nullopt, true, "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocTimestampTest, AfternoonTimesReadBackAsTheSameMoment) {
     std::tm local{};
@@ -197,7 +202,8 @@ TEST(LocTimestampTest, AfternoonTimesReadBackAsTheSameMoment) {
     const auto moment = LocalizationManager::Clock::from_time_t(std::mktime(&local));
     // A 12-hour "03:04:05" would read back as the night before and start a download too early.
     EXPECT_EQ(FormatLocalTime(moment), "05.09.2027 15:04:05");
-    EXPECT_EQ(Localization::detail::ParseLocalTime("05.09.2027 15:04:05"), moment);
+    EXPECT_EQ(Localization::detail::ParseLocalTime("05.09.2027 15:04:05"),
+              std::chrono::floor<std::chrono::seconds>(moment));
     EXPECT_EQ(Localization::detail::ParseLocalTime("05.09.2027 15:04:05 PM"), std::nullopt);
     EXPECT_EQ(Localization::detail::ParseLocalTime(""), std::nullopt);
 }
@@ -221,6 +227,18 @@ TEST_F(LocalizationManagerTest, CompletedDownloadReplacesTheTableForLaterLookUps
     EXPECT_EQ(Files::ReadAllText(Downloaded()).value_or(""), Newer);
     EXPECT_FALSE(Files::Exists(app.DataFolder() / "loc.csv.download"));
     EXPECT_TRUE(reportedErrors.empty());
+}
+
+TEST_F(LocalizationManagerTest, DownloadStartedBeforeASceneChangeFinishesUnderTheNextManager) {
+    ServeTable({.body = Newer});
+    LocalizationManager& first = Start();
+    ASSERT_TRUE(first.Downloading());
+    engine::Destroy(first.GetGameObject());
+    app.Step();
+    LocalizationManager& next = Start();
+    EXPECT_TRUE(next.Downloading()) << "the first run's download is not lost with its scene";
+    WaitForDownload(next);
+    EXPECT_EQ(WordOrNull("buy"), "Purchase");
 }
 
 struct BadDownloadCase {

@@ -74,7 +74,7 @@ TEST_F(BattleLevelSceneTest, TheCheckNamesTheFileTheFieldAndTheExpectation) {
     std::vector<std::string> lines;
     for (const auto& problem : Scenes::GameDataCheck::Run()) lines.push_back(problem.ToString());
     Resources::SetRoot({});
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "GameData.json: main.levelList[2]: expected a scene name, found \"\"");
     EXPECT_EQ(lines[1], "levels/A.json: groundSize: expected three numbers [x, y, z], found an array");
     EXPECT_EQ(lines[2].rfind("levels/B.json: the file is missing", 0), 0u) << lines[2];
@@ -83,4 +83,5 @@ TEST_F(BattleLevelSceneTest, TheCheckNamesTheFileTheFieldAndTheExpectation) {
               "GameData.json: bossOptions.levelsCount[0].gameLevel: expected a scene of main.levelList, "
               "found \"Z\"");
     EXPECT_EQ(lines[5].rfind("GameData/Other.json: not valid JSON", 0), 0u) << lines[5];
+    EXPECT_EQ(lines[6], "loc.csv: the built-in text table is missing");
 }

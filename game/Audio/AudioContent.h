@@ -1,0 +1,24 @@
+#pragma once
+#include "game/Template/Scriptable/DataProblem.h"
+
+namespace Audio {
+
+class audioManager;
+
+/// The shipped sound settings, sounds.json in the content folder: the pool size
+/// "audioSourceCount" and the clips and limits of every kind (soundSO).
+class AudioContent {
+public:
+    /// Adds the scene's audio manager, with the shipped settings, and its haptics manager.
+    static audioManager& AddManagers();
+    /// Gives a scene's audio manager the shipped settings; problems in the file are logged.
+    static void ApplyTo(audioManager& manager);
+    /// The problems of the file.
+    static Template::Scriptable::DataProblems Check();
+
+private:
+    struct Settings;
+    static Settings Read(Template::Scriptable::DataProblems& problems);
+};
+
+}  // namespace Audio

@@ -5,6 +5,7 @@ namespace Audio {
 
 /// One clip of a sound kind and the volume it plays at.
 struct AudioUnit {
+    /// The sound.
     engine::AudioClipRef myClip;
     /// 0 to 1.
     float clipDefaultVolume = 1.0f;

@@ -13,16 +13,19 @@ public:
     /// Clips of one sound, one of which plays at random.
     class Sound {
     public:
+        /// The clips to pick from.
         std::vector<engine::AudioClipRef> clips;
         /// The preference store; when unset, the current game-data asset's store.
         std::shared_ptr<Template::Scriptable::AbstractSavesDataObject> saves;
 
+        /// Clip `index`, which must exist.
         engine::AudioClipRef& operator[](size_t index) { return clips[index]; }
         const engine::AudioClipRef& operator[](size_t index) const { return clips[index]; }
         /// A random clip; none when there are no clips or sound is switched off (IsSoundOff).
         engine::AudioClipRef GetRandomClip() const;
     };
 
+    /// An enemy being hit.
     Sound enemyHit;
 };
 

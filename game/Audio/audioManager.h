@@ -38,12 +38,14 @@ public:
     engine::AudioMixer* myMixer = nullptr;
     /// The effect pool, children "FX 0" ... of this object.
     std::vector<engine::Handle<engine::AudioSource>> audioPool;
+    /// The music's own source (child "MUSIC") and the bow-drawing sound's (child "BOW").
     engine::Handle<engine::AudioSource> musicSource;
     engine::Handle<engine::AudioSource> bowLoadSource;
     /// Most sounds of each kind at once.
     std::array<int, FxTypeCount> fxCountLimits{};
     /// Sounds of each kind playing now.
     std::array<int, FxTypeCount> fxCurCount{};
+    /// The routines playing the music and the bow-drawing sound.
     engine::RoutineHandle musicCor;
     engine::RoutineHandle bowLoadCor;
 

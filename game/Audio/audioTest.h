@@ -8,6 +8,7 @@ namespace Audio {
 /// the bow; Q victory; W coins; E buy; R upgrade; T choose square; Y button click.
 class audioTest : public engine::Behaviour {
 public:
+    /// Music switched on by M; bow drawn while Space is held.
     bool playMusic = false;
     bool loadBow = false;
     /// Music volume in decibels.

@@ -22,27 +22,38 @@ public:
     /// The content file.
     static constexpr std::string_view File = "sounds.json";
 
+    /// Background music tracks, one chosen at random each time.
     std::vector<AudioUnit> musicUnit;
+    /// An arrow striking something: its clips, and how many may sound at once.
     std::vector<AudioUnit> arrowHit;
     int arrowHitMaxCount = 0;
+    /// A bow string: its clips, and how many may sound at once.
     std::vector<AudioUnit> bowOverlap;
     int bowOverlapMaxCount = 0;
+    /// A volley's release: its clips, and how many may sound at once.
     std::vector<AudioUnit> bowShot;
     int bowShotMaxCount = 0;
+    /// A head shot: its clips, and how many may sound at once.
     std::vector<AudioUnit> bloodSplash;
     int bloodSplashMaxCount = 0;
     /// The bow-drawing sound; it has no limit.
     std::vector<AudioUnit> bowLoad;
+    /// The win screen: its clips, and how many may sound at once.
     std::vector<AudioUnit> victory;
     int victoryMaxCount = 0;
+    /// Coins flying into the counter: its clips, and how many may sound at once.
     std::vector<AudioUnit> getCoins;
     int getCoinsMaxCount = 0;
+    /// An archer bought onto the board: its clips, and how many may sound at once.
     std::vector<AudioUnit> buySoldier;
     int buySoldierMaxCount = 0;
+    /// Two archers merging: its clips, and how many may sound at once.
     std::vector<AudioUnit> upgradeSoldier;
     int upgradeSoldierMaxCount = 0;
+    /// An archer dragged over a cell: its clips, and how many may sound at once.
     std::vector<AudioUnit> chooseSquare;
     int chooseSquareMaxCount = 0;
+    /// A button pressed: its clips, and how many may sound at once.
     std::vector<AudioUnit> buttonClick;
     int buttonClickMaxCount = 0;
 

@@ -203,13 +203,9 @@ void LocalizationManager::CreateInstance() {
 }
 
 const std::string* LocalizationManager::Word(std::string_view key) {
-    if (!loc) {
-        if (instance) {
-            instance->Init();
-        } else {
-            CreateInstance();
-        }
-    }
+    // An instance has run Init already; a table it could not load stays missing (running Init
+    // again would tell the listeners, whose look-ups would run it again, without end).
+    if (!loc && !instance) CreateInstance();
     return loc ? loc->GetWordByKey(currentLang, key) : nullptr;
 }
 

@@ -35,6 +35,7 @@ public:
     /// Time between two downloads.
     static constexpr std::chrono::hours DownloadInterval{24};
 
+    /// A manager with no listeners; the scene builder fills in its fields.
     LocalizationManager();
 
     /// Key of the table's spreadsheet document.
@@ -68,7 +69,8 @@ public:
     void Init();
     /// Finds the scene's manager and runs its Init when there is no instance yet.
     static void CreateInstance();
-    /// The text of `key` in the language in use, or nullptr (missing key, or no table).
+    /// The text of `key` in the language in use, or nullptr (missing key, or no table); starts
+    /// the scene's manager first when none has started yet.
     static const std::string* Word(std::string_view key);
     /// Selects a language (stored under CurrentLanguage) and tells the listeners.
     void ChangeLang(int langID);

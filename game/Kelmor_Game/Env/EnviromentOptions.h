@@ -12,6 +12,7 @@ namespace Kelmor_Game::Env {
 /// sunlight and ambient colours when it has them.
 class EnviromentOptions : public Template::Managers::InitObject {
 public:
+    /// Fog, sun angles and shadow distance.
     FogOptions enviromentSittings;
     /// Clear colour of the main camera.
     std::optional<engine::Color> skyColor;

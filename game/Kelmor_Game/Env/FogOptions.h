@@ -6,6 +6,7 @@ namespace Kelmor_Game::Env {
 /// The look of an environment: fog colour and distances, the sun's angles and how far
 /// shadows reach.
 struct FogOptions {
+    /// Colour of the fog.
     engine::Color color{0.75f, 0.85f, 0.95f, 1.0f};
     /// Distance where fog hides everything.
     float max = 150.0f;

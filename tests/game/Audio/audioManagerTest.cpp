@@ -70,10 +70,11 @@ TEST_F(AudioManagerTest, PoolIsBuiltOnceAsInactiveChildren) {
 
 TEST_F(AudioManagerTest, SecondManagerOfASceneRemovesItself) {
     audioManager& first = Start(1);
-    engine::GameObject& second = Start(1).GetGameObject();
+    const engine::Handle<engine::GameObject> second = &Start(1).GetGameObject();
     app.Step();
-    EXPECT_TRUE(second.IsDestroyPending() || engine::GameObject::Find("Audio") == &first.GetGameObject());
+    EXPECT_TRUE(second.Empty()) << "the second manager's object is gone";
     EXPECT_EQ(audioManager::Instance(), &first);
+    EXPECT_EQ(first.audioPool.size(), 1u);
 }
 
 TEST_F(AudioManagerTest, FullPoolDropsTheSound) {

@@ -75,4 +75,13 @@ TEST_F(LocalizedTextTest, DestroyedLabelsStopListening) {
     manager->ChangeLang(1);
 }
 
+TEST_F(LocalizedTextTest, LabelsKeepTheirKeysWhenTheTableCannotBeRead) {
+    manager->data = "key,English\nbuy,Buy\nbuy,Again\n";
+    engine::TextLabel& label = Label("buy");
+    label.GetGameObject().AddComponent<LocalizedText>();
+    manager->ChangeLang(0);
+    EXPECT_EQ(LocalizationManager::loc, nullptr);
+    EXPECT_EQ(label.Text(), "buy");
+}
+
 }  // namespace

@@ -27,6 +27,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Releases the lock, then forgets the press that closed the panel, so it is not taken as aiming.
+    void OnOffLocker() override;
 
 private:
     static engine::Handle<PrivacyWindowAnimations> instance;

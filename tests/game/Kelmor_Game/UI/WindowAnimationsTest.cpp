@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
 #include "tests/game/Analytics/ServiceScene.h"
 
@@ -81,6 +82,34 @@ TEST_F(WindowAnimationsTest, AHideBeforeOnShowedCancelsItAndAHiddenPanelIgnoresH
     window.ShowWindow();
     app.StepSeconds(0.6f);
     EXPECT_EQ(journal.back(), "OnShowed") << "a panel opens again after it has closed";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowAnimationsTest, ClosingThePrivacyPanelForgetsThePressThatClosedIt) {
+    engine::SceneRegistry::Register("L0", [this] {
+        auto& manager =
+            engine::GameObject::Create("Game Manager").AddComponent<Template::Managers::GameManager>();
+        manager.GameDataAsset = gameData;
+        auto& level =
+            engine::GameObject::Create("Level Manager").AddComponent<Template::Managers::LevelManager>();
+        level.player = &engine::GameObject::Create("Player Bastion")
+                            .AddComponent<Kelmor_Game::Gameplay::Player_Bastion>();
+        engine::GameObject::Create("Initer").AddComponent<Template::Managers::Initer>();
+    });
+    LoadLevel();
+    auto& player = static_cast<Kelmor_Game::Gameplay::Player_Bastion&>(PlayerBastion());
+    Privacy()->ShowWindow();
+    app.StepSeconds(0.6f);
+    player.cliked = true;
+    Privacy()->HideWindow(true);
+    app.StepSeconds(0.45f);
+    EXPECT_FALSE(Privacy()->isShowed);
+    app.Step();
+    EXPECT_FALSE(player.cliked);
+    EXPECT_FALSE(player.Locker());
 }
 
 }  // namespace

@@ -41,15 +41,14 @@ engine::Routine LoaderManager::Waiter() {
     operation = StartLoad();
     if (!operation) co_return;
     operation->allowSceneActivation = false;
-    engine::Image* bar = loadBar.Get();
     while (true) {
         const float progress = operation->Progress();
-        if (bar) bar->fillAmount = progress;
+        if (engine::Image* bar = loadBar.Get()) bar->fillAmount = progress;
         co_await engine::NextFrame();
         if (progress >= HeldProgress) break;
     }
     while (true) {
-        bar = loadBar.Get();
+        engine::Image* bar = loadBar.Get();
         const float fill = bar ? bar->fillAmount : 1.0f;
         if (fill >= SwitchFill) {
             operation->allowSceneActivation = true;

@@ -118,8 +118,9 @@ protected:
         return named;
     }
 
-    engine::TestApp app;
+    // The service outlives the app, whose objects unsubscribe from it when they go.
     engine::ScriptedAdsService ads;
+    engine::TestApp app;
     std::shared_ptr<Template::Scriptable::GameDataObject> gameData;
 };
 

@@ -110,15 +110,18 @@ TEST_F(LoaderManagerTest, TheStoredLevelChoosesABossBattleOrTheCurrentLevel) {
 TEST_F(LoaderManagerTest, AVeryLongFrameFillsTheBarAndActivatesOnTheNextFrame) {
     LoaderManager& loader = Start();
     app.StepSeconds(0.25f);
-    while (loader.operation->Progress() < 0.9f) app.Step();
+    // The loader goes with its scene once activated; keep what the test reads after that.
+    const std::shared_ptr<engine::AsyncOperation> operation = loader.operation;
+    ASSERT_NE(operation, nullptr);
+    while (operation->Progress() < 0.9f) app.Step();
     app.Step();
     app.frameSeconds = 0.5f;
     engine::Engine::Current().time.maximumDeltaTime = 1.0f;
     app.Step();
     EXPECT_FLOAT_EQ(Fill(loader), 1.0f);
-    EXPECT_FALSE(loader.operation->allowSceneActivation);
+    EXPECT_FALSE(operation->allowSceneActivation);
     app.Step();
-    EXPECT_TRUE(loader.operation->allowSceneActivation);
+    EXPECT_TRUE(operation->allowSceneActivation);
 }
 
 TEST_F(LoaderManagerTest, WithoutAStoreTheStartUpSceneStaysWithItsBarUnchanged) {

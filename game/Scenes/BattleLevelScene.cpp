@@ -3,11 +3,18 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/Kelmor_Game/CameraShake.h"
+#include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
+#include "game/Scenes/BastionTemplate.h"
+#include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Template/Managers/BossLevelManager.h"
 #include "game/Template/Managers/GameManager.h"
@@ -22,6 +29,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
                              std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
     Template::Scriptable::DataProblems problems;
     const LevelSettings settings = LevelSettings::Load(sceneName, problems);
+    const BattleSettings battle = BattleSettings::Load(sceneName, problems);
     for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
 
     engine::GameObject& managerObject = engine::GameObject::Create("Game Manager");
@@ -43,18 +51,30 @@ void BattleLevelScene::Build(const std::string& sceneName,
             std::make_shared<engine::Mesh>(engine::Primitives::Box(settings.groundSize)),
             std::make_shared<engine::Material>(engine::Colors::FromHex("#7DB35A")))
         .castShadows = false;
+    ground.AddComponent<engine::BoxCollider>(settings.groundSize);
+    ground.SetLayer(engine::LayerMask::NameToLayer("Ground"));
 
     engine::GameObject& camera = engine::GameObject::Create(std::string(BossLevelManager::BattleCameraName));
     camera.SetTag("MainCamera");
-    camera.GetTransform().SetPosition(settings.globalCameraOffcet + engine::Vector3(0.0f, 12.0f, -30.0f));
-    camera.GetTransform().LookAt({0.0f, 2.0f, 0.0f});
+    // Until a camera controller takes over, frame the player's bastion and the start of its shots.
+    const engine::Vector3 playerSide{-battle.distance * 0.25f, battle.height, 0.0f};
+    camera.GetTransform().SetPosition(settings.globalCameraOffcet + playerSide +
+                                      engine::Vector3(0.0f, 7.0f, -40.0f));
+    camera.GetTransform().LookAt(playerSide);
     camera.AddComponent<engine::Camera>().fieldOfView = 55.0f;
+    // Impacts shake a parent of the camera, so whatever places the camera keeps doing so.
+    engine::GameObject& shake = engine::GameObject::Create("Camera Shake");
+    shake.AddComponent<Kelmor_Game::CameraShake>();
+    camera.GetTransform().SetParent(&shake.GetTransform());
 
     engine::GameObject& sun = engine::GameObject::Create("Directional Light");
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     manager.directionalLight = &sun.AddComponent<engine::Light>();
 
-    engine::GameObject::Create("Initer").AddComponent<Initer>();
+    const BastionTemplate::Built bastions = BastionTemplate::Build(battle);
+    level.player = bastions.player;
+    level.enemy = bastions.enemy;
+    engine::GameObject::Create("Initer").AddComponent<Initer>().startables = bastions.startables;
 }
 
 }  // namespace Scenes

@@ -1,0 +1,128 @@
+#include "game/Scenes/ArcherTemplate.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/figures/ArcherFigure.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Template/Scriptable/DataReader.h"
+#include "game/Template/Scriptable/Resources.h"
+
+namespace Scenes {
+
+using Kelmor_Game::SelectedBullet;
+using Template::Scriptable::DataReader;
+
+namespace {
+
+struct Loaded {
+    std::vector<ArcherTemplate::UnitStats> units;
+    std::vector<SelectedBullet::BulletTypes> projectiles;
+    Loaded() {
+        Template::Scriptable::DataProblems problems;
+        ArcherTemplate::Read(units, projectiles, problems);
+        for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+        if (units.empty()) units.emplace_back();
+    }
+};
+
+const Loaded& Data() {
+    static const Loaded loaded;
+    return loaded;
+}
+
+}  // namespace
+
+void ArcherTemplate::Read(std::vector<UnitStats>& units, std::vector<SelectedBullet::BulletTypes>& table,
+                          Template::Scriptable::DataProblems& problems) {
+    const DataReader file =
+        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), File, problems);
+    file.RejectUnknown({"units", "projectiles"});
+    file.ReadObjects("units", [&units](const DataReader& unit) {
+        unit.RejectUnknown({"level", "health", "arrowsCount", "standardWeapon", "power", "wearHealth"});
+        UnitStats stats;
+        unit.Read("level", stats.level);
+        unit.Read("health", stats.health);
+        unit.Read("arrowsCount", stats.arrowsCount);
+        unit.Read("standardWeapon", stats.standardWeapon);
+        unit.Read("power", stats.power);
+        unit.Read("wearHealth", stats.wearHealth);
+        if (stats.level != static_cast<int>(units.size()) + 1)
+            unit.Problem("level",
+                         "expected the levels in order from 1, found " + std::to_string(stats.level));
+        if (stats.health <= 0) unit.Problem("health", "expected a health above 0");
+        if (stats.arrowsCount <= 0) unit.Problem("arrowsCount", "expected at least 1 projectile per shot");
+        units.push_back(stats);
+    });
+    // The table is an array of bullet ids, each an array of weapon types; the reader walks
+    // objects, so each id is written as {"types": [...]}.
+    file.ReadObjects("projectiles", [&table](const DataReader& id) {
+        id.RejectUnknown({"types"});
+        SelectedBullet::BulletTypes types;
+        id.ReadObjects("types", [&types](const DataReader& kind) {
+            kind.RejectUnknown({"template", "cooldown"});
+            SelectedBullet::Bullet bullet;
+            kind.Read("template", bullet.arrow);
+            kind.Read("cooldown", bullet.cooldown);
+            if (bullet.cooldown < 0.0f) kind.Problem("cooldown", "expected 0 or more seconds");
+            types.bulletTypes.push_back(bullet);
+        });
+        table.push_back(std::move(types));
+    });
+    for (const UnitStats& stats : units) {
+        if (table.empty() || stats.standardWeapon < 0 ||
+            stats.standardWeapon >= static_cast<int>(table.front().bulletTypes.size()))
+            problems.push_back({File, "units[" + std::to_string(stats.level - 1) + "].standardWeapon",
+                                "expected a weapon type of the projectile table"});
+    }
+}
+
+const std::vector<ArcherTemplate::UnitStats>& ArcherTemplate::Units() {
+    return Data().units;
+}
+
+const std::vector<SelectedBullet::BulletTypes>& ArcherTemplate::Projectiles() {
+    return Data().projectiles;
+}
+
+const ArcherTemplate::UnitStats& ArcherTemplate::Stats(int level) {
+    const auto& units = Units();
+    return units[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(units.size())) - 1)];
+}
+
+Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, engine::figures::Team team,
+                                                           engine::Vector3 at) {
+    const UnitStats& stats = Stats(level);
+    engine::figures::ArcherLook look;
+    look.team = team;
+    look.level = stats.level;
+    engine::figures::ArcherParts parts = engine::figures::ArcherFigure::Build(look);
+    engine::GameObject& root = *parts.root;
+    root.GetTransform().SetPosition(at);
+    // The figure faces +z; the duel runs along x.
+    root.GetTransform().SetEulerAngles({0.0f, team == engine::figures::Team::Player ? 90.0f : -90.0f, 0.0f});
+    auto& man = root.AddComponent<Kelmor_Game::Gameplay::Arrowman>();
+    auto& data = root.AddComponent<Kelmor_Game::Gameplay::ArrowmanData>();
+    data.health = stats.health;
+    data.arrowsCount = stats.arrowsCount;
+    data.standardWeapon = stats.standardWeapon;
+    data.power = stats.power;
+    data.level = stats.level;
+    for (engine::GameObject* piece : parts.wear) {
+        data.wear.emplace_back();
+        data.wear.back().mesh = piece;
+        data.wear.back().health = stats.wearHealth;
+    }
+    man.data = &data;
+    data.man = &man;
+    man.animator = parts.animator;
+    man.animations = stats.standardWeapon;
+    man.ragdollBody = parts.body.ragdoll;
+    for (engine::Rigidbody* bone : parts.body.bodies) man.bones.emplace_back(bone);
+    for (engine::MeshRenderer* renderer : parts.renderers) man.renderers.emplace_back(renderer);
+    return data;
+}
+
+}  // namespace Scenes

@@ -57,7 +57,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     engine::GameObject& camera = engine::GameObject::Create(std::string(BossLevelManager::BattleCameraName));
     camera.SetTag("MainCamera");
     // Until a camera controller takes over, frame the player's bastion and the start of its shots.
-    const engine::Vector3 playerSide{-battle.distance * 0.25f, battle.height, 0.0f};
+    const engine::Vector3 playerSide{-battle.distance * 0.5f + 8.0f, battle.height, 0.0f};
     camera.GetTransform().SetPosition(settings.globalCameraOffcet + playerSide +
                                       engine::Vector3(0.0f, 7.0f, -40.0f));
     camera.GetTransform().LookAt(playerSide);

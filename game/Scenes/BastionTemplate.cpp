@@ -17,6 +17,9 @@
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Kelmor_Game/Gameplay/TrajectoryDebugView.h"
+#include "game/Kelmor_Game/Gameplay/TrajectoryDrawEnemyEditor.h"
+#include "game/Kelmor_Game/Gameplay/TrajectoryDrawPlayerEditor.h"
 #include "game/Kelmor_Game/Gameplay/TutorTrajectory.h"
 #include "game/Scenes/ArcherTemplate.h"
 #include "game/Scenes/ProjectileTemplates.h"
@@ -95,6 +98,18 @@ void BuildServices(BastionTemplate::Built& built) {
     built.startables.emplace_back(&spent);
 }
 
+void BuildDebugView(Player_Bastion& player, Enemy_Bastion& enemy) {
+    auto& playerDrawer = player.GetGameObject().AddComponent<TrajectoryDrawPlayerEditor>();
+    playerDrawer.playerBastion = &player;
+    playerDrawer.trajectory = player.trajectory;
+    auto& enemyDrawer = enemy.GetGameObject().AddComponent<TrajectoryDrawEnemyEditor>();
+    enemyDrawer.enemyBastion = &enemy;
+    enemyDrawer.trajectory = enemy.trajectory;
+    auto& view = engine::GameObject::Create("Trajectory Debug View").AddComponent<TrajectoryDebugView>();
+    view.player = &playerDrawer;
+    view.enemy = &enemyDrawer;
+}
+
 }  // namespace
 
 BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings) {
@@ -126,6 +141,7 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings) {
     built.startables.emplace_back(&enemy);
     built.startables.emplace_back(enemy.mans.Get());
     BuildServices(built);
+    BuildDebugView(player, enemy);
     return built;
 }
 

@@ -184,6 +184,7 @@ engine::Routine BastionMans::ThrowArrows(int i, engine::Vector2 force,
         const float cooldown = table ? table->GetCooldown(bullet, man->data->standardWeapon) : 0.0f;
         co_await engine::WaitForSeconds(cooldown + cooldownPad);
     }
+    if (Arrowman* archer = ManAt(i)) archer->SetAimOff();
 }
 
 void BastionMans::RemoveFromThrowed(Arrow* ar) {

@@ -7,6 +7,7 @@
 #include "engine/figures/ArcherFigure.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
@@ -27,6 +28,10 @@ struct Loaded {
         if (units.empty()) units.emplace_back();
     }
 };
+
+Kelmor_Game::ShieldPos ShieldPose(const engine::figures::FigurePose& pose) {
+    return {pose.parent, pose.localPosition, engine::math::EulerAngles(pose.localRotation)};
+}
 
 const Loaded& Data() {
     static const Loaded loaded;
@@ -115,6 +120,18 @@ Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, engine::fi
         data.wear.back().mesh = piece;
         data.wear.back().health = stats.wearHealth;
     }
+    auto& pose = root.AddComponent<Kelmor_Game::ManAnimation>();
+    pose.arrowMan = &man;
+    pose.animator = parts.animator;
+    pose.IKConstraint = parts.aim;
+    // The aim offset turns the upper body about its side axis; negative aims higher.
+    pose.offcetVector = {1.0f, 0.0f, 0.0f};
+    pose.haveShield = parts.shield != nullptr;
+    pose.shield = parts.shield;
+    pose.inHand = ShieldPose(parts.shieldInHand);
+    pose.inSpine = ShieldPose(parts.shieldOnBack);
+    man.manAnimations = &pose;
+    man.OnInit += Kelmor_Game::Gameplay::Arrowman::InitListener::Bind<&Kelmor_Game::ManAnimation::Init>(pose);
     man.data = &data;
     data.man = &man;
     man.animator = parts.animator;

@@ -8,6 +8,7 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
+#include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Kelmor_Game::Gameplay {
@@ -27,6 +28,7 @@ void Arrowman::Init() {
         self.GetComponentsInChildren(found, true);
         for (engine::Rigidbody* body : found) bones.emplace_back(body);
     }
+    if (!manAnimations) manAnimations = self.GetComponentInChildren<ManAnimation>();
     if (engine::Animator* controller = animator.Get()) controller->SetInteger("WeaponID", animations);
     OnInit.Run();
     inited = true;
@@ -54,6 +56,10 @@ Arrow* Arrowman::ThrowArrow(engine::Vector2 force, const engine::Transform* targ
     if (target) arrow->targetZ = target->Position().z;
     arrow->Init({force.x + 0.2f, force.y}, this, isEnemy);
     return arrow;
+}
+
+void Arrowman::SetAimOff() {
+    if (ManAnimation* pose = manAnimations.Get()) pose->SetAim(false);
 }
 
 void Arrowman::DamageAnim() {

@@ -16,6 +16,7 @@ class Animator;
 
 namespace Kelmor_Game {
 class BastionMans;
+class ManAnimation;
 class BulletSelector;
 }  // namespace Kelmor_Game
 
@@ -41,6 +42,8 @@ public:
     void DamageAnim();
     /// Greys the figure out.
     void ChangeColor();
+    /// Ends the aiming pose after the archer's last shot of a volley.
+    void SetAimOff();
     /// The crew's selected bullet id (0 without a selector).
     int SelectedBullet() const;
     BastionMans* GetMans() const;
@@ -56,12 +59,15 @@ public:
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::figures::Ragdoll> ragdollBody;
     engine::Handle<ArrowmanData> data;
+    /// The animation driver among the children.
+    engine::Handle<ManAnimation> manAnimations;
     /// Every renderer of the figure, greyed at death.
     std::vector<engine::Handle<engine::MeshRenderer>> renderers;
     /// Weapon animation set.
     int animations = 0;
     /// Initialised by its crew without being asked (player's archers on the board).
     bool autoInit = true;
+    using InitListener = Template::Tweaks::Event<>::Listener;
     /// Raised when Init has found the crew.
     Template::Tweaks::Event<> OnInit;
 

@@ -5,8 +5,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/figures/ArcherFigure.h"
+#include "engine/render/Colors.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -28,6 +32,21 @@ struct Loaded {
         if (units.empty()) units.emplace_back();
     }
 };
+
+/// The arrow held on the string: its node's x runs along the shot, its first child slides.
+engine::GameObject& HeldArrow(engine::Transform& nock) {
+    static const auto shaft = std::make_shared<engine::Mesh>(engine::Primitives::Box({0.9f, 0.03f, 0.03f}));
+    static const auto wood = std::make_shared<engine::Material>(engine::Colors::FromHex("#8A5A2B"));
+    engine::GameObject& held = engine::GameObject::Create("Held Arrow");
+    held.GetTransform().SetParent(&nock, false);
+    held.GetTransform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
+    engine::GameObject& slider = engine::GameObject::Create("Shaft");
+    slider.GetTransform().SetParent(&held.GetTransform(), false);
+    slider.GetTransform().SetLocalPosition({0.3f, 0.0f, 0.0f});
+    slider.AddComponent<engine::MeshRenderer>(shaft, wood).castShadows = false;
+    held.SetActive(false);
+    return held;
+}
 
 Kelmor_Game::ShieldPos ShieldPose(const engine::figures::FigurePose& pose) {
     return {pose.parent, pose.localPosition, engine::math::EulerAngles(pose.localRotation)};
@@ -132,6 +151,14 @@ Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, engine::fi
     pose.inSpine = ShieldPose(parts.shieldOnBack);
     man.manAnimations = &pose;
     man.OnInit += Kelmor_Game::Gameplay::Arrowman::InitListener::Bind<&Kelmor_Game::ManAnimation::Init>(pose);
+    if (parts.nock) {
+        auto& display = root.AddComponent<Kelmor_Game::DisplayArrows>();
+        display.man = &man;
+        display.nextPosMax = 0.35f;
+        display.arrows.emplace_back(&HeldArrow(*parts.nock));
+        man.OnInit +=
+            Kelmor_Game::Gameplay::Arrowman::InitListener::Bind<&Kelmor_Game::DisplayArrows::Init>(display);
+    }
     man.data = &data;
     data.man = &man;
     man.animator = parts.animator;

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/figures/ArcherAnimations.h"
 #include "engine/figures/ArcherFigure.h"
 #include "engine/render/Colors.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +13,7 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
+#include "game/Kelmor_Game/Gameplay/ManWeapon.h"
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
@@ -151,6 +153,13 @@ Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, engine::fi
     pose.inSpine = ShieldPose(parts.shieldOnBack);
     man.manAnimations = &pose;
     man.OnInit += Kelmor_Game::Gameplay::Arrowman::InitListener::Bind<&Kelmor_Game::ManAnimation::Init>(pose);
+    auto& weapon = root.AddComponent<Kelmor_Game::ManWeapon>();
+    weapon.man = &man;
+    weapon.animator = &pose;
+    using Layers = engine::figures::ArcherAnimations;
+    weapon.weapons = {{parts.bow ? &parts.bow->GetGameObject() : nullptr, Layers::UpperLayer, "Empty"},
+                      {nullptr, Layers::BombLayer, "BombAim"}};
+    man.OnInit += Kelmor_Game::Gameplay::Arrowman::InitListener::Bind<&Kelmor_Game::ManWeapon::Init>(weapon);
     if (parts.nock) {
         auto& display = root.AddComponent<Kelmor_Game::DisplayArrows>();
         display.man = &man;

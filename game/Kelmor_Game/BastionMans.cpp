@@ -55,7 +55,9 @@ void BastionMans::Init() {
     const bool enemyCrew = IsEnemyCrew();
     for (Arrowman* man : found) {
         Arrowmans.emplace_back(man);
-        if (man->autoInit || enemyCrew) man->Init();
+        man->AutoInit();
+        man->GetFloor();
+        if (enemyCrew) man->Init();
     }
     OnFindMans.Run();
 }

@@ -171,7 +171,7 @@ Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, engine::fi
     man.data = &data;
     data.man = &man;
     man.animator = parts.animator;
-    man.animations = stats.standardWeapon;
+    man.animations = static_cast<Kelmor_Game::Gameplay::Arrowman::AnimationType>(stats.standardWeapon);
     man.ragdollBody = parts.body.ragdoll;
     for (engine::Rigidbody* bone : parts.body.bodies) man.bones.emplace_back(bone);
     for (engine::MeshRenderer* renderer : parts.renderers) man.renderers.emplace_back(renderer);

@@ -93,4 +93,25 @@ TEST_F(LevelBattle, TheFirstLevelPlaysAWholeTurnOfEachSide) {
     EXPECT_FALSE(player->IsThrowed);
 }
 
+TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {
+    for (const char* name : {"Level1", "Level3", "Level5"}) {
+        SCOPED_TRACE(name);
+        LevelManager& level = StartLevel(name);
+        auto* enemy = dynamic_cast<Enemy_Bastion*>(level.Enemy());
+        ASSERT_NE(enemy, nullptr);
+        enemy->options.hitChange = 100;
+        enemy->options.missingCount = 0;
+        const Kelmor_Game::BastionMans& crew = *level.Player()->GetMans();
+        const int before = Health(crew);
+        const size_t archers = crew.Arrowmans.size();
+        for (int turn = 0; turn < 3; ++turn) {
+            level.NextTurn();
+            ASSERT_EQ(level.turn, LevelManager::Turn::Enemy);
+            EXPECT_TRUE(StepUntil([&] { return level.turn == LevelManager::Turn::Player; }, 8.0f));
+        }
+        EXPECT_TRUE(Health(crew) < before || crew.Arrowmans.size() < archers)
+            << "no arrow of three hits landed";
+    }
+}
+
 }  // namespace

@@ -123,8 +123,8 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings) {
     player.maxForce = settings.maxForce;
     player.minForce = settings.minForce;
     player.trajectoryOffcet = {0.0f, 2.0f, 0.0f};
-    player.trajectory = &BuildPreview("Player Trajectory", 16, 0.08f, 0.35f, 0.12f);
-    player.lastTrajectory = &BuildPreview("Last Trajectory", 16, 0.08f, 0.18f, 0.08f);
+    player.trajectory = &BuildPreview("Player Trajectory", 24, 0.1f, 0.35f, 0.12f);
+    player.lastTrajectory = &BuildPreview("Last Trajectory", 24, 0.1f, 0.18f, 0.08f);
     player.GetGameObject().AddComponent<TutorTrajectory>().trajectory = player.lastTrajectory;
     Enemy_Bastion& enemy = BuildBastion<Enemy_Bastion>("Enemy Bastion", half, settings, "#A68A7B",
                                                        settings.enemyCrew, engine::figures::Team::Enemy,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -91,6 +93,20 @@ TEST_F(LevelBattle, TheFirstLevelPlaysAWholeTurnOfEachSide) {
         << "the enemy's volley ended and passed the turn back";
     EXPECT_LE(Health(*player->GetMans()), playerHealth);
     EXPECT_FALSE(player->IsThrowed);
+}
+
+TEST_F(LevelBattle, AFullDrawTwentyFiveDegreesUpHitsTheFirstEnemy) {
+    LevelManager& level = StartLevel("Level1");
+    const Kelmor_Game::BastionMans& enemies = *level.Enemy()->GetMans();
+    const int before = Health(enemies);
+    const float angle = glm::radians(25.0f);
+    const engine::Vector2 start{400.0f, 600.0f};
+    app.Press(start);
+    app.Drag(start - 500.0f * engine::Vector2(std::cos(angle), std::sin(angle)), 20);
+    app.Step(60);  // hold while the aim settles
+    app.Release();
+    EXPECT_TRUE(StepUntil([&] { return level.turn == LevelManager::Turn::Enemy; }, 6.0f));
+    EXPECT_LT(Health(enemies), before);
 }
 
 TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {

@@ -7,6 +7,10 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -69,6 +73,21 @@ void TestApp::Release() {
     engine.MakeCurrent();
     VirtualInput::PointerUp(pointer);
     Step();
+}
+
+bool TestApp::ClickButton(const std::string& name) {
+    engine.MakeCurrent();
+    GameObject* object = GameObject::Find(name);
+    auto* rect = object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
+    Canvas* canvas = rect ? Canvas::Of(*rect) : nullptr;
+    if (!canvas) {
+        spdlog::error("ClickButton: no active UI element named '{}' under a canvas", name);
+        return false;
+    }
+    UiSystem::Get().UpdateCanvases();
+    Press(RectTransformUtility::ElementToScreenPoint(*rect));
+    Release();
+    return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
@@ -34,6 +35,9 @@ public:
     void Drag(Vector2 to, int frames = 10);
     /// Lifts the pointer at its position and runs a frame.
     void Release();
+    /// Taps the centre of the active UI element named `name` (a press frame, then a
+    /// release frame); false, with a logged reason, when there is no such element.
+    bool ClickButton(const std::string& name);
 
     float frameSeconds = 0.02f;
 

@@ -14,6 +14,7 @@
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Scenes/BastionTemplate.h"
+#include "game/Scenes/BattleCamera.h"
 #include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Template/Managers/BossLevelManager.h"
@@ -66,6 +67,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     engine::GameObject& shake = engine::GameObject::Create("Camera Shake");
     shake.AddComponent<Kelmor_Game::CameraShake>();
     camera.GetTransform().SetParent(&shake.GetTransform());
+    Template::CameraFollow& follow = BattleCamera::Add(camera, settings);
 
     engine::GameObject& sun = engine::GameObject::Create("Directional Light");
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
@@ -74,7 +76,9 @@ void BattleLevelScene::Build(const std::string& sceneName,
     const BastionTemplate::Built bastions = BastionTemplate::Build(battle);
     level.player = bastions.player;
     level.enemy = bastions.enemy;
-    engine::GameObject::Create("Initer").AddComponent<Initer>().startables = bastions.startables;
+    Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();
+    initer.startables = bastions.startables;
+    initer.startables.emplace_back(&follow);
 }
 
 }  // namespace Scenes

@@ -4,6 +4,8 @@
 
 #include "engine/scene/SceneRegistry.h"
 #include "game/Scenes/BattleLevelScene.h"
+#include "game/Scenes/LevelCanvasTemplate.h"
+#include "game/Scenes/ResultPreviewScenes.h"
 
 namespace Scenes {
 
@@ -22,10 +24,14 @@ std::vector<std::string> GameScenes::BattleLevelNames(const GameDataObject& game
 }
 
 void GameScenes::RegisterAll() {
+    LevelCanvasTemplate::Register();
     const std::shared_ptr<GameDataObject> gameData = GameDataObject::GetData(true);
     for (const std::string& name : BattleLevelNames(*gameData)) {
         engine::SceneRegistry::Register(name, [name, gameData] { BattleLevelScene::Build(name, gameData); });
     }
+    // Registered after the levels, so the level list keeps the first build indices.
+    if (!gameData->main.levelList.empty())
+        ResultPreviewScenes::Register(gameData->main.levelList.front(), gameData);
 }
 
 }  // namespace Scenes

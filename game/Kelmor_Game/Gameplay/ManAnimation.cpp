@@ -14,6 +14,7 @@
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Kelmor_Game/Gameplay/detail/CameraView.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -150,7 +151,7 @@ float ManAnimation::TargetAngle() const {
         const engine::Vector2 f = bastion->currentForce;
         return glm::degrees(std::atan2(f.x, f.y)) - 90.0f;
     }
-    return player ? player->GetAngle() : angle;
+    return player && detail::CameraInPlayerView() ? player->GetAngle() : angle;
 }
 
 void ManAnimation::EaseDraw(float frame) {
@@ -161,6 +162,17 @@ void ManAnimation::EaseDraw(float frame) {
     const Gameplay::Player_Bastion* player = playerBastion.Get();
     if (!isAnim || bomb || !player) {
         controller->SetLayerWeight(DrawLayer, Lerp(weight, 0.0f, 5.0f * frame));
+        return;
+    }
+    const bool followsPlayersShot = detail::CameraFollowsPlayersShot();
+    const bool playersArcher =
+        arrowMan && arrowMan->GetMans() &&
+        arrowMan->GetMans()->GetBastion() == static_cast<const Gameplay::Bastion*>(player);
+    if (playersArcher && followsPlayersShot) {
+        // The crew keeps drawing and loosing while its volley is in the air.
+        shootAnimationWeight += 2.0f * frame;
+        if (shootAnimationWeight >= 1.0f) shootAnimationWeight = 0.0f;
+        controller->SetLayerWeight(DrawLayer, 1.0f - shootAnimationWeight);
         return;
     }
     controller->SetLayerWeight(DrawLayer, 1.0f - player->GetForce());

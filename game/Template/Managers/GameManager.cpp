@@ -15,6 +15,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AnalyticsSink.h"
+#include "game/Scenes/LevelCanvasTemplate.h"
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -140,8 +141,11 @@ void GameManager::SpawnLevel() {
 }
 
 void GameManager::SpawnCanvas() {
-    if (!data || data->canvas.empty()) return;
-    canvas = Scenes::Templates::Spawn(data->canvas);
+    if (!data) return;
+    // Without a canvas named in the game data, battle levels get the level canvas once it is registered.
+    const std::string_view name = data->canvas.empty() ? Scenes::LevelCanvasTemplate::Name : data->canvas;
+    if (data->canvas.empty() && !Scenes::Templates::Has(name)) return;
+    canvas = Scenes::Templates::Spawn(name);
 }
 
 void GameManager::FindCamera() {

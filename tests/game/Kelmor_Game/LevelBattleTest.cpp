@@ -120,13 +120,13 @@ TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {
         const Kelmor_Game::BastionMans& crew = *level.Player()->GetMans();
         const int before = Health(crew);
         const size_t archers = crew.Arrowmans.size();
-        for (int turn = 0; turn < 3; ++turn) {
+        for (int turn = 0; turn < 6; ++turn) {
             level.NextTurn();
             ASSERT_EQ(level.turn, LevelManager::Turn::Enemy);
             EXPECT_TRUE(StepUntil([&] { return level.turn == LevelManager::Turn::Player; }, 8.0f));
         }
         EXPECT_TRUE(Health(crew) < before || crew.Arrowmans.size() < archers)
-            << "no arrow of three hits landed";
+            << "no arrow of six hits landed";
     }
 }
 

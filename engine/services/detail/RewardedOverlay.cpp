@@ -1,0 +1,102 @@
+#include "engine/services/detail/RewardedOverlay.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/Colors.h"
+#include "engine/services/LocalAdsService.h"
+#include "engine/services/detail/OverlayUi.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+
+namespace engine::detail {
+namespace {
+// The overlay stays up a moment after the reward so the player sees it was earned.
+constexpr float ShowRewardSeconds = 1.2f;
+constexpr int OverlayOrder = 1000;
+const Vector2 Centre{0.5f, 0.5f};
+}  // namespace
+
+RewardedOverlay& RewardedOverlay::Create(LocalAdsService& service, float seconds) {
+    RectTransform& root = OverlayUi::Canvas("Rewarded Video", OverlayOrder);
+    auto& overlay = root.GetGameObject().AddComponent<RewardedOverlay>();
+    overlay.service = &service;
+    overlay.seconds = std::max(0.0f, seconds);
+    overlay.remaining = overlay.seconds;
+    overlay.Build(root);
+    return overlay;
+}
+
+void RewardedOverlay::Build(RectTransform& root) {
+    // The backdrop catches every touch, so the game underneath cannot be played meanwhile.
+    OverlayUi::Fill(root, "Ad Backdrop", Colors::FromHex("#0B0E1A"));
+    RectTransform& screen = OverlayUi::Picture(root, "Ad Screen", SpriteId::Panel, Centre, {0.0f, 120.0f},
+                                               {1100.0f, 1300.0f}, Colors::FromHex("#2D3A6B"))
+                                .GetRectTransform();
+    OverlayUi::Picture(screen, "Ad Glow", SpriteId::Circle, Centre, {0.0f, 120.0f}, {760.0f, 760.0f},
+                       Color(0.55f, 0.65f, 1.0f, 0.25f))
+        .raycastTarget = false;
+    glyph = &OverlayUi::Picture(screen, "Ad Glyph", SpriteId::Video, Centre, {0.0f, 120.0f}, {440.0f, 440.0f},
+                                Color(1.0f));
+    glyph->raycastTarget = false;
+    OverlayUi::Label(screen, "Ad Title", "Sponsored video", 84.0f, {0.5f, 1.0f}, {0.0f, -110.0f},
+                     {1000.0f, 120.0f});
+    status = &OverlayUi::Label(screen, "Ad Status", "Watch to the end for your reward", 52.0f, Centre,
+                               {0.0f, -270.0f}, {1000.0f, 90.0f});
+    OverlayUi::Picture(screen, "Ad Bar Back", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 56.0f},
+                       Color(0.05f, 0.07f, 0.15f, 0.8f));
+    progress = &OverlayUi::Picture(screen, "Ad Bar", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 123.0f},
+                                   {888.0f, 44.0f}, Colors::FromHex("#FFC93C"));
+    progress->type = Image::Type::Filled;
+    progress->fillAmount = 0.0f;
+
+    Image& timer = OverlayUi::Picture(root, "Ad Timer", SpriteId::Circle, {0.0f, 1.0f}, {130.0f, -150.0f},
+                                      {150.0f, 150.0f}, Color(0.0f, 0.0f, 0.0f, 0.55f));
+    countdown = &OverlayUi::Label(timer.GetRectTransform(), "Ad Countdown", "", 70.0f, Centre, {0.0f, 0.0f},
+                                  {150.0f, 150.0f});
+    Image& close = OverlayUi::Picture(root, "Ad Close", SpriteId::Close, {1.0f, 1.0f}, {-130.0f, -150.0f},
+                                      {150.0f, 150.0f}, Color(1.0f));
+    close.GetGameObject().AddComponent<Button>().onClick.AddListener([this] { Close(); });
+    OverlayUi::TextButton(root, "Ad Learn More", "Learn more", Colors::FromHex("#38C172"), {0.5f, 0.0f},
+                          {0.0f, 220.0f}, {620.0f, 150.0f})
+        .onClick.AddListener([this] {
+            if (service && !closed) service->OverlayClicked();
+        });
+}
+
+void RewardedOverlay::Update() {
+    if (closed) return;
+    const float dt = Time::UnscaledDeltaTime();
+    if (rewarded) {
+        afterReward += dt;
+        if (afterReward >= ShowRewardSeconds) Close();
+        return;
+    }
+    remaining = std::max(0.0f, remaining - dt);
+    progress->fillAmount = seconds > 0.0f ? 1.0f - remaining / seconds : 1.0f;
+    countdown->SetText(fmt::format("{}", static_cast<int>(std::ceil(remaining))));
+    const float pulse = 1.0f + 0.06f * std::sin(Time::UnscaledTime() * 5.0f);
+    glyph->GetRectTransform().SetLocalScale(Vector3(pulse, pulse, 1.0f));
+    if (remaining <= 0.0f) Reward();
+}
+
+void RewardedOverlay::Reward() {
+    rewarded = true;
+    countdown->SetText("<sprite=7>");
+    status->SetText("<color=#FFD34A>Reward earned!</color>");
+    if (service) service->OverlayRewarded();
+}
+
+void RewardedOverlay::Close() {
+    if (closed) return;
+    closed = true;
+    if (service) service->OverlayClosed();
+    engine::Destroy(GetGameObject());
+}
+
+}  // namespace engine::detail

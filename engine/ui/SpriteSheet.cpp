@@ -1,0 +1,68 @@
+#include "engine/ui/SpriteSheet.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/ui/detail/SpriteArt.h"
+
+namespace engine {
+
+namespace {
+constexpr int Columns = 8;
+// Each cell keeps a transparent margin so that mipmaps never mix neighbours.
+constexpr int Margin = 4;
+constexpr int Inner = SpriteSheet::CellSize - 2 * Margin;
+constexpr int Rows = (SpriteSheet::Count() + Columns - 1) / Columns;
+
+/// Slicing borders in pixels for the sprites that stretch.
+Vector4 BorderOf(SpriteId id) {
+    switch (id) {
+        case SpriteId::Panel:
+        case SpriteId::PanelOutlined:
+            return Vector4(40.0f);
+        case SpriteId::Bar:
+            return Vector4(Inner / 2 - 1);
+        case SpriteId::Shadow:
+            return Vector4(56.0f);
+        default:
+            return Vector4(0.0f);
+    }
+}
+}  // namespace
+
+const SpriteSheet& SpriteSheet::Default() {
+    static const SpriteSheet sheet;
+    return sheet;
+}
+
+SpriteSheet::SpriteSheet() : pixels(std::make_unique<PixelBuffer>(Columns * CellSize, Rows * CellSize)) {
+    const Vector2 texture(static_cast<float>(pixels->Width()), static_cast<float>(pixels->Height()));
+    for (int i = 0; i < Count(); ++i) {
+        const auto id = static_cast<SpriteId>(i);
+        const int x = (i % Columns) * CellSize + Margin;
+        const int y = pixels->Height() - (i / Columns + 1) * CellSize + Margin;
+        detail::IconPainter painter(*pixels, x, y, Inner);
+        detail::DrawSprite(id, painter);
+        Sprite& sprite = sprites[static_cast<size_t>(i)];
+        sprite.texture = pixels.get();
+        sprite.uv = {static_cast<float>(x) / texture.x, static_cast<float>(y) / texture.y, Inner / texture.x,
+                     Inner / texture.y};
+        sprite.pixelSize = Vector2(static_cast<float>(Inner));
+        sprite.border = BorderOf(id);
+    }
+    // The plain square samples its centre only, so its edges never fade.
+    Sprite& white = sprites[static_cast<size_t>(SpriteId::White)];
+    white.uv = {white.uv.x + white.uv.width * 0.25f, white.uv.y + white.uv.height * 0.25f,
+                white.uv.width * 0.5f, white.uv.height * 0.5f};
+    pixels->Touch();
+}
+
+const Sprite& SpriteSheet::Get(int index) const {
+    if (index < 0 || index >= Count()) {
+        spdlog::warn("sprite {} does not exist; the sheet has sprites 0 to {} (see engine/ui/SpriteId.h)",
+                     index, Count() - 1);
+        return sprites[static_cast<size_t>(SpriteId::White)];
+    }
+    return sprites[static_cast<size_t>(index)];
+}
+
+}  // namespace engine

@@ -1,0 +1,330 @@
+#include "game/Analytics/AnalyticsManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Network.h"
+#include "engine/routine/Routines.h"
+#include "engine/services/AdNetworkService.h"
+#include "engine/services/AdsService.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/SecretMask.h"
+#include "engine/services/Services.h"
+#include "engine/services/SocialService.h"
+#include "game/Analytics/ServicesSettings.h"
+#include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Analytics {
+
+using Template::Managers::GameManager;
+using Template::Scriptable::Prefs;
+
+engine::Handle<AnalyticsManager> AnalyticsManager::instance;
+AnalyticsManager::Params AnalyticsManager::eventParameters = AnalyticsManager::Params::object();
+
+namespace {
+
+// The retry waits 2^attempt seconds, never more than 2^6.
+constexpr int MaxRetryExponent = 6;
+
+Template::Scriptable::AbstractSavesDataObject* Store() {
+    return GameManager::GameData ? GameManager::GameData->main.saves.get() : nullptr;
+}
+
+bool PrivacyAccepted() {
+    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    return store && store->GetPref(Prefs::Privacy).AsBool();
+}
+
+bool HasConnection() {
+    return engine::Network::Reachability() != engine::NetworkReachability::NotReachable;
+}
+
+const char* PlatformName(ServicesSettings::Platform platform) {
+    return platform == ServicesSettings::Platform::IOS ? "ios" : "android";
+}
+
+/// Subscribes `listener` to `event` and returns how to undo it.
+template <class Event, class Listener>
+std::function<void()> Subscribe(Event& event, Listener listener) {
+    const int id = event.Add(std::move(listener));
+    return [&event, id] { event.Remove(id); };
+}
+
+void RunAll(std::vector<std::function<void()>>& unsubscribers) {
+    for (const std::function<void()>& unsubscribe : unsubscribers) unsubscribe();
+    unsubscribers.clear();
+}
+
+}  // namespace
+
+void AnalyticsManager::Awake() {
+    if (instance && instance.Get() != this) {
+        engine::Destroy(GetGameObject());
+        return;
+    }
+    instance = this;
+    GetTransform().SetParent(nullptr);
+    engine::DontDestroyOnLoad(GetGameObject());
+}
+
+void AnalyticsManager::Start() {
+    if (instance.Get() != this) return;
+    const ServicesSettings& settings = ServicesSettings::Get();
+    RewardedAdUnitId = settings.RewardedAdUnitId();
+    if (appstoreAppID.empty()) appstoreAppID = settings.appstoreAppID;
+    engine::AdsService& ads = engine::Services::Ads();
+    permanentUnsubscribers.push_back(
+        Subscribe(ads.onSdkInitialized,
+                  [this](const engine::AdsSdkConfiguration& config) { OnSdkInitialized(config); }));
+    ads.SetSdkKey(settings.adsSdkKey);
+    ads.InitializeSdk();
+}
+
+void AnalyticsManager::OnDestroy() {
+    RunAll(showingUnsubscribers);
+    RunAll(permanentUnsubscribers);
+}
+
+void AnalyticsManager::OnSdkInitialized(const engine::AdsSdkConfiguration& configuration) {
+    spdlog::info("ads: SDK initialised");
+    SubscribePermanentHandlers();
+    spdlog::info("ads: platform {}, rewarded ad unit {}", PlatformName(ServicesSettings::Get().platform),
+                 engine::MaskSecret(RewardedAdUnitId));
+    // Desktop builds take the phone path: waiting for nothing would keep play locked for good.
+    if (configuration.consentDialogState == engine::ConsentDialogState::DoesNotApply || PrivacyAccepted()) {
+        HideGDRPWindow();
+        StartGameplay();
+    } else {
+        DisplayGDPR();
+    }
+}
+
+void AnalyticsManager::SubscribePermanentHandlers() {
+    engine::AdsService& ads = engine::Services::Ads();
+    permanentUnsubscribers.push_back(Subscribe(ads.onRewardedAdLoaded, [this](const engine::AdInfo&) {
+        spdlog::info("Rewarded loaded");
+        rewardedRetryAttempt = 0;
+        _onRewardedLoaded.Run();
+    }));
+    permanentUnsubscribers.push_back(
+        Subscribe(ads.onRewardedAdLoadFailed, [this](const std::string&, const engine::AdError& error) {
+            ++rewardedRetryAttempt;
+            const float seconds = static_cast<float>(1 << std::min(MaxRetryExponent, rewardedRetryAttempt));
+            spdlog::info("ads: rewarded load failed ({}); retrying in {} s", error.message, seconds);
+            engine::Routines::Stop(retry);
+            retry = engine::Routines::Start(*this, RetryLoad(seconds));
+        }));
+    permanentUnsubscribers.push_back(
+        Subscribe(ads.onRewardedAdDisplayed, [this](const engine::AdInfo&) { ReportWatch("watched"); }));
+    permanentUnsubscribers.push_back(
+        Subscribe(ads.onRewardedAdClicked, [this](const engine::AdInfo&) { ReportWatch("clicked"); }));
+    permanentUnsubscribers.push_back(
+        Subscribe(ads.onRewardedAdHidden, [this](const engine::AdInfo&) { LoadRewardedAd(); }));
+    permanentUnsubscribers.push_back(
+        Subscribe(ads.onRewardedAdFailedToDisplay,
+                  [this](const engine::AdError&, const engine::AdInfo&) { LoadRewardedAd(); }));
+}
+
+engine::Routine AnalyticsManager::RetryLoad(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    LoadRewardedAd();
+}
+
+void AnalyticsManager::LoadRewardedAd() {
+    engine::Services::Ads().LoadRewardedAd(RewardedAdUnitId);
+}
+
+bool AnalyticsManager::RewardedIsReady() const {
+    const engine::AdsService& ads = engine::Services::Ads();
+    return ads.IsInitialized() && ads.IsRewardedAdReady(RewardedAdUnitId);
+}
+
+void AnalyticsManager::ShowRewardedAndInvokeCallbacks(std::string placement, Callback received,
+                                                      Callback hid) {
+    onRewardRecieved = std::move(received);
+    onRewardHid = std::move(hid);
+    currentRewardedPlacement = std::move(placement);
+    if (!RewardedIsReady()) {
+        ReportVideo("video_ads_available", "not_available");
+        InvokeHid();
+        return;
+    }
+    ReportVideo("video_ads_started", "start");
+    engine::Services::Ads().ShowRewardedAd(RewardedAdUnitId, currentRewardedPlacement);
+    rewardedEventWasSend = false;
+    ReportVideo("video_ads_available", "success");
+    SubscribeShowingHandlers();
+}
+
+void AnalyticsManager::SubscribeShowingHandlers() {
+    DropShowingHandlers();
+    engine::AdsService& ads = engine::Services::Ads();
+    // Each handler ends only its own subscription: a reward is followed by the close.
+    auto once = [this](auto& event, auto body) {
+        auto slot = std::make_shared<int>(0);
+        *slot = event.Add([&event, slot, body](const auto&... args) {
+            event.Remove(*slot);
+            body(args...);
+        });
+        showingUnsubscribers.push_back([&event, slot] { event.Remove(*slot); });
+    };
+    once(ads.onRewardedAdReceivedReward, [this](const engine::AdReward&, const engine::AdInfo&) {
+        ReportWatch("reward_received");
+        if (Callback received = std::exchange(onRewardRecieved, nullptr)) received();
+    });
+    once(ads.onRewardedAdHidden, [this](const engine::AdInfo&) {
+        ReportWatch("canceled");
+        InvokeHid();
+    });
+    once(ads.onRewardedAdFailedToDisplay, [this](const engine::AdError&, const engine::AdInfo&) {
+        ReportWatch("failed_to_display");
+        InvokeHid();
+    });
+}
+
+void AnalyticsManager::DropShowingHandlers() {
+    RunAll(showingUnsubscribers);
+}
+
+void AnalyticsManager::InvokeHid() {
+    if (Callback hid = std::exchange(onRewardHid, nullptr)) hid();
+}
+
+void AnalyticsManager::ResetOnRewardedAction() {
+    _onRewardedLoaded.Clear();
+}
+
+void AnalyticsManager::ReportWatch(std::string_view result) {
+    if (rewardedEventWasSend) return;
+    rewardedEventWasSend = true;
+    ReportVideo("video_ads_watch", result);
+}
+
+void AnalyticsManager::ReportVideo(std::string_view event, std::string_view result) {
+    eventParameters["ad_type"] = "rewarded";
+    eventParameters["placement"] = currentRewardedPlacement;
+    eventParameters["result"] = result;
+    eventParameters["connection"] = HasConnection();
+    Report(event);
+}
+
+void AnalyticsManager::Report(std::string_view event, bool flush) {
+    engine::AnalyticsSink& sink = engine::AnalyticsSink::Current();
+    sink.LogEvent(event, eventParameters);
+    if (flush) sink.Flush();
+    eventParameters = Params::object();
+}
+
+void AnalyticsManager::OnLevelStart(int levelNumber, std::string_view levelName, int levelCount,
+                                    bool levelRandom, std::string_view levelType) {
+    eventParameters["level_number"] = levelNumber;
+    eventParameters["level_name"] = levelName;
+    eventParameters["level_count"] = levelCount;
+    eventParameters["level_random"] = levelRandom;
+    eventParameters["level_type"] = levelType;
+    Report("level_start", true);
+}
+
+void AnalyticsManager::OnLevelFinish(int levelNumber, std::string_view levelName, int levelCount,
+                                     bool levelRandom, bool result, int time, std::string_view levelType) {
+    eventParameters["level_number"] = levelNumber;
+    eventParameters["level_name"] = levelName;
+    eventParameters["level_count"] = levelCount;
+    eventParameters["level_random"] = levelRandom;
+    eventParameters["level_type"] = levelType;
+    eventParameters["result"] = result ? "win" : "lose";
+    eventParameters["time"] = time;
+    Report("level_finish", true);
+}
+
+void AnalyticsManager::OnRateUsPressed(int stars) {
+    eventParameters["levels_completed"] = GameManager::currentLevelNumber;
+    eventParameters["stars"] = stars;
+    Report("rate_us_pressed");
+}
+
+void AnalyticsManager::OnLocFileError(std::string_view error) {
+    eventParameters["exception"] = error;
+    Report("web_loc_file_error");
+}
+
+Kelmor_Game::UI::PrivacyWindowAnimations* AnalyticsManager::PrivacyWindow() const {
+    if (Kelmor_Game::UI::PrivacyWindowAnimations* window = privacyWindow.Get()) return window;
+    return Kelmor_Game::UI::PrivacyWindowAnimations::Instance();
+}
+
+void AnalyticsManager::DisplayGDPR() {
+    waitingForConsent = !PrivacyAccepted();
+    if (Kelmor_Game::UI::PrivacyWindowAnimations* window = PrivacyWindow()) window->ShowWindow();
+}
+
+void AnalyticsManager::Update() {
+    // The panel belongs to the level scene: each new scene shows its own until consent is given.
+    if (!waitingForConsent) return;
+    Kelmor_Game::UI::PrivacyWindowAnimations* window = PrivacyWindow();
+    if (window && !window->isShowed) window->ShowWindow();
+}
+
+void AnalyticsManager::HideGDRPWindow() {
+    if (Kelmor_Game::UI::PrivacyWindowAnimations* window = PrivacyWindow()) window->HideWindow(true);
+}
+
+void AnalyticsManager::AcceptButton() {
+    if (PrivacyAccepted()) {
+        HideGDRPWindow();
+        lockUI = false;
+        ReleaseLevelLock();
+        return;
+    }
+    if (Template::Scriptable::AbstractSavesDataObject* store = Store()) {
+        store->SetPref(Prefs::Privacy, true);
+    } else {
+        spdlog::error("Dorvik: Saves Not Found");
+    }
+    waitingForConsent = false;
+    engine::Services::Ads().SetHasUserConsent(true);
+    HideGDRPWindow();
+    StartGameplay();
+}
+
+void AnalyticsManager::StartGameplay() {
+    if (playStarted) return;
+    playStarted = true;
+    engine::Routines::Start(*this, BeginPlay());
+}
+
+engine::Routine AnalyticsManager::BeginPlay() {
+    co_await engine::WaitForSecondsRealtime(1.0f);
+    lockUI = false;
+    ReleaseLevelLock();
+    StartPartnerSdks();
+    LoadRewardedAd();
+}
+
+void AnalyticsManager::StartPartnerSdks() {
+    try {
+        engine::Services::AdNetwork().Initialize();
+        engine::Services::Social().SetAdvertiserTrackingEnabled(true);
+    } catch (const std::exception& error) {
+        spdlog::error("ads: starting the partner SDKs failed: {}", error.what());
+    }
+    const ServicesSettings& settings = ServicesSettings::Get();
+    engine::AttributionService& attribution = engine::Services::Attribution();
+    attribution.SetIsDebug(isDebug);
+    attribution.InitSdk(settings.attributionDevKey, appstoreAppID);
+    attribution.StartSdk();
+}
+
+void AnalyticsManager::ReleaseLevelLock() {
+    // The level UI's lock is the player bastion's aim lock.
+    Template::Managers::LevelManager* level = GameManager::CurrentLevel();
+    if (Kelmor_Game::Gameplay::Bastion* player = level ? level->Player() : nullptr) player->SetLocker(false);
+}
+
+}  // namespace Analytics

@@ -1,0 +1,57 @@
+#include "game/Kelmor_Game/UI/UIButtons.h"
+
+#include "engine/routine/Routines.h"
+#include "engine/routine/Waits.h"
+#include "game/Kelmor_Game/Gameplay/BulletSelector.h"
+#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Template/Managers/CameraFollow.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Kelmor_Game::UI {
+
+using Template::CameraFollow;
+using Template::Managers::GameManager;
+using Template::Managers::LevelManager;
+
+void UIButtons::StartGame() {
+    if (CameraFollow* follow = CameraFollow::Instance()) follow->SetMode(CameraFollow::CameraMode::Player);
+    LevelManager* level = GameManager::CurrentLevel();
+    if (!level) return;
+    level->InitMans();
+    engine::Routines::Start(*this, AllowAimingNextFrame());
+}
+
+engine::Routine UIButtons::AllowAimingNextFrame() {
+    co_await engine::NextFrame();
+    if (LevelManager* level = GameManager::CurrentLevel()) level->gameStage = LevelManager::GameStage::Game;
+}
+
+namespace {
+
+/// Bombs ready to drop; they come with the bomb adder, which this level does not have yet.
+int BombsCount() {
+    return 0;
+}
+
+}  // namespace
+
+void UIButtons::ChangeSelection(int i) {
+    const CameraFollow* follow = CameraFollow::Instance();
+    const LevelManager* level = GameManager::CurrentLevel();
+    if (!follow || !level || follow->GetMode() != CameraFollow::CameraMode::Player) return;
+    if (level->turn != LevelManager::Turn::Player || !level->Player()) return;
+    auto* selector = level->Player()->GetComponent<BulletSelector>();
+    // Both buttons pick the bomb; without one ready there is nothing to pick.
+    if (!selector || BombsCount() <= 0) return;
+    constexpr int bomb = SelectedBullet::BombID;
+    if (i == 1) selector->SetBullet(selector->GetBullet() == bomb ? 0 : bomb);
+    if (i == 0) selector->SetBullet(bomb);
+}
+
+void UIButtons::SaveUnits() {
+    // The army is saved by the merge board on every change; the store is written here.
+    if (GameManager::GameData && GameManager::GameData->main.saves) GameManager::GameData->main.saves->Save();
+}
+
+}  // namespace Kelmor_Game::UI

@@ -1,0 +1,47 @@
+#include "game/Kelmor_Game/UI/UIOnOffOption.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "game/Template/Managers/GameManager.h"
+
+namespace Kelmor_Game::UI {
+namespace {
+
+constexpr float OffAlpha = 0.8f;
+constexpr float FadeSeconds = 0.2f;
+
+Template::Scriptable::AbstractSavesDataObject* Store() {
+    using Template::Managers::GameManager;
+    return GameManager::GameData ? GameManager::GameData->main.saves.get() : nullptr;
+}
+
+}  // namespace
+
+void UIOnOffOption::Start() {
+    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    engine::Image* image = icon.Get();
+    if (!store || !image) return;
+    if (!store->GetPref(pref).AsBool()) {
+        image->sprite = onSprite;
+    } else {
+        image->sprite = offSprite;
+        image->color = engine::Color(1.0f, 1.0f, 1.0f, OffAlpha);
+    }
+}
+
+void UIOnOffOption::ChangeVibro() {
+    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    engine::Image* image = icon.Get();
+    if (!store) return;
+    const bool off = store->GetPref(pref).AsBool();
+    if (image) {
+        engine::Tweens::Kill(*image);
+        image->sprite = off ? onSprite : offSprite;
+        engine::UiTweens::Fade(*image, off ? 1.0f : OffAlpha, FadeSeconds).SetLink(image->GetGameObject());
+    }
+    store->SetPref(pref, !off);
+    store->Save();
+}
+
+}  // namespace Kelmor_Game::UI

@@ -1,0 +1,34 @@
+#include "game/Localization/LocalizationContent.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/platform/Files.h"
+#include "game/Localization/CompareObject.h"
+#include "game/Localization/LocalizationManager.h"
+#include "game/Localization/LocalizationSettings.h"
+#include "game/Template/Scriptable/Resources.h"
+
+namespace Localization {
+
+void LocalizationContent::ApplyTo(LocalizationManager& manager) {
+    Template::Scriptable::DataProblems problems;
+    // The table is parsed once per run; later scenes only need the map and the settings.
+    if (!LocalizationManager::loc) {
+        manager.data =
+            engine::Files::ReadAllText(Template::Scriptable::Resources::Root() / TableFile).value_or("");
+    }
+    manager.langsComparer = CompareObject::Load(problems);
+    const LocalizationSettings settings = LocalizationSettings::Load(problems);
+    manager.host = settings.host;
+    manager.fileID = settings.fileID;
+    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+}
+
+Template::Scriptable::DataProblems LocalizationContent::Check() {
+    Template::Scriptable::DataProblems problems;
+    CompareObject::Load(problems);
+    LocalizationSettings::Load(problems);
+    return problems;
+}
+
+}  // namespace Localization

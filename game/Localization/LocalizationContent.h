@@ -1,0 +1,21 @@
+#pragma once
+#include "game/Template/Scriptable/DataProblem.h"
+
+namespace Localization {
+
+class LocalizationManager;
+
+/// The shipped localization content: the built-in table loc.csv, the culture map
+/// cultures.json and the download settings localization.json of the content folder.
+class LocalizationContent {
+public:
+    /// The table's file in the content folder.
+    static constexpr const char* TableFile = "loc.csv";
+
+    /// Gives a scene's manager the shipped content; problems in the files are logged.
+    static void ApplyTo(LocalizationManager& manager);
+    /// The problems of the culture map and the download settings (the table is checked apart).
+    static Template::Scriptable::DataProblems Check();
+};
+
+}  // namespace Localization

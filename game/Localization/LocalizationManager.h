@@ -1,0 +1,108 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/platform/DownloadResult.h"
+#include "engine/platform/HttpDownloader.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "game/Localization/CompareObject.h"
+#include "game/Localization/Localizations.h"
+#include "game/Template/Scriptable/AbstractSavesDataObject.h"
+#include "game/Template/Tweaks/Event.h"
+
+namespace Localization {
+
+/// Looks texts up by key in the one text table of the run. The table ships with the game and
+/// a newer copy is fetched once a day into the data folder, where it is preferred when it
+/// parses; the language is chosen by the device's culture on the first run and kept in the
+/// store afterwards. The table and the language outlive scene changes.
+class LocalizationManager : public engine::Behaviour {
+public:
+    using Clock = std::chrono::system_clock;
+    using LanguageEvent = Template::Tweaks::Event<int>;
+    using FileErrorEvent = Template::Tweaks::Event<const std::string&>;
+
+    /// The timestamp format of the last download under LastLangDownload (24-hour clock).
+    static constexpr std::string_view Format = "MM.dd.yyyy HH:mm:ss";
+    /// Time between two downloads.
+    static constexpr std::chrono::hours DownloadInterval{24};
+
+    LocalizationManager();
+
+    /// Key of the table's spreadsheet document.
+    std::string fileID;
+    /// Address of the export service ("https://host"); empty: never download.
+    std::string host;
+    /// The preference store; when unset, the current game-data asset's store.
+    std::shared_ptr<Template::Scriptable::AbstractSavesDataObject> saves;
+    /// The built-in copy of the table (the text of data/loc.csv).
+    std::string data;
+    /// Culture → language map.
+    std::shared_ptr<CompareObject> langsComparer;
+    /// Raised with the language index whenever the language is chosen.
+    LanguageEvent OnChangeLanguage;
+    /// The clock the download schedule reads (tests move it).
+    std::function<Clock::time_point()> now = [] { return Clock::now(); };
+
+    /// The manager of the current scene, or nullptr.
+    static LocalizationManager* Instance() { return instance.Get(); }
+    /// The data folder's downloaded table, set by Init.
+    static std::filesystem::path path;
+    /// The table in use; null until loaded.
+    static std::unique_ptr<Localizations> loc;
+    /// Index of the language in use.
+    static int currentLang;
+    /// Raised with a description when a downloaded table cannot be read or parsed (analytics
+    /// reports it as "web_loc_file_error").
+    static FileErrorEvent OnLocFileError;
+
+    /// Loads the table and settles the language.
+    void Init();
+    /// Finds the scene's manager and runs its Init when there is no instance yet.
+    static void CreateInstance();
+    /// The text of `key` in the language in use, or nullptr (missing key, or no table).
+    static const std::string* Word(std::string_view key);
+    /// Selects a language (stored under CurrentLanguage) and tells the listeners.
+    void ChangeLang(int langID);
+    /// Selects the language of the device's culture (language 0 when the map has none).
+    void SetByRegion();
+    /// Parses the downloaded table; on failure the built-in one is used and the error reported.
+    void GetFromFile();
+    /// Fetches the table into a temporary file and puts it in place only when it is complete
+    /// and parses with more than one language.
+    engine::Routine DownloadFile();
+    /// True while a download is under way.
+    bool Downloading() const;
+    /// Forgets the table, the language and the instance (tests and tools).
+    static void Unload();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<Template::Scriptable::AbstractSavesDataObject> Store() const;
+    void LoadTable();
+    void UseBuiltIn();
+    void ScheduleDownload();
+    void StartDownload();
+    bool AcceptDownload(const std::filesystem::path& downloaded);
+    static std::filesystem::path DownloadPath();
+    static void ReportFileError(const std::string& description);
+
+    std::unique_ptr<engine::HttpDownloader> downloader;
+    std::optional<engine::DownloadResult> downloadResult;
+    engine::RoutineHandle downloadRoutine;
+
+    static engine::Handle<LocalizationManager> instance;
+};
+
+}  // namespace Localization

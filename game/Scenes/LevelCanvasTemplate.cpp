@@ -1,0 +1,216 @@
+#include "game/Scenes/LevelCanvasTemplate.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiTweens.h"
+#include "game/Kelmor_Game/UI/ButtonStart.h"
+#include "game/Kelmor_Game/UI/UIButtons.h"
+#include "game/Kelmor_Game/UI/UISideButtonsHider.h"
+#include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
+#include "game/Kelmor_Game/UI/UIWindowsOpener.h"
+#include "game/Scenes/Templates.h"
+#include "game/Scenes/detail/CanvasWidgets.h"
+#include "game/Scenes/detail/MissionButtonHighlight.h"
+#include "game/Template/Managers/Initer.h"
+#include "game/Template/Managers/UIManager.h"
+#include "game/Template/Tweaks/UIAnimate.h"
+
+namespace Scenes {
+
+using detail::CanvasWidgets;
+using engine::Color;
+using engine::Colors;
+using engine::RectTransform;
+using engine::SpriteId;
+using engine::Vector2;
+using Template::Managers::UIManager;
+
+namespace {
+
+const Vector2 Top{0.5f, 1.0f};
+const Vector2 Centre{0.5f, 0.5f};
+const Vector2 Bottom{0.5f, 0.0f};
+const Vector2 TopLeft{0.0f, 1.0f};
+const Vector2 TopRight{1.0f, 1.0f};
+const Vector2 BottomRight{1.0f, 0.0f};
+const Color Dim{0.03f, 0.05f, 0.12f, 0.72f};
+
+Color Hex(const char* hex) {
+    return Colors::FromHex(hex);
+}
+
+void LevelLabel(RectTransform& root, UIManager& ui) {
+    CanvasWidgets::Picture(root, "Level Plate", SpriteId::Panel, Top, {0.0f, -120.0f}, {460.0f, 120.0f},
+                           Color(0.0f, 0.0f, 0.0f, 0.35f))
+        .raycastTarget = false;
+    ui.levelCount =
+        &CanvasWidgets::Label(root, "Level Count", "Level", 72.0f, Top, {0.0f, -120.0f}, {440.0f, 110.0f});
+}
+
+void TopButtons(RectTransform& root, UIManager& ui) {
+    CanvasWidgets::IconButton(root, "Options Button", SpriteId::Language, Hex("#3D6FB6"), TopRight,
+                              {-110.0f, -120.0f}, 130.0f)
+        .onClick.AddListener([&ui] { ui.OpenOptions(); });
+    engine::Button& cheat = CanvasWidgets::TextButton(root, "Cheat Button", "WIN", Hex("#8E44AD"), TopLeft,
+                                                      {150.0f, -120.0f}, {200.0f, 100.0f}, 48.0f);
+    cheat.onClick.AddListener([&ui] { ui.Win(); });
+    ui.cheatButton = &cheat.GetTransform().Parent()->GetGameObject();
+}
+
+engine::GameObject& SideButtons(RectTransform& root) {
+    RectTransform& side =
+        CanvasWidgets::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
+    auto& hider = side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
+    engine::Button& missions = CanvasWidgets::IconButton(side, "Missions Button", SpriteId::Star,
+                                                         Hex("#F2A516"), Top, {0.0f, -80.0f}, 140.0f);
+    detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
+    CanvasWidgets::IconButton(side, "Skins Button", SpriteId::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f},
+                              140.0f);
+    CanvasWidgets::IconButton(side, "Chests Button", SpriteId::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
+                              140.0f);
+    return side.GetGameObject();
+}
+
+engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons) {
+    RectTransform& ammo =
+        CanvasWidgets::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 420.0f});
+    CanvasWidgets::IconButton(ammo, "Arrow Button", SpriteId::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f},
+                              160.0f)
+        .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
+    CanvasWidgets::IconButton(ammo, "Bomb Button", SpriteId::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f},
+                              160.0f)
+        .onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
+    ammo.GetGameObject().SetActive(false);
+    return ammo.GetGameObject();
+}
+
+engine::Button& StartButton(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons,
+                            engine::GameObject& side, engine::GameObject& ammo) {
+    engine::Button& start = CanvasWidgets::TextButton(root, "Start Button", "START", Hex("#3FB649"), Bottom,
+                                                      {0.0f, 330.0f}, {560.0f, 190.0f}, 96.0f);
+    engine::GameObject& shown = start.GetTransform().Parent()->GetGameObject();
+    shown.AddComponent<Kelmor_Game::UI::ButtonStart>();
+    const engine::Handle<engine::GameObject> sideButtons = &side;
+    const engine::Handle<engine::GameObject> self = &shown;
+    start.onClick.AddListener([&buttons, sideButtons, self, &ammo] {
+        buttons.StartGame();
+        if (engine::GameObject* found = self.Get()) found->SetActive(false);
+        if (engine::GameObject* found = sideButtons.Get()) found->SetActive(false);
+        ammo.SetActive(true);
+    });
+    return start;
+}
+
+void TapToPlay(RectTransform& root, UIManager& ui) {
+    engine::TextLabel& hint = CanvasWidgets::Label(root, "Tap To Play", "Tap to play", 80.0f, Centre,
+                                                   {0.0f, -200.0f}, {900.0f, 140.0f});
+    auto& animate = hint.GetGameObject().AddComponent<Template::Tweaks::UIAnimate>();
+    const engine::Handle<engine::TextLabel> label = &hint;
+    animate.forward = [label] {
+        if (engine::TextLabel* found = label.Get())
+            engine::UiTweens::Fade(*found, 0.0f, 0.3f).OnComplete([label] {
+                if (engine::TextLabel* faded = label.Get()) faded->GetGameObject().SetActive(false);
+            });
+    };
+    ui.tapToPlay = &animate;
+}
+
+RectTransform& ResultPanel(RectTransform& screen, std::string_view title, const Color& color, SpriteId icon) {
+    CanvasWidgets::Cover(screen, "Backdrop", Dim);
+    engine::Image& panel = CanvasWidgets::Picture(screen, "Panel", SpriteId::PanelOutlined, Centre,
+                                                  {0.0f, 60.0f}, {940.0f, 1000.0f});
+    RectTransform& rect = panel.GetRectTransform();
+    CanvasWidgets::Picture(rect, "Ribbon", SpriteId::Panel, Top, {0.0f, 0.0f}, {1000.0f, 200.0f}, color);
+    CanvasWidgets::Label(rect, "Title", title, 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f});
+    CanvasWidgets::Picture(rect, "Icon", icon, Centre, {0.0f, 185.0f}, {230.0f, 230.0f});
+    return rect;
+}
+
+engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
+    RectTransform& screen = RectTransform::Create("Win UI", &root);
+    screen.Stretch();
+    RectTransform& panel = ResultPanel(screen, "VICTORY", Hex("#F2A516"), SpriteId::Star);
+    CanvasWidgets::Picture(panel, "Star Left", SpriteId::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
+    CanvasWidgets::Picture(panel, "Star Right", SpriteId::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
+    engine::Button& next = CanvasWidgets::TextButton(panel, "Next Button", "NEXT", Hex("#3FB649"), Bottom,
+                                                     {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
+    engine::Button* nextButton = &next;
+    // Without the bonus roulette this button books the plain reward itself.
+    next.onClick.AddListener([&ui, nextButton] {
+        ui.OnNextButtonCalculations();
+        ui.NextAds(nextButton);
+    });
+    ui.nextBtn = &next;
+    // Built hidden: the screen's controls must not wake before the level ends.
+    screen.GetGameObject().SetActive(false);
+    return screen.GetGameObject();
+}
+
+engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
+    RectTransform& screen = RectTransform::Create("Death UI", &root);
+    screen.Stretch();
+    RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), SpriteId::Skull);
+    CanvasWidgets::Label(panel, "Hint", "Half the reward is yours", 44.0f, Centre, {0.0f, 35.0f},
+                         {860.0f, 60.0f});
+    CanvasWidgets::TextButton(panel, "Restart Button", "RESTART", Hex("#E67E22"), Bottom, {0.0f, 150.0f},
+                              {560.0f, 170.0f}, 84.0f)
+        .onClick.AddListener([&ui] { ui.Restart(); });
+    screen.GetGameObject().SetActive(false);
+    return screen.GetGameObject();
+}
+
+engine::GameObject& CoinBadge(RectTransform& root) {
+    engine::Image& badge = CanvasWidgets::Picture(root, "Coins Add", SpriteId::Panel, Centre, {0.0f, -10.0f},
+                                                  {520.0f, 140.0f}, Color(0.0f, 0.0f, 0.0f, 0.45f));
+    badge.raycastTarget = false;
+    CanvasWidgets::Label(badge.GetRectTransform(), "Amount", "+0<sprite=15>", 90.0f, Centre, {0.0f, 0.0f},
+                         {500.0f, 130.0f});
+    badge.GetGameObject().SetActive(false);
+    return badge.GetGameObject();
+}
+
+void JoinIniter(std::initializer_list<Template::Managers::InitObject*> objects) {
+    auto* initer = engine::FindObjectOfType<Template::Managers::Initer>();
+    if (!initer) return;
+    for (Template::Managers::InitObject* object : objects) initer->startablescustom.emplace_back(object);
+}
+
+}  // namespace
+
+void LevelCanvasTemplate::Register() {
+    Templates::Register(std::string(Name), &LevelCanvasTemplate::Build);
+}
+
+engine::GameObject& LevelCanvasTemplate::Build() {
+    RectTransform& root = RectTransform::Create("Level Canvas");
+    engine::GameObject& object = root.GetGameObject();
+    object.AddComponent<engine::Canvas>();
+    object.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
+    auto& buttons = object.AddComponent<Kelmor_Game::UI::UIButtons>();
+    auto& opener = object.AddComponent<Kelmor_Game::UI::UIWindowsOpener>();
+    UIManager& ui = object.AddComponent<UIManager>();
+    ui.sound = &object.AddComponent<engine::AudioSource>();
+
+    LevelLabel(root, ui);
+    TopButtons(root, ui);
+    engine::GameObject& side = SideButtons(root);
+    engine::GameObject& ammo = BulletButtons(root, buttons);
+    engine::Button& start = StartButton(root, buttons, side, ammo);
+    auto& disabler = object.AddComponent<Kelmor_Game::UI::UIStartButtonDisabler>();
+    disabler.button = &start;
+    TapToPlay(root, ui);
+    ui.winUI = &WinScreen(root, ui);
+    ui.deathUI = &LoseScreen(root, ui);
+    ui.coinsAdd = &CoinBadge(root);
+    engine::Image& locker = CanvasWidgets::Cover(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    ui.lockerUI = &locker.GetRectTransform();
+    locker.GetGameObject().SetActive(false);
+    JoinIniter({&ui, &opener, &disabler});
+    return object;
+}
+
+}  // namespace Scenes

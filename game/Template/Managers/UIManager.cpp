@@ -1,0 +1,268 @@
+#include "game/Template/Managers/UIManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/audio/SoundLibrary.h"
+#include "engine/core/Random.h"
+#include "engine/routine/Routines.h"
+#include "engine/routine/Waits.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/Analytics/AnalyticsManager.h"
+#include "game/Kelmor_Game/UI/RateUsWindow.h"
+#include "game/Localization/LocalizationManager.h"
+#include "game/Template/Managers/CameraFollow.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Template::Managers {
+
+using Scriptable::Prefs;
+
+std::vector<int> UIManager::lastLevels = [] {
+    std::vector<int> levels;
+    levels.reserve(5);
+    return levels;
+}();
+engine::Handle<UIManager> UIManager::instance;
+
+namespace {
+
+constexpr float WinScreenDelay = 2.0f;
+constexpr float BadgeGrowSeconds = 0.2f;
+constexpr size_t RememberedDraws = 6;
+
+Scriptable::AbstractSavesDataObject* Store() {
+    const auto& data = GameManager::GameData;
+    return data && data->main.saves ? data->main.saves.get() : nullptr;
+}
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* found = object.Get()) found->SetActive(shown);
+}
+
+bool Shown(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* found = object.Get();
+    return found && found->ActiveSelf();
+}
+
+}  // namespace
+
+void UIManager::Awake() {
+    instance = this;
+    if (instanceOnly) return;
+    SubscribeUpdateObject();
+    SetShown(deathUI, false);
+    SetShown(winUI, false);
+}
+
+void UIManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+    if (Localization::LocalizationManager* loc = Localization::LocalizationManager::Instance())
+        loc->OnChangeLanguage -=
+            Localization::LocalizationManager::LanguageEvent::Listener::Bind<&UIManager::UpdateLevelText>(
+                *this);
+    GameManager::TapToPlayUI -= GameManager::UpdateEvent::Listener::Bind<&UIManager::DisableTapHint>(*this);
+    InitObject::OnDestroy();
+}
+
+void UIManager::StartObject() {
+    if (instanceOnly) return;
+    if (Tweaks::UIAnimate* hint = tapToPlay.Get()) {
+        const bool waiting = GameManager::GameStage == GameStage::StartWait;
+        hint->GetGameObject().SetActive(waiting);
+        if (waiting)
+            GameManager::TapToPlayUI +=
+                GameManager::UpdateEvent::Listener::Bind<&UIManager::DisableTapHint>(*this);
+    }
+    UpdateLevelText(Localization::LocalizationManager::currentLang);
+    if (Localization::LocalizationManager* loc = Localization::LocalizationManager::Instance())
+        loc->OnChangeLanguage +=
+            Localization::LocalizationManager::LanguageEvent::Listener::Bind<&UIManager::UpdateLevelText>(
+                *this);
+    const bool devBuild = GameManager::GameData && GameManager::GameData->devBuild;
+    SetShown(cheatButton, devBuild);
+    if (LevelManager* level = GameManager::CurrentLevel()) {
+        const bool locked = Analytics::AnalyticsManager::IsUILocked();
+        if (Kelmor_Game::Gameplay::Bastion* player = level->Player()) player->SetLocker(locked);
+        if (engine::RectTransform* locker = lockerUI.Get()) locker->GetGameObject().SetActive(locked);
+    }
+}
+
+void UIManager::UpdateObject() {
+    // The consent step may end without calling DisableLocker; a full-screen blocker left up
+    // would keep the player from every button of the level.
+    const engine::RectTransform* locker = lockerUI.Get();
+    if (locker && locker->GetGameObject().ActiveSelf() && !Analytics::AnalyticsManager::IsUILocked())
+        DisableLocker();
+}
+
+void UIManager::DisableTapHint() {
+    if (Tweaks::UIAnimate* hint = tapToPlay.Get()) hint->PlayForward();
+}
+
+void UIManager::UpdateLevelText(int) {
+    engine::TextLabel* label = levelCount.Get();
+    Scriptable::AbstractSavesDataObject* store = Store();
+    if (!label || !store) return;
+    const std::string* word = Localization::LocalizationManager::Word("level");
+    label->SetText(fmt::format("{} {}", word ? *word : std::string("Level"),
+                               store->GetPref(Prefs::CompletedLevels).AsInt()));
+}
+
+void UIManager::DisableLocker() {
+    LevelManager* level = GameManager::CurrentLevel();
+    if (!level) return;
+    if (engine::RectTransform* locker = lockerUI.Get()) locker->GetGameObject().SetActive(false);
+    if (Kelmor_Game::Gameplay::Bastion* player = level->Player()) player->SetLocker(false);
+}
+
+void UIManager::StopFollowing() {
+    if (CameraFollow* follow = CameraFollow::Instance()) follow->SetEnabled(false);
+}
+
+bool UIManager::ResultShown() const {
+    return Shown(winUI) || Shown(deathUI);
+}
+
+void UIManager::Win() {
+    if (winStarted) return;
+    GameManager::OnLevelEnd(true);
+    StopFollowing();
+    OnEnd.Run();
+    winStarted = true;
+    engine::Routines::Start(*this, WinSequence());
+}
+
+engine::Routine UIManager::WinSequence() {
+    co_await engine::WaitForSeconds(WinScreenDelay);
+    if (CameraFollow* follow = CameraFollow::Instance()) follow->SetParticles();
+    if (ResultShown()) co_return;
+    if (engine::AudioSource* source = sound.Get())
+        source->PlayOneShot(engine::SoundLibrary::Get().Clip(engine::SoundLibrary::Victory));
+    // The bonus roulette shows the reward when it is part of the win screen; until then the badge does.
+    DrawCoins();
+    SetShown(winUI, true);
+}
+
+void UIManager::Loose() {
+    LevelManager* level = GameManager::CurrentLevel();
+    if (level) level->multiply = 0.5f;
+    if (ResultShown()) return;
+    StopFollowing();
+    DrawCoins(EarnedCoins());
+    GameManager::OnLevelEnd(false);
+    SetShown(deathUI, true);
+    OnEnd.Run();
+}
+
+int UIManager::EarnedCoins() const {
+    const LevelManager* level = GameManager::CurrentLevel();
+    if (!level) return 0;
+    return static_cast<int>(level->rewardCoins * level->multiply);
+}
+
+void UIManager::DrawCoins() {
+    DrawCoins(EarnedCoins());
+}
+
+void UIManager::DrawCoins(int earned) {
+    engine::GameObject* badge = coinsAdd.Get();
+    if (!badge) return;
+    engine::Transform& transform = badge->GetTransform();
+    transform.SetLocalScale(engine::Vector3(0.0f));
+    engine::TransformTweens::Scale(transform, 1.0f, BadgeGrowSeconds).SetLink(*badge);
+    if (auto* label = badge->GetComponentInChildren<engine::TextLabel>(true))
+        label->SetText(fmt::format("+{}<sprite=15>", earned));
+    badge->SetActive(true);
+}
+
+int UIManager::DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, int current) {
+    const int count = static_cast<int>(data.levelList.size());
+    const auto inRandomList = [&data](int index) {
+        const std::string& name = data.levelList[static_cast<size_t>(index)];
+        return std::find(data.randomLevelList.begin(), data.randomLevelList.end(), name) !=
+               data.randomLevelList.end();
+    };
+    const auto recent = [](int index) {
+        return std::find(lastLevels.begin(), lastLevels.end(), index) != lastLevels.end();
+    };
+    std::vector<int> candidates;
+    // Strictest rule first; each later pass drops one condition so the draw ends for any data.
+    for (int pass = 0; pass < 3 && candidates.empty(); ++pass) {
+        for (int index = 0; index < count; ++index) {
+            if (index == current && count > 1) continue;
+            if (pass < 2 && !inRandomList(index)) continue;
+            if (pass < 1 && recent(index)) continue;
+            candidates.push_back(index);
+        }
+    }
+    if (candidates.empty()) return 0;
+    return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+void UIManager::OnNextButtonCalculations() {
+    Scriptable::AbstractSavesDataObject* store = Store();
+    if (!store) return;
+    LevelManager* level = GameManager::CurrentLevel();
+    if (!level) return;
+    const Scriptable::GameDataObject& gameData = *GameManager::GameData;
+    const int listSize = static_cast<int>(gameData.main.levelList.size());
+    if (store->GetPref(Prefs::Level).AsInt() == listSize - 1) store->SetPref(Prefs::GameCompleted, true);
+    if (GameManager::isTutorial) {
+        store->AddToPref(Prefs::CompletedLevels, 1);
+        GameManager::completedTutors.list.push_back(store->GetPref(Prefs::TutorialLevelName).AsString());
+        store->SetPref(Prefs::TutorialLevelName, std::string());
+        store->SetPref(Prefs::EndedTutorial, GameManager::completedTutors.ToJson());
+    } else {
+        store->AddToPref(Prefs::Level, 1);
+        store->AddToPref(Prefs::CompletedLevels, 1);
+    }
+    if (store->GetPref(Prefs::GameCompleted).AsBool()) {
+        if (lastLevels.size() >= RememberedDraws) lastLevels.clear();
+        const int index = DrawRandomLevel(gameData.main, store->GetPref(Prefs::Level).AsInt());
+        lastLevels.push_back(index);
+        store->SetLevel(index, gameData);
+    } else {
+        store->SetLevel(store->GetPref(Prefs::Level).AsInt(), gameData);
+    }
+    store->AddToPref(Prefs::Points, EarnedCoins());
+}
+
+void UIManager::NextAds(engine::Button* btn) {
+    if (Kelmor_Game::UI::RateUsWindow* rate = Kelmor_Game::UI::RateUsWindow::Instance()) {
+        const engine::Handle<engine::Button> next = nextBtn;
+        if (rate->ShowRateUsWindow([next] {
+                if (engine::Button* button = next.Get()) button->SetInteractable(true);
+            }))
+            return;
+    }
+    NextLevel();
+    if (btn) btn->SetInteractable(false);
+}
+
+void UIManager::NextLevel() {
+    if (!OpenChests()) GameManager::NextLevel();
+}
+
+bool UIManager::OpenChests() {
+    // The key counter of the level UI is not part of this scene yet: no chest offer.
+    return false;
+}
+
+void UIManager::Restart() {
+    if (Scriptable::AbstractSavesDataObject* store = Store()) store->AddToPref(Prefs::Points, EarnedCoins());
+    GameManager::Restart();
+}
+
+void UIManager::RestartOnly() {
+    GameManager::Restart();
+}
+
+void UIManager::OpenOptions() {
+    if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance())
+        analytics->DisplayGDPR();
+}
+
+}  // namespace Template::Managers

@@ -112,11 +112,10 @@ void BuildDebugView(Player_Bastion& player, Enemy_Bastion& enemy) {
 
 }  // namespace
 
-BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings) {
+BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, float playerX) {
     ProjectileTemplates::Register();
     Built built;
-    const float half = settings.distance * 0.5f;
-    Player_Bastion& player = BuildBastion<Player_Bastion>("Player Bastion", -half, settings, "#8E9AAF",
+    Player_Bastion& player = BuildBastion<Player_Bastion>("Player Bastion", playerX, settings, "#8E9AAF",
                                                           settings.playerCrew, engine::figures::Team::Player,
                                                           engine::LayerMask::NameToLayer("PlayerArrows"));
     player.forceSence = settings.forceSence;
@@ -126,9 +125,9 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings) {
     player.trajectory = &BuildPreview("Player Trajectory", 24, 0.1f, 0.35f, 0.12f);
     player.lastTrajectory = &BuildPreview("Last Trajectory", 24, 0.1f, 0.18f, 0.08f);
     player.GetGameObject().AddComponent<TutorTrajectory>().trajectory = player.lastTrajectory;
-    Enemy_Bastion& enemy = BuildBastion<Enemy_Bastion>("Enemy Bastion", half, settings, "#A68A7B",
-                                                       settings.enemyCrew, engine::figures::Team::Enemy,
-                                                       engine::LayerMask::NameToLayer("EnemyArrows"));
+    Enemy_Bastion& enemy = BuildBastion<Enemy_Bastion>(
+        "Enemy Bastion", playerX + settings.distance, settings, "#A68A7B", settings.enemyCrew,
+        engine::figures::Team::Enemy, engine::LayerMask::NameToLayer("EnemyArrows"));
     enemy.options = settings.enemyOptions;
     enemy.missings = settings.miss;
     enemy.trajectory = &BuildPreview("Enemy Trajectory", 16, 0.08f, 0.35f, 0.12f);

@@ -23,8 +23,9 @@ public:
         std::vector<engine::Handle<Template::Managers::InitObject>> startables;
     };
 
-    /// Builds the battle of `settings`, the player's bastion at -distance/2 on x.
-    static Built Build(const BattleSettings& settings);
+    /// Builds the battle of `settings`, the player's bastion at `playerX`, the enemy's
+    /// `settings.distance` further along x.
+    static Built Build(const BattleSettings& settings, float playerX);
 };
 
 }  // namespace Scenes

@@ -57,11 +57,8 @@ void BattleLevelScene::Build(const std::string& sceneName,
 
     engine::GameObject& camera = engine::GameObject::Create(std::string(BossLevelManager::BattleCameraName));
     camera.SetTag("MainCamera");
-    // Until a camera controller takes over, frame the player's bastion and the start of its shots.
-    const engine::Vector3 playerSide{-battle.distance * 0.5f + 8.0f, battle.height, 0.0f};
-    camera.GetTransform().SetPosition(settings.globalCameraOffcet + playerSide +
-                                      engine::Vector3(0.0f, 7.0f, -40.0f));
-    camera.GetTransform().LookAt(playerSide);
+    camera.GetTransform().SetPosition(settings.globalCameraOffcet + engine::Vector3(0.0f, 12.0f, -30.0f));
+    camera.GetTransform().LookAt({0.0f, 2.0f, 0.0f});
     camera.AddComponent<engine::Camera>().fieldOfView = 55.0f;
     // Impacts shake a parent of the camera, so whatever places the camera keeps doing so.
     engine::GameObject& shake = engine::GameObject::Create("Camera Shake");
@@ -73,7 +70,8 @@ void BattleLevelScene::Build(const std::string& sceneName,
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     manager.directionalLight = &sun.AddComponent<engine::Light>();
 
-    const BastionTemplate::Built bastions = BastionTemplate::Build(battle);
+    // The player's bastion stands on the level's player spawn, where the camera views look.
+    const BastionTemplate::Built bastions = BastionTemplate::Build(battle, spawn.GetTransform().Position().x);
     level.player = bastions.player;
     level.enemy = bastions.enemy;
     Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();

@@ -13,6 +13,7 @@
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -55,7 +56,9 @@ void BastionMans::Init() {
     const bool enemyCrew = IsEnemyCrew();
     for (Arrowman* man : found) {
         Arrowmans.emplace_back(man);
-        if (man->autoInit || enemyCrew) man->Init();
+        man->AutoInit();
+        man->GetFloor();
+        if (enemyCrew) man->Init();
     }
     OnFindMans.Run();
 }
@@ -72,7 +75,9 @@ void BastionMans::AllThrowArrowsStart(engine::Vector2 force, BastionMans& enemy)
         if (engine::Transform* node = NodeOf(handle.Get())) candidates.emplace_back(node);
     }
     engine::Handle<engine::Transform> nearMan;
+    Template::CameraFollow* camera = Template::CameraFollow::Instance();
     if (IsEnemyCrew()) {
+        if (camera) camera->target = nullptr;
         const Arrowman* nearest = nullptr;
         for (const auto& handle : Arrowmans) {
             const Arrowman* man = handle.Get();
@@ -94,6 +99,15 @@ void BastionMans::AllThrowArrowsStart(engine::Vector2 force, BastionMans& enemy)
                                     ? Scatter{bombRandomOffcet, BombOverrideRandom, bombRandomX, bombRandomY}
                                     : Scatter{arrowRandomOffcet, overrideRandomArrow, randomX, randomY};
         engine::Routines::Start(*this, ThrowArrows(i, aimed, nearMan, scatter));
+    }
+    if (arrow && useCamera && camera) {
+        if (IsEnemyCrew()) {
+            camera->SetMode(Template::CameraFollow::CameraMode::EnemyArrow);
+        } else {
+            camera->SetMode(Template::CameraFollow::CameraMode::Arrow);
+            if (Arrow* middle = throwedArrows[throwedArrows.size() / 2].Get())
+                camera->target = &middle->GetGameObject().GetTransform();
+        }
     }
 }
 
@@ -176,6 +190,9 @@ engine::Routine BastionMans::ThrowArrows(int i, engine::Vector2 force,
         shot->OnEnd +=
             Template::Tweaks::Event<Arrow*>::Listener::Bind<&BastionMans::RemoveFromThrowed>(*this);
         OnThrowBullet.Run({shot, bullet});
+        Template::CameraFollow* camera = Template::CameraFollow::Instance();
+        if (camera && nearMan.Get() == &man->GetGameObject().GetTransform() && !camera->target)
+            camera->target = &shot->GetGameObject().GetTransform();
         if (isAimShoot) {
             if (const engine::Transform* preview = currentBastion ? currentBastion->GetTrajectory() : nullptr)
                 engine::TransformTweens::MoveX(holder.GetTransform(), preview->Position().x, 0.1f);
@@ -184,6 +201,7 @@ engine::Routine BastionMans::ThrowArrows(int i, engine::Vector2 force,
         const float cooldown = table ? table->GetCooldown(bullet, man->data->standardWeapon) : 0.0f;
         co_await engine::WaitForSeconds(cooldown + cooldownPad);
     }
+    if (Arrowman* archer = ManAt(i)) archer->SetAimOff();
 }
 
 void BastionMans::RemoveFromThrowed(Arrow* ar) {
@@ -192,6 +210,10 @@ void BastionMans::RemoveFromThrowed(Arrow* ar) {
                   [ar](const engine::Handle<Arrow>& handle) { return handle.Get() == ar || handle.Empty(); });
     if (!throwedArrows.empty()) return;
     if (LevelManager* level = GameManager::CurrentLevel()) level->NextTurn();
+    if (Template::CameraFollow* camera = Template::CameraFollow::Instance()) {
+        camera->SetMode(Template::CameraFollow::CameraMode::Player);
+        camera->target = nullptr;
+    }
     isNextTurn = true;
 }
 

@@ -3,15 +3,22 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/Audio/AudioContent.h"
+#include "game/Kelmor_Game/CameraShake.h"
 #include "game/Kelmor_Game/Env/EnviromentBuilder.h"
+#include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Localization/LocalizationContent.h"
+#include "game/Scenes/BastionTemplate.h"
 #include "game/Scenes/BattleCamera.h"
+#include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Template/Managers/BossLevelManager.h"
 #include "game/Template/Managers/GameManager.h"
@@ -26,6 +33,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
                              std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
     Template::Scriptable::DataProblems problems;
     const LevelSettings settings = LevelSettings::Load(sceneName, problems);
+    const BattleSettings battle = BattleSettings::Load(sceneName, problems);
     for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
 
     engine::GameObject& managerObject = engine::GameObject::Create("Game Manager");
@@ -47,19 +55,30 @@ void BattleLevelScene::Build(const std::string& sceneName,
             std::make_shared<engine::Mesh>(engine::Primitives::Box(settings.groundSize)),
             std::make_shared<engine::Material>(engine::Colors::FromHex("#7DB35A")))
         .castShadows = false;
+    ground.AddComponent<engine::BoxCollider>(settings.groundSize);
+    ground.SetLayer(engine::LayerMask::NameToLayer("Ground"));
 
     engine::GameObject& camera = engine::GameObject::Create(std::string(BossLevelManager::BattleCameraName));
     camera.SetTag("MainCamera");
     camera.GetTransform().SetPosition(settings.globalCameraOffcet + engine::Vector3(0.0f, 12.0f, -30.0f));
     camera.GetTransform().LookAt({0.0f, 2.0f, 0.0f});
     camera.AddComponent<engine::Camera>().fieldOfView = 55.0f;
+    // Impacts shake a parent of the camera, so whatever places the camera keeps doing so.
+    engine::GameObject& shake = engine::GameObject::Create("Camera Shake");
+    shake.AddComponent<Kelmor_Game::CameraShake>();
+    camera.GetTransform().SetParent(&shake.GetTransform());
     Template::CameraFollow& follow = BattleCamera::Add(camera, settings);
 
     engine::GameObject& sun = engine::GameObject::Create("Directional Light");
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     manager.directionalLight = &sun.AddComponent<engine::Light>();
 
+    // The player's bastion stands on the level's player spawn, where the camera views look.
+    const BastionTemplate::Built bastions = BastionTemplate::Build(battle, spawn.GetTransform().Position().x);
+    level.player = bastions.player;
+    level.enemy = bastions.enemy;
     Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();
+    initer.startables = bastions.startables;
     initer.startables.emplace_back(&follow);
     initer.startables.emplace_back(&Kelmor_Game::Env::EnviromentBuilder::BuildShipped(settings.groundSize));
     Audio::AudioContent::AddManagers();

@@ -24,7 +24,7 @@ LevelSettings LevelSettings::Load(const std::string& sceneName,
     }
     const DataReader file = DataReader::FromFile(Resources::Root().string(), File(sceneName), problems);
     file.RejectUnknown({"rewardCoins", "currentEnv", "water", "XMinCamera", "XMaxCamera", "EnemyZCamera",
-                        "EnemyYCamera", "globalCameraOffcet", "groundSize"});
+                        "EnemyYCamera", "globalCameraOffcet", "groundSize", "battle"});
     file.Read("rewardCoins", settings.rewardCoins);
     file.Read("currentEnv", settings.currentEnv);
     file.Read("water", settings.water);

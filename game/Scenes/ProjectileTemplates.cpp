@@ -7,10 +7,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Colors.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Axe.h"
+#include "game/Kelmor_Game/Gameplay/BeeArrow.h"
 #include "game/Scenes/Templates.h"
 
 namespace Scenes {
@@ -108,6 +110,47 @@ engine::GameObject& BuildAxe() {
     return root;
 }
 
+engine::ParticleSystem& AddParticles(engine::GameObject& parent, const char* name) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.GetTransform().SetParent(&parent.GetTransform(), false);
+    engine::ParticleSystem& system = object.AddComponent<engine::ParticleSystem>();
+    system.playOnAwake = false;
+    system.looping = false;
+    system.rateOverTime = 0.0f;
+    system.shape.kind = engine::ParticleShape::Kind::Sphere;
+    return system;
+}
+
+engine::GameObject& BuildBeeArrow() {
+    auto& bee = Projectile<Kelmor_Game::Gameplay::BeeArrow>("BeeArrow");
+    engine::GameObject& root = bee.GetGameObject();
+    bee.renderer = &AddModel(root, Shared().shaft, Shared().player, engine::Vector3(0.0f));
+    bee.renderer->GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    bee.arrowMeshParticles = &bee.renderer->GetGameObject();
+    engine::ParticleSystem& swarm = AddParticles(root, "Swarm");
+    swarm.duration = 10.0f;
+    swarm.startLifetime = 10.0f;
+    swarm.startSpeed = engine::FloatRange(0.2f, 0.6f);
+    swarm.startSize = 0.14f;
+    swarm.startColor =
+        engine::ColorRange(engine::Colors::FromHex("#F2C230"), engine::Colors::FromHex("#3A2A10"));
+    swarm.shape.radius = 0.35f;
+    engine::ParticleSystem& burst = AddParticles(root, "Bee Burst");
+    burst.duration = 0.6f;
+    burst.startLifetime = engine::FloatRange(0.3f, 0.6f);
+    burst.startSpeed = engine::FloatRange(1.5f, 3.0f);
+    burst.startSize = 0.1f;
+    burst.startColor = engine::ColorRange(engine::Colors::FromHex("#F2C230"));
+    burst.simulationSpace = engine::ParticleSimulationSpace::World;
+    burst.bursts = {engine::ParticleBurst{0.0f, 6, 1, 0.01f}};
+    swarm.AddSubEmitter(burst);
+    swarm.GetGameObject().SetActive(false);
+    burst.GetGameObject().SetActive(false);
+    bee.arrowArroundParticles = &swarm;
+    bee.subEmmiter = &burst;
+    return root;
+}
+
 engine::GameObject& BuildDot() {
     engine::GameObject& root = engine::GameObject::Create("Dot");
     root.AddComponent<engine::MeshRenderer>(Shared().dot, Shared().white).castShadows = false;
@@ -119,6 +162,7 @@ engine::GameObject& BuildDot() {
 void ProjectileTemplates::Register() {
     Templates::Register(std::string(ArrowName), BuildArrow);
     Templates::Register(std::string(AxeName), BuildAxe);
+    Templates::Register(std::string(BeeArrowName), BuildBeeArrow);
     Templates::Register(std::string(DotName), BuildDot);
 }
 

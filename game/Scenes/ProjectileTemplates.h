@@ -8,6 +8,7 @@ class ProjectileTemplates {
 public:
     static constexpr std::string_view ArrowName = "Arrow";
     static constexpr std::string_view AxeName = "Axe";
+    static constexpr std::string_view BeeArrowName = "BeeArrow";
     static constexpr std::string_view DotName = "TrajectoryDot";
 
     /// Registers the templates with Templates.

@@ -1,19 +1,80 @@
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 
+#include <algorithm>
+#include <array>
 #include "engine/anim/Animator.h"
+
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Colors.h"
+#include "engine/routine/Routines.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
+#include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Kelmor_Game::Gameplay {
 
 namespace {
 const engine::Color deadGrey{0.45f, 0.45f, 0.45f, 1.0f};
+constexpr float greyRate = 2.0f;
+
+engine::Routine GreyFade(std::vector<engine::Handle<engine::MeshRenderer>> renderers) {
+    std::vector<engine::Color> colours;
+    for (const auto& handle : renderers) {
+        const engine::MeshRenderer* renderer = handle.Get();
+        colours.push_back(renderer ? renderer->DrawColor() : deadGrey);
+    }
+    engine::MaterialPropertyBlock block;
+    for (bool fading = true; fading;) {
+        fading = false;
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            engine::MeshRenderer* renderer = renderers[i].Get();
+            if (!renderer || colours[i] == deadGrey) continue;
+            block.SetColor("_Color", colours[i]);
+            renderer->SetPropertyBlock(block);
+            const float t = std::min(1.0f, greyRate * engine::Time::DeltaTime());
+            colours[i] = glm::mix(colours[i], deadGrey, t);
+            // Close enough is grey: the lerp alone would only approach it.
+            if (glm::length(colours[i] - deadGrey) < 1e-3f) colours[i] = deadGrey;
+            fading = true;
+        }
+        co_await engine::NextFrame{};
+    }
+    for (const auto& handle : renderers) {
+        if (engine::MeshRenderer* renderer = handle.Get()) {
+            block.SetColor("_Color", deadGrey);
+            renderer->SetPropertyBlock(block);
+        }
+    }
+}
+
+engine::Routine FadeIn(engine::Handle<engine::Animator> animator, int layer) {
+    for (float weight = 0.0f; weight < 1.0f;) {
+        engine::Animator* controller = animator.Get();
+        if (!controller) co_return;
+        weight = std::min(1.0f, weight + 5.0f * engine::Time::DeltaTime());
+        controller->SetLayerWeight(layer, weight);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine FadeOutLater(engine::Handle<engine::Animator> animator, int layer, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    for (float weight = 1.0f; weight > 0.0f;) {
+        engine::Animator* controller = animator.Get();
+        if (!controller) co_return;
+        weight = std::max(0.0f, weight - 2.0f * engine::Time::DeltaTime());
+        controller->SetLayerWeight(layer, weight);
+        co_await engine::NextFrame{};
+    }
+}
 }  // namespace
 
 void Arrowman::Init() {
@@ -27,7 +88,9 @@ void Arrowman::Init() {
         self.GetComponentsInChildren(found, true);
         for (engine::Rigidbody* body : found) bones.emplace_back(body);
     }
-    if (engine::Animator* controller = animator.Get()) controller->SetInteger("WeaponID", animations);
+    if (!manAnimations) manAnimations = self.GetComponentInChildren<ManAnimation>();
+    if (engine::Animator* controller = animator.Get())
+        controller->SetInteger("WeaponID", static_cast<int>(animations));
     OnInit.Run();
     inited = true;
 }
@@ -56,16 +119,62 @@ Arrow* Arrowman::ThrowArrow(engine::Vector2 force, const engine::Transform* targ
     return arrow;
 }
 
+void Arrowman::SetAimOff() {
+    if (ManAnimation* pose = manAnimations.Get()) pose->SetAim(false);
+}
+
 void Arrowman::DamageAnim() {
     if (engine::Animator* controller = animator.Get()) controller->Play("Hit", 0);
 }
 
 void Arrowman::ChangeColor() {
-    engine::MaterialPropertyBlock block;
-    block.SetColor("_Color", deadGrey);
-    for (const auto& handle : renderers) {
-        if (engine::MeshRenderer* renderer = handle.Get()) renderer->SetPropertyBlock(block);
+    if (colorChanged) return;
+    colorChanged = true;
+    engine::Routines::Start(*this, GreyFade(renderers));
+}
+
+ArrowmanData* Arrowman::GetData() const {
+    return data.Get();
+}
+
+void Arrowman::AutoInit() {
+    if (autoInit) Init();
+}
+
+void Arrowman::GetFloor() {
+    std::array<engine::RaycastHit, FloorHits> hits{};
+    const engine::Ray down{GetGameObject().GetTransform().Position(), {0.0f, -1.0f, 0.0f}};
+    const int count = engine::Physics::SphereCastNonAlloc(down, floorRadius, hits, floorRadius,
+                                                          engine::LayerMask::Everything(),
+                                                          engine::QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < count; ++i) {
+        engine::Rigidbody* body = hits[static_cast<size_t>(i)].rigidbody;
+        if (!body) continue;
+        const bool ownBone =
+            std::any_of(bones.begin(), bones.end(), [body](const auto& bone) { return bone.Get() == body; });
+        if (!ownBone) floor = body;
     }
+}
+
+void Arrowman::LateUpdate() {
+    const engine::Rigidbody* ground = floor.Get();
+    if (!ground || ground->IsKinematic()) return;
+    Death({0.0f, -1.0f});
+    SetEnabled(false);
+}
+
+void Arrowman::Fall() {
+    PlayAnim(2, "Land");
+    engine::Routines::Start(*this, FadeOutLater(animator, 2, 1.5f));
+}
+
+void Arrowman::StartTransition(int layer) {
+    engine::Routines::StopAll(*this);
+    engine::Routines::Start(*this, FadeIn(animator, layer));
+}
+
+void Arrowman::PlayAnim(int layer, std::string_view name) {
+    if (engine::Animator* controller = animator.Get()) controller->Play(name, layer);
 }
 
 void Arrowman::Death() {

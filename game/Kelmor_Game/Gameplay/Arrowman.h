@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,7 @@ class Animator;
 
 namespace Kelmor_Game {
 class BastionMans;
+class ManAnimation;
 class BulletSelector;
 }  // namespace Kelmor_Game
 
@@ -28,8 +30,24 @@ class ArrowmanData;
 /// falls as a ragdoll when it dies.
 class Arrowman : public engine::Behaviour {
 public:
+    /// Weapon animation sets.
+    enum class AnimationType : int { Bow = 0, Axe = 1, Spear = 2 };
+    /// Most floor hits the probe keeps.
+    static constexpr int FloorHits = 10;
+
     /// Finds its crew, bones and projectile choice; a second call does nothing.
     void Init();
+    /// Init, when the archer initialises by itself.
+    void AutoInit();
+    /// Finds the body the archer stands on, if any.
+    void GetFloor();
+    /// The landing on the merge board: "Land" on layer 2, faded out after 1.5 s.
+    void Fall();
+    /// Raises `layer` to full weight by 5 per second, stopping the archer's running fades.
+    void StartTransition(int layer);
+    /// Plays state `name` on `layer`.
+    void PlayAnim(int layer, std::string_view name);
+    ArrowmanData* GetData() const;
     /// Launches one projectile of the crew's kind with `force` from 2 units above the archer;
     /// with a target it slides to the target's depth.
     Arrow* ThrowArrow(engine::Vector2 force, const engine::Transform* target, bool isEnemy);
@@ -41,6 +59,8 @@ public:
     void DamageAnim();
     /// Greys the figure out.
     void ChangeColor();
+    /// Ends the aiming pose after the archer's last shot of a volley.
+    void SetAimOff();
     /// The crew's selected bullet id (0 without a selector).
     int SelectedBullet() const;
     BastionMans* GetMans() const;
@@ -56,17 +76,28 @@ public:
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::figures::Ragdoll> ragdollBody;
     engine::Handle<ArrowmanData> data;
+    /// The animation driver among the children.
+    engine::Handle<ManAnimation> manAnimations;
     /// Every renderer of the figure, greyed at death.
     std::vector<engine::Handle<engine::MeshRenderer>> renderers;
     /// Weapon animation set.
-    int animations = 0;
+    AnimationType animations = AnimationType::Bow;
+    /// What the archer stands on.
+    engine::Handle<engine::Rigidbody> floor;
+    /// Radius and length of the floor probe.
+    float floorRadius = 1.0f;
     /// Initialised by its crew without being asked (player's archers on the board).
     bool autoInit = true;
+    using InitListener = Template::Tweaks::Event<>::Listener;
     /// Raised when Init has found the crew.
     Template::Tweaks::Event<> OnInit;
 
+protected:
+    void LateUpdate() override;
+
 private:
     engine::Handle<BastionMans> mans;
+    bool colorChanged = false;
     bool death = false;
     bool inited = false;
 };

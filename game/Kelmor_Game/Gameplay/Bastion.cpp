@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Routines.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Template/Managers/UIManager.h"
 
 namespace Kelmor_Game::Gameplay {
 
@@ -53,6 +54,13 @@ void Bastion::PlayDance() {
 }
 
 void Bastion::EndBattle(bool playerWon, Bastion* winners) {
+    if (Template::Managers::UIManager* ui = Template::Managers::UIManager::Instance()) {
+        if (playerWon) {
+            ui->Win();
+        } else {
+            ui->Loose();
+        }
+    }
     OnBattleEnd.Run(playerWon);
     if (winners) winners->PlayDance();
 }

@@ -48,8 +48,8 @@ public:
     bool IsThrowed = true;
     /// The node under which the crew's figures stand.
     engine::Handle<engine::Transform> persons;
-    /// Raised by CheckFinal when the battle ends: true when the player won. The level UI
-    /// listens to show the win or lose screen.
+    /// Raised by CheckFinal when the battle ends, after the level UI was told: true when the
+    /// player won.
     static Template::Tweaks::Event<bool> OnBattleEnd;
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -38,6 +39,7 @@ void Enemy_Bastion::Init() {
         Miss();
     }
     CheckFinal();
+    if (Template::CameraFollow* camera = Template::CameraFollow::Instance()) camera->target = nullptr;
 }
 
 void Enemy_Bastion::Miss() {

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
+#include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -139,6 +140,7 @@ void Player_Bastion::Release() {
         IsThrowed = true;
         if (Trajectory* preview = trajectory.Get()) preview->Hide();
         if (Trajectory* ghost = lastTrajectory.Get()) ghost->Hide();
+        if (Template::CameraFollow* camera = Template::CameraFollow::Instance()) camera->target = nullptr;
         LevelManager* level = GameManager::CurrentLevel();
         Bastion* enemy = level ? level->Enemy() : nullptr;
         BastionMans* crew = GetMans();

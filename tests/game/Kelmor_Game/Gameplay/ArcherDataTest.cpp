@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/game/Kelmor_Game/BattleFixture.h"
 
 namespace battletest {
@@ -69,6 +71,44 @@ TEST_F(BattleFixture, AMissingWearPieceIsDroppedWithoutTakingTheHit) {
     archer.TakeDamage(1);
     ASSERT_EQ(archer.wear.size(), 1u);
     EXPECT_EQ(archer.wear[0].health, 2);
+}
+
+TEST_F(BattleFixture, AGodModeArcherDiesOnlyWhenItsFloorCollapses) {
+    engine::GameObject& floor = engine::GameObject::Create("Floor");
+    floor.GetTransform().SetPosition({15.0f, -0.5f, 0.0f});
+    floor.AddComponent<engine::BoxCollider>(engine::Vector3(4.0f, 1.0f, 4.0f));
+    engine::Rigidbody& body = floor.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    ArrowmanData& archer = AddArcher(*enemy, {15.0f, 0.0f, 0.0f}, 1);
+    AddArcher(*enemy, {15.0f, 0.0f, 8.0f});  // off the floor
+    archer.godMode = true;
+    app.Step();
+    StartBattle();
+    ASSERT_EQ(archer.GetMan()->floor.Get(), &body);
+    EXPECT_FALSE(archer.TakeDamage(5));
+    app.Step();
+    EXPECT_FALSE(archer.GetMan()->IsDeath());
+    body.SetIsKinematic(false);
+    app.Step();
+    EXPECT_TRUE(archer.GetMan()->IsDeath());
+    EXPECT_EQ(enemy->mans->Arrowmans.size(), 1u);
+    archer.GetMan()->Death({0.0f, -1.0f});
+    EXPECT_EQ(enemy->mans->Arrowmans.size(), 1u) << "a second death changes nothing";
+}
+
+TEST_F(BattleFixture, ADeadArcherFadesToGrey) {
+    ArrowmanData& archer = AddArcher(*enemy, {15.0f, 0.0f, 0.0f}, 1);
+    auto& renderer = archer.GetGameObject().AddComponent<engine::MeshRenderer>();
+    archer.GetMan()->renderers.emplace_back(&renderer);
+    StartBattle();
+    const engine::Color before = renderer.DrawColor();
+    archer.TakeDamage(1);
+    app.Step(3);
+    const engine::Color midway = renderer.DrawColor();
+    EXPECT_NE(midway, before);
+    EXPECT_GT(midway.x, 0.46f) << "it fades, it does not jump";
+    app.StepSeconds(5.0f);
+    EXPECT_NEAR(renderer.DrawColor().x, 0.45f, 1e-3f);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
+#include "game/Kelmor_Game/Gameplay/BeeArrow.h"
+#include "game/Scenes/ProjectileTemplates.h"
+#include "game/Scenes/Templates.h"
 #include "tests/game/Kelmor_Game/BattleFixture.h"
 
 namespace battletest {
@@ -155,6 +158,22 @@ TEST_F(Projectiles, AWeakerShakeNeverInterruptsAStrongerOne) {
     EXPECT_EQ(shake->currentShakeLayer, 0);
     shake->Shake(weak);
     EXPECT_EQ(shake->currentShakeLayer, 1);
+}
+
+TEST_F(Projectiles, ABeeArrowCarriesABeePerArrowAndAllBurstAtTheEnd) {
+    ownArcher.arrowsCount = 4;
+    auto* bee = Scenes::Templates::Spawn(Scenes::ProjectileTemplates::BeeArrowName)
+                    ->GetComponent<Kelmor_Game::Gameplay::BeeArrow>();
+    ASSERT_NE(bee, nullptr);
+    bee->Init({0.0f, 0.0f}, ownArcher.GetMan(), false);
+    bee->rb->SetUseGravity(false);
+    app.Step();
+    std::array<engine::Particle, 16> seen{};
+    EXPECT_EQ(bee->arrowArroundParticles->GetParticles(seen), 4);
+    bee->OnTouch(Body(enemyArcher));
+    app.Step();
+    EXPECT_EQ(bee->arrowArroundParticles->GetParticles(seen), 0) << "the swarm died at once";
+    EXPECT_GT(bee->subEmmiter->GetParticles(seen), 0) << "each bee burst";
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "game/Kelmor_Game/Gameplay/BeeArrow.h"
+
+#include <span>
+
+#include "engine/tween/TransformTweens.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+
+namespace Kelmor_Game::Gameplay {
+
+namespace {
+constexpr float meltDelay = 0.5f;
+constexpr float meltSeconds = 0.5f;
+}  // namespace
+
+void BeeArrow::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
+    Arrow::Init(force, arrowSender, isEnemy);
+    if (engine::GameObject* shaft = arrowMeshParticles.Get()) {
+        engine::TransformTweens::Scale(shaft->GetTransform(), 0.0f, meltSeconds)
+            .SetDelay(meltDelay)
+            .SetLink(*shaft);
+    }
+    if (engine::ParticleSystem* swarm = arrowArroundParticles.Get()) {
+        const int bees = arrowSender && arrowSender->data ? arrowSender->data->GetArrows() : 1;
+        swarm->GetGameObject().SetActive(true);
+        swarm->bursts = {engine::ParticleBurst{0.0f, bees, 1, 0.01f}};
+        swarm->Play();
+    }
+    OnEnd += Template::Tweaks::Event<Arrow*>::Listener::Bind<&BeeArrow::BurstSwarm>(*this);
+}
+
+void BeeArrow::UpdateAnimation(bool /*rotateForward*/) {
+    Arrow::UpdateAnimation(false);
+}
+
+void BeeArrow::BurstSwarm(Arrow* /*ended*/) {
+    engine::ParticleSystem* swarm = arrowArroundParticles.Get();
+    if (!swarm) return;
+    if (engine::ParticleSystem* burst = subEmmiter.Get()) burst->GetGameObject().SetActive(true);
+    const int live = swarm->GetParticles(particles);
+    if (swarm->SubEmitterCount() > 0) swarm->TriggerSubEmitter(0);
+    for (int i = 0; i < live; ++i) particles[static_cast<size_t>(i)].remainingLifetime = 0.0f;
+    swarm->SetParticles(std::span<const engine::Particle>(particles.data(), static_cast<size_t>(live)));
+}
+
+}  // namespace Kelmor_Game::Gameplay

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Find.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/testing/TestApp.h"
+#include "game/Kelmor_Game/Gameplay/Arrow.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Scenes/Templates.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Scriptable/Resources.h"
+
+namespace {
+
+using Kelmor_Game::Gameplay::Enemy_Bastion;
+using Kelmor_Game::Gameplay::Player_Bastion;
+using Template::Managers::GameManager;
+using Template::Managers::LevelManager;
+
+class LevelBattle : public ::testing::Test {
+protected:
+    LevelBattle() {
+        Template::Scriptable::Resources::UnloadAll();
+        engine::SceneRegistry::Clear();
+        Scenes::GameScenes::RegisterAll();
+    }
+    ~LevelBattle() override {
+        engine::SceneRegistry::Clear();
+        Scenes::Templates::Clear();
+        Template::Scriptable::Resources::UnloadAll();
+        GameManager::GameData.reset();
+    }
+    /// Loads the level and starts its battle as the start button does.
+    LevelManager& StartLevel(const char* name) {
+        EXPECT_TRUE(app.Load(name));
+        app.Step(2);
+        LevelManager* level = GameManager::CurrentLevel();
+        EXPECT_NE(level, nullptr);
+        level->InitMans();
+        level->gameStage = LevelManager::GameStage::Game;
+        app.Step();
+        return *level;
+    }
+    /// Steps frames until `done` holds, at most `seconds` of game time.
+    template <class F>
+    bool StepUntil(F done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += app.frameSeconds) {
+            if (done()) return true;
+            app.Step();
+        }
+        return done();
+    }
+    engine::TestApp app;
+};
+
+int Health(const Kelmor_Game::BastionMans& crew) {
+    int total = 0;
+    for (const auto& man : crew.Arrowmans) total += man->data->Health();
+    return total;
+}
+
+TEST_F(LevelBattle, TheFirstLevelPlaysAWholeTurnOfEachSide) {
+    LevelManager& level = StartLevel("Level1");
+    auto* player = dynamic_cast<Player_Bastion*>(level.Player());
+    auto* enemy = dynamic_cast<Enemy_Bastion*>(level.Enemy());
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_EQ(player->GetMans()->Arrowmans.size(), 2u) << "levels/Level1.json playerCrew";
+    ASSERT_EQ(enemy->GetMans()->Arrowmans.size(), 1u) << "levels/Level1.json enemyCrew";
+    EXPECT_GT(player->GetTrajectoryOffcet().y, 5.0f) << "the preview starts above the crew";
+
+    const int playerHealth = Health(*player->GetMans());
+    app.Press({300.0f, 600.0f});
+    app.Drag({-100.0f, 450.0f}, 20);
+    EXPECT_TRUE(player->trajectory->dotsParent->ActiveSelf());
+    EXPECT_GT(player->currentForce.x, 0.0f);
+    app.Release();
+    EXPECT_TRUE(player->IsThrowed);
+    EXPECT_FALSE(player->GetMans()->throwedArrows.empty());
+
+    EXPECT_TRUE(StepUntil([&] { return level.turn == LevelManager::Turn::Enemy; }, 6.0f))
+        << "the volley ended and passed the turn";
+    EXPECT_EQ(level.enemyTurns, 1);
+    EXPECT_TRUE(StepUntil([&] { return enemy->IsThrowed; }, 3.0f)) << "the enemy aims and shoots";
+    EXPECT_TRUE(StepUntil([&] { return level.turn == LevelManager::Turn::Player; }, 6.0f))
+        << "the enemy's volley ended and passed the turn back";
+    EXPECT_LE(Health(*player->GetMans()), playerHealth);
+    EXPECT_FALSE(player->IsThrowed);
+}
+
+TEST_F(LevelBattle, AFullDrawTwentyFiveDegreesUpHitsTheFirstEnemy) {
+    LevelManager& level = StartLevel("Level1");
+    const Kelmor_Game::BastionMans& enemies = *level.Enemy()->GetMans();
+    const int before = Health(enemies);
+    const float angle = glm::radians(25.0f);
+    const engine::Vector2 start{400.0f, 600.0f};
+    app.Press(start);
+    app.Drag(start - 500.0f * engine::Vector2(std::cos(angle), std::sin(angle)), 20);
+    app.Step(60);  // hold while the aim settles
+    app.Release();
+    EXPECT_TRUE(StepUntil([&] { return level.turn == LevelManager::Turn::Enemy; }, 6.0f));
+    EXPECT_LT(Health(enemies), before);
+}
+
+TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {
+    for (const char* name : {"Level1", "Level3", "Level5"}) {
+        SCOPED_TRACE(name);
+        LevelManager& level = StartLevel(name);
+        auto* enemy = dynamic_cast<Enemy_Bastion*>(level.Enemy());
+        ASSERT_NE(enemy, nullptr);
+        enemy->options.hitChange = 100;
+        enemy->options.missingCount = 0;
+        const Kelmor_Game::BastionMans& crew = *level.Player()->GetMans();
+        const int before = Health(crew);
+        const size_t archers = crew.Arrowmans.size();
+        for (int turn = 0; turn < 6; ++turn) {
+            level.NextTurn();
+            ASSERT_EQ(level.turn, LevelManager::Turn::Enemy);
+            EXPECT_TRUE(StepUntil([&] { return level.turn == LevelManager::Turn::Player; }, 8.0f));
+        }
+        EXPECT_TRUE(Health(crew) < before || crew.Arrowmans.size() < archers)
+            << "no arrow of six hits landed";
+    }
+}
+
+}  // namespace

@@ -3,11 +3,15 @@
 #include <spdlog/spdlog.h>
 #include <stdlib.h>
 
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
@@ -85,7 +89,19 @@ bool TestApp::ClickButton(const std::string& name) {
         return false;
     }
     UiSystem::Get().UpdateCanvases();
-    Press(RectTransformUtility::ElementToScreenPoint(*rect));
+    const Vector2 point = RectTransformUtility::ElementToScreenPoint(*rect);
+    // A player's finger lands on whatever is on top; so does this one.
+    std::vector<RaycastResult> hits;
+    EventSystem::Get().RaycastAll(point, hits);
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    if (!top || !top->GetTransform().IsChildOf(*rect)) {
+        const Transform* above = top ? top->GetTransform().Parent() : nullptr;
+        spdlog::error("ClickButton: '{}' is covered by '{}{}{}' at its centre", name,
+                      above ? above->GetGameObject().Name() : "", above ? "/" : "",
+                      top ? top->Name() : "nothing");
+        return false;
+    }
+    Press(point);
     Release();
     return true;
 }

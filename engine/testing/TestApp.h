@@ -36,7 +36,8 @@ public:
     /// Lifts the pointer at its position and runs a frame.
     void Release();
     /// Taps the centre of the active UI element named `name` (a press frame, then a
-    /// release frame); false, with a logged reason, when there is no such element.
+    /// release frame); false, with a logged reason, when there is no such element or
+    /// another element covers its centre.
     bool ClickButton(const std::string& name);
 
     float frameSeconds = 0.02f;

@@ -68,6 +68,14 @@ TEST_F(StartupFlowTest, AFreshStartShowsTheLoaderThenThePrivacyPanelAndAccepting
     EXPECT_FALSE(AnalyticsManager::Instance()->_lockUI());
     EXPECT_FALSE(PrivacyWindowAnimations::Instance()->isShowed);
     EXPECT_TRUE(GameManager::GameData->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool());
+
+    // Offline, the no-connection window covers the level; back online, Start opens the battle.
+    EXPECT_FALSE(app.ClickButton("Start Button"));
+    engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    app.StepSeconds(1.0f);
+    ASSERT_TRUE(app.ClickButton("Start Button"));
+    app.Step(2);
+    EXPECT_EQ(GameManager::CurrentLevel()->gameStage, Template::Managers::LevelManager::GameStage::Game);
 }
 
 TEST_F(StartupFlowTest, WhereConsentDoesNotApplyNoPanelShows) {

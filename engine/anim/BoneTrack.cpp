@@ -7,21 +7,21 @@ namespace engine {
 namespace {
 
 template <class T>
-void InsertKey(std::vector<Keyframe<T>>& keys, float time, const T& value) {
+void InsertKey(std::vector<BoneKey<T>>& keys, float time, const T& value) {
     const auto at = std::lower_bound(keys.begin(), keys.end(), time,
-                                     [](const Keyframe<T>& key, float t) { return key.time < t; });
+                                     [](const BoneKey<T>& key, float t) { return key.time < t; });
     if (at != keys.end() && at->time == time) {
         at->value = value;
         return;
     }
-    keys.insert(at, Keyframe<T>{time, value});
+    keys.insert(at, BoneKey<T>{time, value});
 }
 
 // Index of the key at or before `time`; keys must not be empty.
 template <class T>
-size_t KeyBefore(const std::vector<Keyframe<T>>& keys, float time) {
+size_t KeyBefore(const std::vector<BoneKey<T>>& keys, float time) {
     const auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                        [](float t, const Keyframe<T>& key) { return t < key.time; });
+                                        [](float t, const BoneKey<T>& key) { return t < key.time; });
     return after == keys.begin() ? 0 : static_cast<size_t>(after - keys.begin()) - 1;
 }
 
@@ -42,7 +42,7 @@ glm::vec4 Hermite(const glm::vec4 p[4], const float t[4], float time) {
 
 // Four neighbouring keys around the span [i, i + 1], ends repeated.
 template <class T, class ToVec>
-void Neighbours(const std::vector<Keyframe<T>>& keys, size_t i, ToVec toVec, glm::vec4 p[4], float t[4]) {
+void Neighbours(const std::vector<BoneKey<T>>& keys, size_t i, ToVec toVec, glm::vec4 p[4], float t[4]) {
     const size_t last = keys.size() - 1;
     const size_t index[4] = {i == 0 ? 0 : i - 1, i, i + 1, std::min(i + 2, last)};
     for (int k = 0; k < 4; ++k) {
@@ -74,8 +74,8 @@ Vector3 BoneTrack::SamplePosition(float time, const Vector3& fallback) const {
     if (positions.empty()) return fallback;
     const size_t i = KeyBefore(positions, time);
     if (i + 1 >= positions.size() || time <= positions[i].time) return positions[i].value;
-    const Keyframe<Vector3>& a = positions[i];
-    const Keyframe<Vector3>& b = positions[i + 1];
+    const BoneKey<Vector3>& a = positions[i];
+    const BoneKey<Vector3>& b = positions[i + 1];
     switch (interpolation) {
         case Interpolation::Step:
             return a.value;
@@ -95,8 +95,8 @@ Quaternion BoneTrack::SampleRotation(float time, const Quaternion& fallback) con
     if (rotations.empty()) return fallback;
     const size_t i = KeyBefore(rotations, time);
     if (i + 1 >= rotations.size() || time <= rotations[i].time) return rotations[i].value;
-    const Keyframe<Quaternion>& a = rotations[i];
-    const Keyframe<Quaternion>& b = rotations[i + 1];
+    const BoneKey<Quaternion>& a = rotations[i];
+    const BoneKey<Quaternion>& b = rotations[i + 1];
     switch (interpolation) {
         case Interpolation::Step:
             return a.value;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/Interpolation.h"
-#include "engine/anim/Keyframe.h"
+#include "engine/anim/BoneKey.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -12,8 +12,8 @@ namespace engine {
 /// `path` names the bone below the animated object: a name, or "a/b" to walk down by names.
 struct BoneTrack {
     std::string path;
-    std::vector<Keyframe<Vector3>> positions;
-    std::vector<Keyframe<Quaternion>> rotations;
+    std::vector<BoneKey<Vector3>> positions;
+    std::vector<BoneKey<Quaternion>> rotations;
     Interpolation interpolation = Interpolation::Smooth;
 
     /// Adds a position key, keeping keys in time order (a key at the same time is replaced).

@@ -14,7 +14,7 @@
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
-#include "game/Kelmor_Game/Gameplay/detail/CameraView.h"
+#include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -24,6 +24,20 @@ using Template::Managers::GameManager;
 using Listener = Template::Tweaks::Event<>::Listener;
 
 namespace {
+
+using Template::CameraFollow;
+
+/// True when there is no battle camera or it shows the player's side.
+bool CameraInPlayerView() {
+    const CameraFollow* camera = CameraFollow::Instance();
+    return !camera || camera->GetMode() == CameraFollow::CameraMode::Player;
+}
+
+/// True when the battle camera follows the player's volley.
+bool CameraFollowsPlayersShot() {
+    const CameraFollow* camera = CameraFollow::Instance();
+    return camera && camera->GetMode() == CameraFollow::CameraMode::Arrow;
+}
 constexpr float fadeRate = 3.0f;
 constexpr float fadeOutDelay = 0.2f;
 constexpr float shieldSeconds = 0.2f;
@@ -151,7 +165,7 @@ float ManAnimation::TargetAngle() const {
         const engine::Vector2 f = bastion->currentForce;
         return glm::degrees(std::atan2(f.x, f.y)) - 90.0f;
     }
-    return player && detail::CameraInPlayerView() ? player->GetAngle() : angle;
+    return player && CameraInPlayerView() ? player->GetAngle() : angle;
 }
 
 void ManAnimation::EaseDraw(float frame) {
@@ -164,7 +178,7 @@ void ManAnimation::EaseDraw(float frame) {
         controller->SetLayerWeight(DrawLayer, Lerp(weight, 0.0f, 5.0f * frame));
         return;
     }
-    const bool followsPlayersShot = detail::CameraFollowsPlayersShot();
+    const bool followsPlayersShot = CameraFollowsPlayersShot();
     const bool playersArcher =
         arrowMan && arrowMan->GetMans() &&
         arrowMan->GetMans()->GetBastion() == static_cast<const Gameplay::Bastion*>(player);

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-/// A value at a time (seconds from the start of a clip).
+/// A bone value at a time (seconds from the start of a clip).
 template <class T>
-struct Keyframe {
+struct BoneKey {
     float time = 0.0f;
     T value{};
 };

@@ -7,10 +7,6 @@
 
 namespace Kelmor_Game::UI {
 
-namespace {
-constexpr float RemoveDelay = 0.1f;
-}  // namespace
-
 void UISideButtonsHider::Awake() {
     const auto& data = Template::Managers::GameManager::GameData;
     const int completed =
@@ -18,10 +14,7 @@ void UISideButtonsHider::Awake() {
             ? data->main.saves->GetPref(Template::Scriptable::Prefs::CompletedLevels).AsInt()
             : 0;
     if (completed <= minLevel) {
-        // Hidden now, removed once its buttons have left the engine's start queue: the engine
-        // cannot yet destroy a behaviour that is still waiting for its Start.
-        GetGameObject().SetActive(false);
-        engine::Destroy(GetGameObject(), RemoveDelay);
+        engine::Destroy(GetGameObject());
         return;
     }
     engine::Animation* highlight = buttonQuestsAnim.Get();

@@ -1,0 +1,172 @@
+// One frame of a battle at its busiest: 20 archers a side, about 150 projectiles in flight and
+// archers falling as ragdolls; its time and its heap allocations once warm.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/testing/TestApp.h"
+#include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Gameplay/Arrow.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/Bastion.h"
+#include "game/Scenes/ArcherTemplate.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace {
+
+using Kelmor_Game::Gameplay::Arrow;
+using Kelmor_Game::Gameplay::Arrowman;
+using Kelmor_Game::Gameplay::Bastion;
+
+constexpr int crewSize = 20;
+constexpr size_t lowArrows = 140;
+constexpr size_t highArrows = 160;
+// The roof height of the level the benchmark plays.
+constexpr float roofHeight = 4.0f;
+
+/// One side of the battle: the standing crew and the archers kept to fall one by one.
+struct Side {
+    Bastion* bastion = nullptr;
+    engine::figures::Team team = engine::figures::Team::Player;
+    std::vector<Arrowman*> standing;
+    std::vector<Arrowman*> toFall;
+};
+
+Arrowman& AddArcher(Bastion& bastion, engine::figures::Team team, engine::Vector3 at) {
+    auto& data = Scenes::ArcherTemplate::Build(5, team, at);
+    data.GetGameObject().GetTransform().SetParent(bastion.persons.Get());
+    return *data.GetGameObject().GetComponent<Arrowman>();
+}
+
+/// Fills the shipped crew up to 20 in rows across the roof, with `toFall` archers above it.
+void FillCrew(Side& side, float height, int toFall) {
+    const engine::Vector3 centre = side.bastion->GetTransform().Position();
+    constexpr std::array<float, 3> rows{-2.2f, -1.1f, 1.1f};
+    for (size_t i = 0; side.bastion->persons->ChildCount() < crewSize; ++i)
+        AddArcher(*side.bastion, side.team,
+                  centre + engine::Vector3(rows[(i / 5) % rows.size()], height,
+                                           -3.2f + 1.6f * static_cast<float>(i % 5)));
+    for (int i = 0; i < toFall; ++i)
+        side.toFall.push_back(
+            &AddArcher(*side.bastion, side.team,
+                       centre + engine::Vector3(2.2f, height + 6.0f, -3.2f + 0.9f * static_cast<float>(i))));
+}
+
+class Battle {
+public:
+    /// The battle of the last level with full crews and `toFall` more archers a side.
+    explicit Battle(int toFall) {
+        engine::SceneRegistry::Clear();
+        Scenes::GameScenes::RegisterAll();
+        app.Load("Level20");
+        app.Step(2);
+        level = Template::Managers::GameManager::CurrentLevel();
+        sides[0] = {level->Player(), engine::figures::Team::Player, {}, {}};
+        sides[1] = {level->Enemy(), engine::figures::Team::Enemy, {}, {}};
+        for (Side& side : sides) FillCrew(side, roofHeight, toFall);
+        level->InitMans();
+        level->gameStage = Template::Managers::LevelManager::GameStage::Game;
+        app.Step();
+        for (Side& side : sides) {
+            for (const auto& man : side.bastion->GetMans()->Arrowmans) {
+                if (std::ranges::find(side.toFall, man.Get()) != side.toFall.end()) continue;
+                // The crew stands through the run, so the count of archers stays at its busiest.
+                man->data->health = 1'000'000;
+                side.standing.push_back(man.Get());
+            }
+        }
+        flying.reserve(highArrows * 4);
+    }
+
+    /// Launches projectiles until about 150 fly.
+    void TopUp() {
+        Prune();
+        if (flying.size() >= lowArrows) return;
+        for (size_t i = 0; flying.size() < highArrows; ++i) {
+            Side& side = sides[i % 2];
+            const float sign = side.team == engine::figures::Team::Player ? 1.0f : -1.0f;
+            Arrowman* shooter = side.standing[(i / 2) % side.standing.size()];
+            const engine::Vector2 force{sign * engine::Random::Range(20.0f, 30.0f),
+                                        engine::Random::Range(8.0f, 14.0f)};
+            if (Arrow* arrow = shooter->ThrowArrow(force, nullptr, side.team == engine::figures::Team::Enemy))
+                flying.emplace_back(arrow);
+        }
+    }
+
+    /// Kills the archers kept above the roofs; they fall as ragdolls.
+    void FallAll() {
+        for (Side& side : sides) {
+            for (Arrowman* man : side.toFall) man->Death();
+            ragdolls += static_cast<int>(side.toFall.size());
+            side.toFall.clear();
+        }
+    }
+
+    /// Steps frames with the projectiles topped up, so pools and caches reach their working size.
+    void Warm() {
+        for (int frame = 0; frame < 240; ++frame) {
+            TopUp();
+            app.Step();
+        }
+    }
+
+    /// Drops the projectiles that landed or left the world.
+    void Prune() {
+        std::erase_if(flying, [](const engine::Handle<Arrow>& arrow) { return !arrow || !arrow->actived; });
+    }
+
+    engine::TestApp app;
+    Template::Managers::LevelManager* level = nullptr;
+    std::array<Side, 2> sides;
+    std::vector<engine::Handle<Arrow>> flying;
+    int ragdolls = 0;
+};
+
+/// Frames with the projectiles topped up to about 150 before each, timed without the top-up.
+void MeasureFrames(benchmark::State& state, Battle& battle) {
+    long allocations = 0;
+    double inFlight = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.TopUp();
+        inFlight += static_cast<double>(battle.flying.size());
+        state.ResumeTiming();
+        const long before = bench::allocations;
+        battle.app.Step();
+        allocations += bench::allocations - before;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["arrows_in_flight"] = inFlight / frames;
+    state.counters["archers_per_side"] = static_cast<double>(battle.sides[0].standing.size());
+    state.counters["ragdolls"] = battle.ragdolls;
+}
+
+void BusiestBattleFrame(benchmark::State& state) {
+    Battle battle(0);
+    battle.Warm();
+    MeasureFrames(state, battle);
+}
+BENCHMARK(BusiestBattleFrame)->Unit(benchmark::kMillisecond);
+
+// The first 1.5 s after eight archers a side die at once: their ragdolls fall from above the
+// roofs onto the crews while the volleys fly.
+void FramesWhileRagdollsFall(benchmark::State& state) {
+    Battle battle(8);
+    battle.Warm();
+    battle.FallAll();
+    MeasureFrames(state, battle);
+}
+BENCHMARK(FramesWhileRagdollsFall)->Unit(benchmark::kMillisecond)->Iterations(90)->Repetitions(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

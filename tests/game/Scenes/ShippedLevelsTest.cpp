@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneRegistry.h"
+#include "engine/testing/TestApp.h"
+#include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Scenes/ArcherTemplate.h"
+#include "game/Scenes/BattleSettings.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Scenes/LevelSettings.h"
+#include "game/Scenes/Templates.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Scriptable/GameDataObject.h"
+#include "game/Template/Scriptable/Resources.h"
+
+namespace {
+
+using Template::Managers::GameManager;
+using Template::Managers::LevelManager;
+using Template::Scriptable::Resources;
+
+/// What a crew can deal out and take: every archer's health times its projectiles per shot.
+int Strength(const std::vector<Scenes::BattleSettings::Unit>& crew) {
+    int total = 0;
+    for (const auto& unit : crew) {
+        const auto& stats = Scenes::ArcherTemplate::Stats(unit.level);
+        total += stats.health * stats.arrowsCount;
+    }
+    return total;
+}
+
+Scenes::BattleSettings Settings(const std::string& level) {
+    Template::Scriptable::DataProblems problems;
+    Scenes::BattleSettings settings = Scenes::BattleSettings::Load(level, problems);
+    EXPECT_TRUE(problems.empty()) << level;
+    return settings;
+}
+
+float Reward(const std::string& level) {
+    Template::Scriptable::DataProblems problems;
+    return Scenes::LevelSettings::Load(level, problems).rewardCoins;
+}
+
+class ShippedLevels : public ::testing::Test {
+protected:
+    ShippedLevels() {
+        Resources::UnloadAll();
+        engine::SceneRegistry::Clear();
+        Scenes::GameScenes::RegisterAll();
+        levels = Template::Scriptable::GameDataObject::GetData(true)->main.levelList;
+    }
+    ~ShippedLevels() override {
+        engine::SceneRegistry::Clear();
+        Scenes::Templates::Clear();
+        Resources::UnloadAll();
+        GameManager::GameData.reset();
+    }
+    engine::TestApp app;
+    std::vector<std::string> levels;
+};
+
+// Every archer of both crews is built, alive and still on its roof after a few seconds of play.
+TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
+    ASSERT_GE(levels.size(), 20u);
+    for (const std::string& name : levels) {
+        SCOPED_TRACE(name);
+        const Scenes::BattleSettings settings = Settings(name);
+        ASSERT_TRUE(app.Load(name));
+        app.Step(2);
+        LevelManager* level = GameManager::CurrentLevel();
+        ASSERT_NE(level, nullptr);
+        level->InitMans();
+        app.StepSeconds(2.0f);
+        ASSERT_NE(level->Player(), nullptr);
+        ASSERT_NE(level->Enemy(), nullptr);
+        const std::pair<const Kelmor_Game::BastionMans*, size_t> crews[] = {
+            {level->Player()->GetMans(), settings.playerCrew.size()},
+            {level->Enemy()->GetMans(), settings.enemyCrew.size()}};
+        for (const auto& [crew, size] : crews) {
+            ASSERT_EQ(crew->Arrowmans.size(), size);
+            for (const auto& man : crew->Arrowmans) {
+                EXPECT_GT(man->data->Health(), 0);
+                EXPECT_NEAR(man->GetTransform().Position().y, settings.height, 0.25f);
+            }
+        }
+    }
+}
+
+// The first level is won by a new player; from there the enemy only grows and pays more.
+TEST_F(ShippedLevels, TheDifficultyRisesAlongTheLevelList) {
+    ASSERT_FALSE(levels.empty());
+    const Scenes::BattleSettings first = Settings(levels.front());
+    EXPECT_GT(Strength(first.playerCrew), Strength(first.enemyCrew));
+    EXPECT_GT(first.enemyOptions.missingCount, 0) << "the enemy's first shots miss for sure";
+    for (size_t i = 1; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i]);
+        const Scenes::BattleSettings before = Settings(levels[i - 1]);
+        const Scenes::BattleSettings now = Settings(levels[i]);
+        EXPECT_GE(Strength(now.enemyCrew), Strength(before.enemyCrew));
+        EXPECT_GE(now.enemyOptions.hitChange, before.enemyOptions.hitChange);
+        EXPECT_LE(now.enemyOptions.missingCount, before.enemyOptions.missingCount);
+        EXPECT_GT(Reward(levels[i]), Reward(levels[i - 1]));
+    }
+}
+
+// Merging up must pay: each unit level has more health or more projectiles than the one below.
+TEST(ShippedUnits, AHigherLevelIsClearlyStronger) {
+    const auto& units = Scenes::ArcherTemplate::Units();
+    ASSERT_EQ(units.size(), 10u);
+    for (size_t i = 1; i < units.size(); ++i) {
+        SCOPED_TRACE(units[i].level);
+        EXPECT_GE(units[i].health, units[i - 1].health);
+        EXPECT_GE(units[i].arrowsCount, units[i - 1].arrowsCount);
+        EXPECT_GT(units[i].health * units[i].arrowsCount, units[i - 1].health * units[i - 1].arrowsCount);
+        EXPECT_GT(units[i].power, units[i - 1].power);
+    }
+}
+
+}  // namespace

@@ -9,6 +9,9 @@
 namespace engine {
 
 void TrailRenderer::OnEnable() {
+    // Room for a second of points at 60 frames a second, taken when the trail is made, not in flight.
+    constexpr size_t TypicalPoints = 64;
+    if (points.capacity() < TypicalPoints) points.reserve(TypicalPoints);
     Renderer::Get().Register(*this);
 }
 

@@ -30,6 +30,8 @@ using Template::Managers::LevelManager;
 namespace {
 constexpr float loadSeconds = 30.0f;
 constexpr float tapSeconds = 15.0f;
+// Taps of a result button before the bot gives up on leaving the screen.
+constexpr int resultTaps = 3;
 // A battle that runs this long has stalled.
 constexpr float battleSeconds = 900.0f;
 // The privacy panel slides in before its buttons take taps.
@@ -96,6 +98,16 @@ bool BotPlayer::TapWhenReachable(const char* name, float seconds) {
     return RunUntil([&] { return finger.Tap(name); }, seconds);
 }
 
+bool BotPlayer::LeaveResultScreen(const char* button) {
+    for (int attempt = 0; attempt < resultTaps; ++attempt) {
+        if (!TapWhenReachable(button, tapSeconds)) return false;
+        // A window may ask for a rating first; closing it hands the result screen back.
+        const bool settled = RunUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, loadSeconds);
+        if (settled && LevelUp()) return true;
+    }
+    return false;
+}
+
 void BotPlayer::AcceptPrivacyIfShown() {
     const auto* panel = Kelmor_Game::UI::PrivacyWindowAnimations::Instance();
     if (!panel || !panel->isShowed) return;
@@ -107,7 +119,11 @@ void BotPlayer::AcceptPrivacyIfShown() {
 LevelReport BotPlayer::PlayLevel() {
     LevelReport report;
     if (!RunUntil(LevelUp, loadSeconds)) {
-        report.fault = "no level with a Start button came up";
+        const LevelManager* level = GameManager::CurrentLevel();
+        report.name = engine::SceneManager::ActiveScene().Name();
+        report.fault = fmt::format(
+            "no Start button came up (level manager {}, stage {}, turn {})", level ? "present" : "absent",
+            level ? static_cast<int>(level->gameStage) : -1, level ? static_cast<int>(level->turn) : -1);
         return report;
     }
     report.name = engine::SceneManager::ActiveScene().Name();
@@ -139,8 +155,9 @@ LevelReport BotPlayer::PlayLevel() {
     }
     report.seconds = finger.Seconds() - start;
     report.won = engine::GameObject::Find("Next Button") != nullptr;
-    if (!TapWhenReachable(report.won ? "Next Button" : "Restart Button", tapSeconds))
-        report.fault = report.won ? "NEXT stayed out of reach" : "RESTART stayed out of reach";
+    const char* button = report.won ? "Next Button" : "Restart Button";
+    if (!LeaveResultScreen(button))
+        report.fault = fmt::format("{} did not lead on (covered by '{}')", button, finger.TopAt(button));
     return report;
 }
 

@@ -110,10 +110,13 @@ bool BotPlayer::LeaveResultScreen(const char* button) {
 
 void BotPlayer::AcceptPrivacyIfShown() {
     const auto* panel = Kelmor_Game::UI::PrivacyWindowAnimations::Instance();
-    if (!panel || !panel->isShowed) return;
+    if (!panel || !panel->isShowed || !engine::GameObject::Find("Accept")) return;
     finger.StepSeconds(panelSlideSeconds);
-    if (!TapWhenReachable("Accept", tapSeconds))
-        spdlog::warn("bot: the privacy panel's Accept stayed covered");
+    // The panel may also go by itself, when the ads service reports consent meanwhile.
+    const bool closed =
+        RunUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, tapSeconds);
+    if (!closed)
+        spdlog::warn("bot: the privacy panel's Accept stayed covered by '{}'", finger.TopAt("Accept"));
 }
 
 LevelReport BotPlayer::PlayLevel() {

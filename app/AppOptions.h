@@ -17,9 +17,17 @@ struct AppOptions {
     std::string dataFolder;
     /// Seed of the game's randomness; 0 picks one.
     unsigned seed = 0;
+    /// Let the headless bot play instead of running a number of frames.
+    bool bot = false;
+    /// Levels the bot plays (each try counts, a lost one is retried).
+    int levels = 1;
+    /// Largest error of the bot's aim, in degrees either way.
+    float aimError = 0.0f;
 };
 
 /// Runs the game in a window (or the offscreen driver for screenshots); returns the exit status.
 int RunWindow(const AppOptions& options);
 /// Runs the game without a window as fast as it can; returns the exit status.
 int RunHeadless(const AppOptions& options);
+/// Lets the bot play `levels` levels headless and prints how each went; returns the exit status.
+int RunBot(const AppOptions& options);

@@ -30,6 +30,15 @@ int main(int argc, char** argv) {
                    "Write a PNG of the last frame to this file, then stop");
     cli.add_option("--data", options.dataFolder, "Keep saves and preferences in this folder");
     cli.add_option("--seed", options.seed, "Seed of the game's randomness (0: random)");
+    cli.add_flag("--bot", options.bot,
+                 "With --headless: a bot plays from the current save through the virtual pointer and\n"
+                 "prints one line per level and a summary. It treats the network as reachable, so the\n"
+                 "no-connection window does not cover the level");
+    cli.add_option("--levels", options.levels, "Levels the bot plays, retrying lost ones (default 1)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--aim-error", options.aimError,
+                   "Largest error of the bot's aim in degrees either way (default 0)")
+        ->check(CLI::Range(0.0f, 45.0f));
     int toolStatus = 0;
     AppTools::AttachAll(cli, toolStatus);
     CLI11_PARSE(cli, argc, argv);
@@ -39,6 +48,11 @@ int main(int argc, char** argv) {
         if (options.frames == 0) options.frames = DefaultScreenshotFrames;
         options.offscreen = options.headless || !engine::Window::DisplayAvailable();
         return RunWindow(options);
+    }
+    if (options.bot) {
+        if (options.headless) return RunBot(options);
+        spdlog::error("--bot plays headless only; add --headless");
+        return 1;
     }
     if (options.headless) {
         if (options.frames == 0) options.frames = 600;

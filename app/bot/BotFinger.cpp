@@ -1,0 +1,79 @@
+#include "app/bot/BotFinger.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Bot {
+
+void BotFinger::Step(int frames) {
+    // One physics step per frame keeps a seeded run exactly repeatable.
+    const float frameSeconds = engine::Time::FixedDeltaTime();
+    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Frame(frameSeconds);
+}
+
+void BotFinger::StepSeconds(float seconds) {
+    const double end = Seconds() + seconds - 1e-6;
+    while (Seconds() < end && !engine.QuitRequested()) Step();
+}
+
+void BotFinger::Press(engine::Vector2 position) {
+    pointer = position;
+    engine::VirtualInput::PointerDown(position);
+    Step();
+}
+
+void BotFinger::Drag(engine::Vector2 to, int frames) {
+    const engine::Vector2 from = pointer;
+    for (int i = 1; i <= frames; ++i) {
+        pointer = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
+        engine::VirtualInput::PointerMove(pointer);
+        Step();
+    }
+}
+
+void BotFinger::Release() {
+    engine::VirtualInput::PointerUp(pointer);
+    Step();
+}
+
+engine::GameObject* BotFinger::TopObjectAt(std::string_view name, engine::Vector2& point) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(&object->GetTransform()) : nullptr;
+    if (!rect || !engine::Canvas::Of(*rect)) return nullptr;
+    engine::UiSystem::Get().UpdateCanvases();
+    point = engine::RectTransformUtility::ElementToScreenPoint(*rect);
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::Get().RaycastAll(point, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+bool BotFinger::Tap(std::string_view name) {
+    engine::Vector2 point(0.0f);
+    const engine::GameObject* top = TopObjectAt(name, point);
+    const engine::GameObject* target = engine::GameObject::Find(name);
+    // A finger lands on whatever is on top: a covered button is not reached.
+    if (!top || !target || !top->GetTransform().IsChildOf(target->GetTransform())) return false;
+    Press(point);
+    Release();
+    return true;
+}
+
+std::string BotFinger::TopAt(std::string_view name) const {
+    engine::Vector2 point(0.0f);
+    const engine::GameObject* top = TopObjectAt(name, point);
+    if (!engine::GameObject::Find(name)) return "nothing: it is not shown";
+    if (!top) return "nothing";
+    const engine::Transform* parent = top->GetTransform().Parent();
+    return parent ? parent->GetGameObject().Name() + "/" + top->Name() : top->Name();
+}
+
+}  // namespace Bot

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace Bot {
+
+/// The bot's finger and clock: it runs the engine's frames and touches the screen only
+/// through the virtual pointer, as a player's finger would.
+class BotFinger {
+public:
+    explicit BotFinger(engine::Engine& engine) : engine(engine) {}
+
+    /// Runs `frames` frames of one physics step each.
+    void Step(int frames = 1);
+    /// Runs frames until at least `seconds` of frame time have passed.
+    void StepSeconds(float seconds);
+    /// Seconds of frame time since the engine started.
+    double Seconds() const { return engine.time.unscaledTime; }
+    /// Puts the pointer down at a pixel position and runs a frame.
+    void Press(engine::Vector2 position);
+    /// Moves the held pointer to `to` over `frames` frames.
+    void Drag(engine::Vector2 to, int frames);
+    /// Lifts the pointer where it is and runs a frame.
+    void Release();
+    /// Taps the centre of the active UI element `name` when nothing covers it; false otherwise.
+    bool Tap(std::string_view name);
+    /// Name of what a finger would touch at the centre of the active UI element `name`.
+    std::string TopAt(std::string_view name) const;
+
+private:
+    static engine::GameObject* TopObjectAt(std::string_view name, engine::Vector2& point);
+
+    engine::Engine& engine;
+    engine::Vector2 pointer{0.0f};
+};
+
+}  // namespace Bot

@@ -1,0 +1,206 @@
+#include "app/bot/BotPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "app/bot/ShotSolver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
+#include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Bot {
+
+using Kelmor_Game::BastionMans;
+using Kelmor_Game::Gameplay::Arrowman;
+using Kelmor_Game::Gameplay::Player_Bastion;
+using Template::Managers::GameManager;
+using Template::Managers::LevelManager;
+
+namespace {
+constexpr float loadSeconds = 30.0f;
+constexpr float tapSeconds = 15.0f;
+// Taps of a result button before the bot gives up on leaving the screen.
+constexpr int resultTaps = 3;
+// A battle that runs this long has stalled.
+constexpr float battleSeconds = 900.0f;
+// The privacy panel slides in before its buttons take taps.
+constexpr float panelSlideSeconds = 0.6f;
+// A player looks at the field a moment before drawing.
+constexpr float thinkSeconds = 0.3f;
+// Long enough for the aim to settle on the drag's force.
+constexpr float holdSeconds = 1.2f;
+constexpr int dragFrames = 12;
+// Beyond full power, so that the shot is not scattered as a weak one.
+constexpr float overDraw = 1.15f;
+constexpr float steepestDegrees = 80.0f;
+// Above the minimum elevation, so that the shot is not scattered as a flat one.
+constexpr float elevationMargin = 0.5f;
+// Projectiles leave two units above an archer; the target is hit at the chest.
+constexpr engine::Vector3 launchOffset{0.0f, 2.0f, 0.0f};
+constexpr engine::Vector3 chestOffset{0.0f, 1.0f, 0.0f};
+// Every projectile gets this much more horizontal force than the volley's.
+constexpr engine::Vector2 launchForceOffset{0.2f, 0.0f};
+
+const Arrowman* LivingArcher(const BastionMans& crew) {
+    for (const auto& handle : crew.Arrowmans) {
+        const Arrowman* man = handle.Get();
+        if (man && man->data && !man->data->isDead && man->data->Health() > 0) return man;
+    }
+    return nullptr;
+}
+
+engine::Vector3 CrewCentre(const BastionMans& crew) {
+    engine::Vector3 sum(0.0f);
+    int count = 0;
+    for (const auto& handle : crew.Arrowmans) {
+        if (const Arrowman* man = handle.Get()) {
+            sum += man->GetGameObject().GetTransform().Position();
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<float>(count) : sum;
+}
+
+engine::Vector2 DragEnd(const Player_Bastion& player, float degrees) {
+    const float length = player.forceSence / 100.0f * Player_Bastion::sceen * overDraw;
+    const float a = glm::radians(degrees);
+    return player.startPoint - length * engine::Vector2(std::cos(a), std::sin(a));
+}
+
+bool LevelUp() {
+    const LevelManager* level = GameManager::CurrentLevel();
+    return level && level->gameStage == LevelManager::GameStage::Merge &&
+           engine::GameObject::Find("Start Button");
+}
+}  // namespace
+
+bool BotPlayer::RunUntil(const std::function<bool()>& done, float seconds) {
+    const double end = finger.Seconds() + seconds;
+    while (!done()) {
+        if (finger.Seconds() >= end) return false;
+        finger.Step();
+    }
+    return true;
+}
+
+bool BotPlayer::TapWhenReachable(const char* name, float seconds) {
+    return RunUntil([&] { return finger.Tap(name); }, seconds);
+}
+
+bool BotPlayer::LeaveResultScreen(const char* button) {
+    for (int attempt = 0; attempt < resultTaps; ++attempt) {
+        if (!TapWhenReachable(button, tapSeconds)) return false;
+        // A window may ask for a rating first; closing it hands the result screen back.
+        const bool settled = RunUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, loadSeconds);
+        if (settled && LevelUp()) return true;
+    }
+    return false;
+}
+
+void BotPlayer::AcceptPrivacyIfShown() {
+    const auto* panel = Kelmor_Game::UI::PrivacyWindowAnimations::Instance();
+    if (!panel || !panel->isShowed || !engine::GameObject::Find("Accept")) return;
+    finger.StepSeconds(panelSlideSeconds);
+    // The panel may also go by itself, when the ads service reports consent meanwhile.
+    const bool closed =
+        RunUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, tapSeconds);
+    if (!closed)
+        spdlog::warn("bot: the privacy panel's Accept stayed covered by '{}'", finger.TopAt("Accept"));
+}
+
+LevelReport BotPlayer::PlayLevel() {
+    LevelReport report;
+    if (!RunUntil(LevelUp, loadSeconds)) {
+        const LevelManager* level = GameManager::CurrentLevel();
+        report.name = engine::SceneManager::ActiveScene().Name();
+        report.fault = fmt::format(
+            "no Start button came up (level manager {}, stage {}, turn {})", level ? "present" : "absent",
+            level ? static_cast<int>(level->gameStage) : -1, level ? static_cast<int>(level->turn) : -1);
+        return report;
+    }
+    report.name = engine::SceneManager::ActiveScene().Name();
+    // The privacy panel may slide in over the level a moment after it came up.
+    const bool started = RunUntil(
+        [&] {
+            AcceptPrivacyIfShown();
+            return finger.Tap("Start Button");
+        },
+        tapSeconds);
+    if (!started) {
+        report.fault = fmt::format("the Start button stayed covered by '{}'", finger.TopAt("Start Button"));
+        return report;
+    }
+    LevelManager* level = GameManager::CurrentLevel();
+    const double start = finger.Seconds();
+    const double end = start + battleSeconds;
+    while (!engine::GameObject::Find("Next Button") && !engine::GameObject::Find("Restart Button")) {
+        if (finger.Seconds() >= end || level != GameManager::CurrentLevel()) {
+            report.fault = "the battle never reached a result screen";
+            return report;
+        }
+        if (ReadyToShoot(*level)) {
+            finger.StepSeconds(thinkSeconds);
+            if (ReadyToShoot(*level) && Shoot(*level)) ++report.turns;
+        } else {
+            finger.Step();
+        }
+    }
+    report.seconds = finger.Seconds() - start;
+    report.won = engine::GameObject::Find("Next Button") != nullptr;
+    const char* button = report.won ? "Next Button" : "Restart Button";
+    if (!LeaveResultScreen(button))
+        report.fault = fmt::format("{} did not lead on (covered by '{}')", button, finger.TopAt(button));
+    return report;
+}
+
+bool BotPlayer::ReadyToShoot(const LevelManager& level) const {
+    const auto* player = dynamic_cast<const Player_Bastion*>(level.Player());
+    return player && level.gameStage == LevelManager::GameStage::Game &&
+           level.turn == LevelManager::Turn::Player && player->IsActiveAndEnabled() && !player->Locker() &&
+           !player->IsThrowed && !player->GetWait();
+}
+
+engine::Vector2 BotPlayer::PressPoint(const Player_Bastion& player) const {
+    // Low on the right of the field leaves room to drag back and up without leaving the screen.
+    constexpr std::array<engine::Vector2, 4> candidates{
+        {{400.0f, 600.0f}, {380.0f, 700.0f}, {420.0f, 500.0f}, {300.0f, 650.0f}}};
+    for (const engine::Vector2& point : candidates) {
+        if (!player.raycaster || !player.raycaster(point)) return point;
+    }
+    return candidates.front();
+}
+
+bool BotPlayer::Shoot(LevelManager& level) {
+    auto* player = dynamic_cast<Player_Bastion*>(level.Player());
+    const BastionMans* crew = player ? player->GetMans() : nullptr;
+    const BastionMans* enemies = level.Enemy() ? level.Enemy()->GetMans() : nullptr;
+    const Arrowman* target = enemies ? LivingArcher(*enemies) : nullptr;
+    if (!crew || !target) return false;
+    finger.Press(PressPoint(*player));
+    if (!player->cliked) return false;
+    const auto forceAt = [&](float degrees) {
+        return player->ForceAt(DragEnd(*player, degrees)) + crew->forceOffcet + launchForceOffset;
+    };
+    const float lowest = player->minimumAngle + elevationMargin;
+    float degrees = ShotSolver::Elevation(CrewCentre(*crew) + launchOffset,
+                                          target->GetGameObject().GetTransform().Position() + chestOffset,
+                                          forceAt, lowest, steepestDegrees);
+    if (aimError > 0.0f) degrees += engine::Random::Range(-aimError, aimError);
+    finger.Drag(DragEnd(*player, std::clamp(degrees, lowest, steepestDegrees)), dragFrames);
+    finger.StepSeconds(holdSeconds);
+    finger.Release();
+    return true;
+}
+
+}  // namespace Bot

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+
+#include "app/bot/BotFinger.h"
+#include "app/bot/LevelReport.h"
+#include "engine/core/Math.h"
+
+namespace Kelmor_Game::Gameplay {
+class Player_Bastion;
+}
+namespace Template::Managers {
+class LevelManager;
+}
+
+namespace Bot {
+
+/// Plays the game's levels as a player would: it accepts the privacy panel, taps Start,
+/// aims each shot at a living enemy archer with a drag and taps through the result screen.
+class BotPlayer {
+public:
+    /// `aimErrorDegrees`: each shot's elevation is off by up to this much either way.
+    BotPlayer(engine::Engine& engine, float aimErrorDegrees) : finger(engine), aimError(aimErrorDegrees) {}
+
+    /// Waits for a level to come up, plays it to its result screen and taps on (NEXT after
+    /// a win, RESTART after a loss).
+    LevelReport PlayLevel();
+
+private:
+    bool RunUntil(const std::function<bool()>& done, float seconds);
+    bool TapWhenReachable(const char* name, float seconds);
+    void AcceptPrivacyIfShown();
+    /// Taps `button` (NEXT or RESTART) and any window in between until a new level is up.
+    bool LeaveResultScreen(const char* button);
+    bool ReadyToShoot(const Template::Managers::LevelManager& level) const;
+    /// One press, drag, hold and release; false when the press did not start an aim.
+    bool Shoot(Template::Managers::LevelManager& level);
+    engine::Vector2 PressPoint(const Kelmor_Game::Gameplay::Player_Bastion& player) const;
+
+    BotFinger finger;
+    float aimError;
+};
+
+}  // namespace Bot

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace Bot {
+
+/// How one level the bot played went.
+struct LevelReport {
+    std::string name;
+    bool won = false;
+    /// Shots the bot fired.
+    int turns = 0;
+    /// Game time from the start of the battle to its result screen.
+    double seconds = 0.0;
+    /// Empty when the level ran to a result screen; else what went wrong.
+    std::string fault;
+};
+
+}  // namespace Bot

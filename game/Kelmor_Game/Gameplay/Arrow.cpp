@@ -188,6 +188,7 @@ void Arrow::ArrowEnding() {
     if (CameraShake* shake = CameraShake::Instance())
         shake->Shake(SenderIsPlayers() ? enemyShake : playerShake);
     if (ArrowsRemovePool* spent = ArrowsRemovePool::Instance()) spent->AddArrow(*this);
+    UnsubscribeUpdateObject();
     RaiseEnd();
 }
 

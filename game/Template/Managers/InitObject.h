@@ -25,6 +25,10 @@ protected:
     void SubscribeUpdateObject();
     /// Hangs FixedUpdateObject on the current game manager's per-physics-step event, in the same way.
     void SubscribeFixedUpdateObject();
+    /// Takes UpdateObject off the per-frame event (nothing happens when it is not on it).
+    void UnsubscribeUpdateObject();
+    /// Takes FixedUpdateObject off the per-physics-step event.
+    void UnsubscribeFixedUpdateObject();
     void OnDestroy() override;
 
 private:

@@ -88,6 +88,14 @@ TEST_F(Projectiles, AHitOnADeadArcherSticksButCountsNothing) {
     EXPECT_EQ(holder->Parent(), &Head(enemyArcher).GetGameObject().GetTransform());
 }
 
+TEST_F(Projectiles, AStuckArrowLeavesThePerFrameEvent) {
+    Arrow& arrow = Launch(ownArcher);
+    auto& perFrame = Template::Managers::GameManager::Instance()->OnUpdate;
+    const size_t flying = perFrame.Count();
+    arrow.OnTouch(Head(enemyArcher));
+    EXPECT_EQ(perFrame.Count(), flying - 1) << "150 stuck arrows must cost nothing per frame";
+}
+
 TEST_F(Projectiles, AKillingHitPushesTheArcherAndCountsTheDeath) {
     engine::GameObject& blood = engine::GameObject::Create("Blood");
     blood.SetActive(false);

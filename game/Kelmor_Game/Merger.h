@@ -46,7 +46,8 @@ public:
     bool IsCanPlaceUnit();
     /// Opens the next pit size.
     void NextPit();
-    /// Spawns an archer from `unitTemplate` under `parent` in `cell`, scaling it in.
+    /// Spawns an archer from `unitTemplate` under `parent` at `localPosition`, turned by `rotation`
+    /// relative to `parent`, standing in `cell`, and scales it in; nullptr for an unknown template.
     ArrowmanData* CreateData(const std::string& unitTemplate, engine::Vector3 localPosition,
                              engine::Quaternion rotation, engine::Transform& parent, Cell cell,
                              bool loadPitFromSave);
@@ -127,11 +128,12 @@ public:
     std::vector<engine::Handle<ArrowmanData>> startArrowmans;
 
 protected:
-    void Awake() override;
+    void OnDestroy() override;
 
 private:
     void Init();
     void GetCurrentPit();
+    void ShiftMergeView(engine::Vector3 offset);
     void UpdatePits();
     void PickUpDrag();
     void Drop();
@@ -140,12 +142,12 @@ private:
     bool TryMerge(ArrowmanData& dragged, ArrowmanData& occupant);
     void ReturnToCell(ArrowmanData& unit, Cell cell);
     void EndDrag();
+    void PlaceBoughtUnit(const std::vector<Cell>& free, bool withoutCost, int price);
     void RemoveEmpty();
     ArrowmanData* UnitAt(Cell cell) const;
     engine::Transform* UnitsParent() const;
     engine::Vector3 ToBoard(engine::Vector3 world) const;
     engine::Color HighlightTarget() const;
-    engine::Routine InitTutorialLater();
 
     static engine::Handle<Merger> instance;
 

@@ -58,13 +58,14 @@ public:
     engine::Handle<Merger> merger;
 
 protected:
-    void Awake() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
     engine::Routine SaveRoutine();
     engine::Routine LoadRoutine();
     void KeepBrokenSave(const std::string& text);
+    void WriteArmy();
 
     static engine::Handle<SaveLoad> instance;
     bool saving = false;

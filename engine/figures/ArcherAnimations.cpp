@@ -105,6 +105,9 @@ std::shared_ptr<AnimatorController> MakeBattle(bool riding) {
     const int idleAlt = controller->AddState(base, "IdleAlt", riding ? c.ride : c.idleAlt);
     controller->AddState(base, "BackIdle", c.backIdle);
     const int hit = controller->AddState(base, "Hit", c.hit);
+    // A bought archer jumps onto the board, then stands idle.
+    const int jump = controller->AddState(base, "Jumping", c.jumping);
+    controller->AddTransition(base, jump, idle, 0.15f).AfterExitTime(1.0f);
     controller->AddTransition(base, idle, idleAlt, 0.4f).When(AnimatorCondition::Equals("Idle", 1));
     controller->AddTransition(base, idleAlt, idle, 0.4f).When(AnimatorCondition::Equals("Idle", 0));
     controller->AddTransition(base, hit, idle, 0.15f).AfterExitTime(1.0f);

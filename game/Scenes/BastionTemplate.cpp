@@ -22,6 +22,8 @@
 #include "game/Kelmor_Game/Gameplay/TrajectoryDrawPlayerEditor.h"
 #include "game/Kelmor_Game/Gameplay/TutorTrajectory.h"
 #include "game/Scenes/ArcherTemplate.h"
+#include "game/Scenes/ArmySettings.h"
+#include "game/Scenes/MergeBoardTemplate.h"
 #include "game/Scenes/ProjectileTemplates.h"
 
 namespace Scenes {
@@ -115,8 +117,9 @@ void BuildDebugView(Player_Bastion& player, Enemy_Bastion& enemy) {
 BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, float playerX) {
     ProjectileTemplates::Register();
     Built built;
-    Player_Bastion& player = BuildBastion<Player_Bastion>("Player Bastion", playerX, settings, "#8E9AAF",
-                                                          settings.playerCrew, engine::figures::Team::Player,
+    // The player's crew stands on the merge board, built below.
+    Player_Bastion& player = BuildBastion<Player_Bastion>("Player Bastion", playerX, settings, "#8E9AAF", {},
+                                                          engine::figures::Team::Player,
                                                           engine::LayerMask::NameToLayer("PlayerArrows"));
     player.forceSence = settings.forceSence;
     player.maxForce = settings.maxForce;
@@ -137,6 +140,8 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, fl
         built.startables.emplace_back(preview);
     built.startables.emplace_back(&player);
     built.startables.emplace_back(player.mans.Get());
+    MergeBoardTemplate::Build(player, settings.height, settings.playerCrew, ArmySettings::Shipped(),
+                              built.startables);
     built.startables.emplace_back(&enemy);
     built.startables.emplace_back(enemy.mans.Get());
     BuildServices(built);

@@ -47,6 +47,16 @@ engine::GameObject& Confetti(engine::GameObject& camera) {
     return object;
 }
 
+/// A level opens on the merge board: the camera starts where that view holds it.
+void StandOnMergeView(CameraFollow& follow) {
+    const CameraFollow::ModeData& merge = follow.cameras.front();
+    engine::Transform& placed = follow.GetTransform();
+    placed.SetPosition(merge.pos + merge.constantOffcet);
+    placed.SetEulerAngles(merge.rot);
+    // Every view but the player's eases to 10 degrees above the base field of view.
+    if (engine::Camera* lens = follow.camera.Get()) lens->fieldOfView = follow.startFOV + 10.0f;
+}
+
 }  // namespace
 
 CameraFollow& BattleCamera::Add(engine::GameObject& camera, const LevelSettings& settings) {
@@ -58,6 +68,7 @@ CameraFollow& BattleCamera::Add(engine::GameObject& camera, const LevelSettings&
     follow.startFOV = 60.0f;
     follow.addFOV = 12.0f;
     follow.addFovSpeed = 2.0f;
+    StandOnMergeView(follow);
     camera.AddComponent<Kelmor_Game::SmoothLookAt>().SetEnabled(false);
     return follow;
 }

@@ -6,6 +6,7 @@
 #include "game/Loader/StartupScene.h"
 #include "game/Scenes/BattleLevelScene.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
+#include "game/Scenes/MergeBoardTemplate.h"
 #include "game/Scenes/ResultPreviewScenes.h"
 
 namespace Scenes {
@@ -26,6 +27,7 @@ std::vector<std::string> GameScenes::BattleLevelNames(const GameDataObject& game
 
 void GameScenes::RegisterTemplates() {
     LevelCanvasTemplate::Register();
+    MergeBoardTemplate::RegisterArchers();
 }
 
 void GameScenes::RegisterAll() {

@@ -14,6 +14,7 @@
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
 #include "game/Scenes/CoinCanvasTemplate.h"
+#include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/Templates.h"
 #include "game/Scenes/detail/CanvasWidgets.h"
 #include "game/Scenes/detail/MissionButtonHighlight.h"
@@ -202,6 +203,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     engine::Button& start = StartButton(root, buttons, side, ammo);
     auto& disabler = object.AddComponent<Kelmor_Game::UI::UIStartButtonDisabler>();
     disabler.button = &start;
+    MergeCanvasTemplate::Build(root, start);
     TapToPlay(root, ui);
     ui.winUI = &WinScreen(root, ui);
     ui.deathUI = &LoseScreen(root, ui);

@@ -28,19 +28,39 @@ std::vector<std::string> Templates::Names() {
     return names;
 }
 
+namespace {
+const Templates::Builder* Find(std::string_view name) {
+    const auto found = All().find(name);
+    if (found != All().end()) return &found->second;
+    spdlog::error(
+        "template '{}' does not exist; register it with Scenes::Templates::Register or fix the name in "
+        "the data file",
+        name);
+    return nullptr;
+}
+}  // namespace
+
 engine::GameObject* Templates::Spawn(std::string_view name, const engine::Vector3& position,
                                      const engine::Quaternion& rotation) {
-    const auto found = All().find(name);
-    if (found == All().end()) {
-        spdlog::error(
-            "template '{}' does not exist; register it with Scenes::Templates::Register or fix the name "
-            "in the data file",
-            name);
-        return nullptr;
-    }
+    const Builder* builder = Find(name);
+    if (!builder) return nullptr;
     engine::SpawnScope spawn;
-    engine::GameObject& copy = found->second();
+    engine::GameObject& copy = (*builder)();
     copy.GetTransform().SetPositionAndRotation(position, rotation);
+    return &copy;
+}
+
+engine::GameObject* Templates::Spawn(std::string_view name, engine::Transform& parent,
+                                     const engine::Vector3& localPosition,
+                                     const engine::Quaternion& localRotation) {
+    const Builder* builder = Find(name);
+    if (!builder) return nullptr;
+    engine::SpawnScope spawn;
+    engine::GameObject& copy = (*builder)();
+    engine::Transform& placed = copy.GetTransform();
+    placed.SetParent(&parent, false);
+    placed.SetLocalPosition(localPosition);
+    placed.SetLocalRotation(localRotation);
     return &copy;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace Scenes {
 
@@ -24,6 +25,11 @@ public:
     static engine::GameObject* Spawn(std::string_view name,
                                      const engine::Vector3& position = engine::Vector3(0.0f),
                                      const engine::Quaternion& rotation = engine::math::Identity());
+    /// Spawns a copy as a child of `parent` at `localPosition` with `localRotation`, placed before
+    /// it wakes, so its components see their final place; nullptr for an unknown name.
+    static engine::GameObject* Spawn(std::string_view name, engine::Transform& parent,
+                                     const engine::Vector3& localPosition,
+                                     const engine::Quaternion& localRotation);
     /// Forgets every template (tests).
     static void Clear();
 };

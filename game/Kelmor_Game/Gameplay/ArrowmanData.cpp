@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Kelmor_Game/Merger.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Kelmor_Game::Gameplay {
@@ -14,6 +15,11 @@ using Template::Managers::GameManager;
 
 void ArrowmanData::Awake() {
     man = GetGameObject().GetComponent<Arrowman>();
+    // An archer standing on a merge board takes the cell under it.
+    if (Merger* board = GetGameObject().GetComponentInParent<Merger>()) {
+        pos = board->GetUnitPos(GetTransform());
+        board->SetPos(*this);
+    }
 }
 
 Arrowman* ArrowmanData::GetMan() const {

@@ -4,6 +4,8 @@
 #include "engine/routine/Waits.h"
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Kelmor_Game/Merger.h"
+#include "game/Kelmor_Game/SaveLoad.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -16,6 +18,7 @@ using Template::Managers::LevelManager;
 
 void UIButtons::StartGame() {
     if (CameraFollow* follow = CameraFollow::Instance()) follow->SetMode(CameraFollow::CameraMode::Player);
+    if (Merger* board = Merger::Instance()) board->SetEnabled(false);
     LevelManager* level = GameManager::CurrentLevel();
     if (!level) return;
     level->InitMans();
@@ -50,8 +53,7 @@ void UIButtons::ChangeSelection(int i) {
 }
 
 void UIButtons::SaveUnits() {
-    // The army is saved by the merge board on every change; the store is written here.
-    if (GameManager::GameData && GameManager::GameData->main.saves) GameManager::GameData->main.saves->Save();
+    if (SaveLoad* army = SaveLoad::Instance()) army->Save();
 }
 
 }  // namespace Kelmor_Game::UI

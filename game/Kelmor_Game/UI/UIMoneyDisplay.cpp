@@ -3,6 +3,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
 #include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Merger.h"
 #include "game/Kelmor_Game/UI/NumberCulture.h"
 #include "game/Kelmor_Game/UI/detail/CoinNumberFormat.h"
 #include "game/Template/Managers/GameManager.h"
@@ -18,7 +19,7 @@ engine::Handle<UIMoneyDisplay> UIMoneyDisplay::instance;
 
 namespace {
 
-using CrewEvent = Template::Tweaks::Event<>;
+using Listener = Template::Tweaks::Event<>::Listener;
 
 CoinNumberFormat::Text CoinText(int num) {
     const NumberCulture& culture = NumberCulture::Current();
@@ -76,18 +77,25 @@ void UIMoneyDisplay::StartObject() {
 
 engine::Routine UIMoneyDisplay::FollowBalanceChanges() {
     co_await engine::NextFrame();
+    // Only battle levels have a merge board; elsewhere the balance changes only where it is refreshed.
+    Merger* merger = Merger::Instance();
+    if (!merger) co_return;
     Template::Managers::LevelManager* level = GameManager::CurrentLevel();
     Gameplay::Bastion* enemy = level ? level->Enemy() : nullptr;
     if (BastionMans* crew = enemy ? enemy->GetMans() : nullptr) {
-        crew->OnManDeath += CrewEvent::Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
+        crew->OnManDeath += Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
         enemyCrew = crew;
     }
+    merger->OnByUnit += Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
+    board = merger;
 }
 
 void UIMoneyDisplay::Unfollow() {
     if (BastionMans* crew = enemyCrew.Get())
-        crew->OnManDeath -= CrewEvent::Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
+        crew->OnManDeath -= Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
+    if (Merger* merger = board.Get()) merger->OnByUnit -= Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
     enemyCrew = nullptr;
+    board = nullptr;
 }
 
 }  // namespace Kelmor_Game::UI

@@ -8,6 +8,7 @@
 
 namespace Kelmor_Game {
 class BastionMans;
+class Merger;
 }  // namespace Kelmor_Game
 
 namespace Kelmor_Game::UI {
@@ -48,6 +49,7 @@ private:
     void Unfollow();
 
     engine::Handle<BastionMans> enemyCrew;
+    engine::Handle<Merger> board;
 
     static engine::Handle<UIMoneyDisplay> instance;
 };

@@ -1,5 +1,8 @@
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Merger.h"
+
 namespace Kelmor_Game::UI {
 
 void UIStartButtonDisabler::StartObject() {
@@ -9,9 +12,8 @@ void UIStartButtonDisabler::StartObject() {
 void UIStartButtonDisabler::UpdateObject() {
     engine::Button* start = button.Get();
     if (!start || !IsActiveAndEnabled()) return;
-    // No archer can be picked up until the merge board is part of the level.
-    constexpr bool unitPickedUp = false;
-    start->SetInteractable(!unitPickedUp);
+    const Merger* board = Merger::Instance();
+    start->SetInteractable(!board || board->selectedUnit.Empty());
 }
 
 }  // namespace Kelmor_Game::UI

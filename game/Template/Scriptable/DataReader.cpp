@@ -75,6 +75,14 @@ const Json* DataReader::Find(std::string_view field) const {
     return found == object.end() ? nullptr : &*found;
 }
 
+namespace {
+bool FitsInt(const nlohmann::json& json) {
+    return json.is_number_integer() && json.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+           json.get<std::int64_t>() <= std::numeric_limits<int>::max() &&
+           !(json.is_number_unsigned() && json.get<std::uint64_t>() > std::numeric_limits<int>::max());
+}
+}  // namespace
+
 std::string DataReader::FieldPath(std::string_view field) const {
     return path.empty() ? std::string(field) : path + "." + std::string(field);
 }
@@ -95,9 +103,7 @@ void DataReader::Read(std::string_view field, bool& out) const {
 void DataReader::Read(std::string_view field, int& out) const {
     const Json* json = Find(field);
     if (!json) return;
-    if (json->is_number_integer() && json->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-        json->get<std::int64_t>() <= std::numeric_limits<int>::max() &&
-        !(json->is_number_unsigned() && json->get<std::uint64_t>() > std::numeric_limits<int>::max())) {
+    if (FitsInt(*json)) {
         out = json->get<int>();
     } else {
         Problem(field, "expected a whole number, found " + KindOf(*json));
@@ -137,6 +143,22 @@ void DataReader::Read(std::string_view field, std::vector<std::string>& out) con
                     "expected a text in double quotes, found " + KindOf(item));
     }
     out = std::move(texts);
+}
+
+void DataReader::Read(std::string_view field, std::vector<int>& out) const {
+    const Json* json = Find(field);
+    if (!json) return;
+    if (!json->is_array())
+        return Problem(field, "expected an array of whole numbers, found " + KindOf(*json));
+    std::vector<int> numbers;
+    for (size_t i = 0; i < json->size(); ++i) {
+        const Json& item = (*json)[i];
+        if (FitsInt(item))
+            numbers.push_back(item.get<int>());
+        else
+            Problem(fmt::format("{}[{}]", field, i), "expected a whole number, found " + KindOf(item));
+    }
+    out = std::move(numbers);
 }
 
 void DataReader::Read(std::string_view field, engine::Vector3& out) const {

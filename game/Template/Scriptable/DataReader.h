@@ -34,6 +34,7 @@ public:
     void Read(std::string_view field, float& out) const;
     void Read(std::string_view field, std::string& out) const;
     void Read(std::string_view field, std::vector<std::string>& out) const;
+    void Read(std::string_view field, std::vector<int>& out) const;
     /// A 3-vector written [x, y, z].
     void Read(std::string_view field, engine::Vector3& out) const;
     /// Calls `each` with a reader for every object of the array `field`.

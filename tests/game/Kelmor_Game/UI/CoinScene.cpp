@@ -41,11 +41,11 @@ CoinScene::~CoinScene() {
     GameManager::GameData.reset();
 }
 
-void CoinScene::Open(int points, int keys, bool keyGenerator) {
+void CoinScene::Open(int points, int keys, bool keyGenerator, bool mergeBoard) {
     Store().SetPref(Prefs::Points, points);
     Store().SetPref(Prefs::KeysCount, keys);
-    engine::SceneRegistry::Register("Coins", [this, keyGenerator] {
-        engine::GameObject::Create("Initer").AddComponent<Template::Managers::Initer>();
+    engine::SceneRegistry::Register("Coins", [this, keyGenerator, mergeBoard] {
+        auto& initer = engine::GameObject::Create("Initer").AddComponent<Template::Managers::Initer>();
         auto& manager = engine::GameObject::Create("Game Manager").AddComponent<GameManager>();
         manager.GameDataAsset = gameData;
         level = &engine::GameObject::Create("Level Manager").AddComponent<Template::Managers::LevelManager>();
@@ -54,6 +54,9 @@ void CoinScene::Open(int points, int keys, bool keyGenerator) {
         enemyCrew = level->enemy->GetMans();
         if (keyGenerator)
             engine::GameObject::Create("Key Generator").AddComponent<Kelmor_Game::Keys::KeyGenerator>();
+        board = mergeBoard ? &engine::GameObject::Create("Merge Board").AddComponent<Kelmor_Game::Merger>()
+                           : nullptr;
+        if (board) initer.startables = {board};
     });
     ASSERT_TRUE(app.Load("Coins"));
     app.Step();  // the frame the scene's objects start in

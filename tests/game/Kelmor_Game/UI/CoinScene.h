@@ -6,6 +6,7 @@
 
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Merger.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Managers/UIManager.h"
 #include "game/Template/Scriptable/GameDataObject.h"
@@ -21,7 +22,7 @@ protected:
     ~CoinScene() override;
 
     /// Builds the level with `points` coins and `keys` keys stored and runs until it has started.
-    void Open(int points, int keys = 0, bool keyGenerator = true);
+    void Open(int points, int keys = 0, bool keyGenerator = true, bool mergeBoard = true);
     Template::Scriptable::AbstractSavesDataObject& Store() { return *gameData->main.saves; }
     int Stored(Template::Scriptable::Prefs key) { return Store().GetPref(key).AsInt(); }
     Template::Managers::UIManager& Ui() { return *Template::Managers::UIManager::Instance(); }
@@ -33,6 +34,7 @@ protected:
     std::shared_ptr<Template::Scriptable::GameDataObject> gameData;
     Template::Managers::LevelManager* level = nullptr;
     Kelmor_Game::BastionMans* enemyCrew = nullptr;
+    Kelmor_Game::Merger* board = nullptr;
 };
 
 }  // namespace cointest

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/Template/Managers/InitObject.h"
+
+namespace Kelmor_Game::UI {
+
+/// Buys a level-1 archer for coins, or for a rewarded video when the coins fall short.
+class UIBuyButton : public Template::Managers::InitObject {
+public:
+    /// The purchase button of the current scene.
+    static UIBuyButton* Instance() { return instance.Get(); }
+
+    /// Publishes the button and, two frames later, follows the board and the video offer.
+    void StartObject() override;
+    /// Refreshes the label and whether the button takes taps.
+    void UpdateButton();
+    /// Bound to the button.
+    void OnClicked();
+    /// Refresh on a change of language.
+    void UpdateTextInt(int lang);
+    /// The rewarded video granted its reward.
+    void OnRewardRecieved();
+    /// The rewarded video closed.
+    void OnRewardHidden();
+
+    /// The button.
+    engine::Handle<engine::Button> _button;
+    /// Its rich-text label.
+    engine::Handle<engine::TextLabel> text;
+    /// The rewarded video granted its reward.
+    bool _reciveAd = false;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Routine FollowBoard();
+    void Unsubscribe();
+
+    static engine::Handle<UIBuyButton> instance;
+    bool following = false;
+};
+
+}  // namespace Kelmor_Game::UI

@@ -1,0 +1,49 @@
+#include "game/Scenes/MergeTutorTemplate.h"
+
+#include "engine/core/Find.h"
+#include "game/Kelmor_Game/MergeTutor.h"
+#include "game/Kelmor_Game/Merger.h"
+#include "game/Kelmor_Game/UI/UIBuyButton.h"
+#include "game/Localization/LocalizedText.h"
+#include "game/Scenes/MergeHintTemplate.h"
+#include "game/Scenes/detail/CanvasWidgets.h"
+#include "game/Template/Managers/Initer.h"
+
+namespace Scenes {
+
+using detail::CanvasWidgets;
+
+namespace {
+
+engine::GameObject& Prompt(engine::RectTransform& root, const char* name, const char* key,
+                           engine::SpriteId icon) {
+    engine::Image& panel =
+        CanvasWidgets::Picture(root, name, engine::SpriteId::Panel, {0.5f, 1.0f}, {0.0f, -330.0f},
+                               {900.0f, 200.0f}, engine::Color(0.03f, 0.05f, 0.12f, 0.7f));
+    panel.raycastTarget = false;
+    engine::RectTransform& rect = panel.GetRectTransform();
+    CanvasWidgets::Picture(rect, "Icon", icon, {0.0f, 0.5f}, {100.0f, 0.0f}, {130.0f, 130.0f}).raycastTarget =
+        false;
+    engine::TextLabel& label =
+        CanvasWidgets::Label(rect, "Text", key, 54.0f, {0.5f, 0.5f}, {70.0f, 0.0f}, {700.0f, 180.0f});
+    label.GetGameObject().AddComponent<Localization::LocalizedText>().text = &label;
+    panel.GetGameObject().SetActive(false);
+    return panel.GetGameObject();
+}
+
+}  // namespace
+
+void MergeTutorTemplate::AddTo(engine::RectTransform& root, engine::GameObject& startButton) {
+    auto& tutor = root.GetGameObject().AddComponent<Kelmor_Game::MergeTutor>();
+    tutor.tutorBuy = &Prompt(root, "Tutor Buy", "tutor_buy", engine::SpriteId::Coin);
+    tutor.tutorMerge = &Prompt(root, "Tutor Merge", "tutor_merge", engine::SpriteId::Hand);
+    tutor.startGameB = &startButton;
+    if (auto* buy = engine::FindObjectOfType<Kelmor_Game::UI::UIBuyButton>())
+        tutor.buyB = &buy->GetGameObject();
+    if (auto* board = engine::FindObjectOfType<Kelmor_Game::Merger>(); board && !board->mergeTutorial.arrow1)
+        MergeHintTemplate::Build(board->mergeTutorial);
+    if (auto* initer = engine::FindObjectOfType<Template::Managers::Initer>())
+        initer->startablescustom.emplace_back(&tutor);
+}
+
+}  // namespace Scenes

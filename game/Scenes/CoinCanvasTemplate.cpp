@@ -28,9 +28,9 @@ const Vector2 Left{0.0f, 0.5f};
 const Vector2 TopLeft{0.0f, 1.0f};
 const Vector2 TopRight{1.0f, 1.0f};
 /// The coin counter sits under the options button, the key row across from it.
-const Vector2 CounterPosition{-40.0f, -205.0f};
+const Vector2 CounterPosition{-40.0f, -255.0f};
 const Vector2 CounterSize{400.0f, 110.0f};
-const Vector2 KeyRowPosition{40.0f, -205.0f};
+const Vector2 KeyRowPosition{40.0f, -255.0f};
 constexpr float KeySlot = 110.0f;
 constexpr int KeySlots = 3;
 const Color Pill{0.0f, 0.0f, 0.0f, 0.4f};
@@ -45,6 +45,11 @@ constexpr float CoinSize = 96.0f;
 /// The window's clip turns its coin icon in, and the burst starts as the turn begins.
 constexpr float FlipSeconds = 0.3f;
 constexpr float ExplodeAt = 0.05f;
+
+/// Turns and pulses happen about the middle of an element placed by one of its edges.
+void AroundItsCentre(engine::Graphic& graphic) {
+    graphic.GetRectTransform().SetPivot(Centre);
+}
 
 engine::GameObject& BuildFlyingCoin() {
     RectTransform& rect = RectTransform::Create(std::string(CoinCanvasTemplate::CoinName));
@@ -62,9 +67,11 @@ RectTransform& CoinPill(RectTransform& parent, std::string_view name, const Colo
         CanvasWidgets::Picture(parent, name, SpriteId::Panel, TopRight, CounterPosition, CounterSize, color);
     pill.raycastTarget = false;
     RectTransform& rect = pill.GetRectTransform();
-    CanvasWidgets::Picture(rect, "Coin", SpriteId::Coin, Left, {55.0f, 0.0f}, Vector2(100.0f)).raycastTarget =
-        false;
-    label = &CanvasWidgets::Label(rect, "Count", "", 72.0f, Centre, {50.0f, 2.0f}, {280.0f, 100.0f});
+    engine::Image& coin =
+        CanvasWidgets::Picture(rect, "Coin", SpriteId::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
+    coin.raycastTarget = false;
+    AroundItsCentre(coin);
+    label = &CanvasWidgets::Label(rect, "Count", "", 72.0f, Centre, {55.0f, 2.0f}, {270.0f, 100.0f});
     label->wordWrap = false;
     label->enableAutoSizing = true;
     return rect;
@@ -80,6 +87,7 @@ Kelmor_Game::UI::UIKeyCounter& KeyRow(RectTransform& root) {
                                                      Left, {KeySlot * (static_cast<float>(i) + 0.5f), 0.0f},
                                                      Vector2(KeySlot - 10.0f), EmptySlot);
         slot.raycastTarget = false;
+        AroundItsCentre(slot);
         engine::Image& key =
             CanvasWidgets::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), SpriteId::Key, Centre,
                                    Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);

@@ -67,6 +67,9 @@ RectTransform& CoinPill(RectTransform& parent, std::string_view name, const Colo
         CanvasWidgets::Picture(parent, name, SpriteId::Panel, TopRight, CounterPosition, CounterSize, color);
     pill.raycastTarget = false;
     RectTransform& rect = pill.GetRectTransform();
+    // Pulses grow the pill from its middle, where it stays.
+    AroundItsCentre(pill);
+    rect.SetAnchoredPosition(CounterPosition - CounterSize * 0.5f);
     engine::Image& coin =
         CanvasWidgets::Picture(rect, "Coin", SpriteId::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
     coin.raycastTarget = false;

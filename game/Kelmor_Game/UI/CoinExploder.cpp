@@ -129,10 +129,9 @@ engine::Routine CoinExploder::CountUp() {
     co_await engine::WaitForSeconds(WaitBeforeFlights);
     steps.clear();
     steps.reserve(pool.size() * 2 + 1);
-    if (coin) {
-        for (const engine::Handle<engine::RectTransform>& flyer : pool) {
-            if (engine::RectTransform* found = flyer.Get()) Launch(*found);
-        }
+    if (!coin) spdlog::error("coin burst '{}' has no coin icon to fly to; set its coin", Name());
+    for (const engine::Handle<engine::RectTransform>& flyer : pool) {
+        if (engine::RectTransform* found = flyer.Get(); found && coin) Launch(*found);
     }
     steps.push_back({TotalAfter, Step::Kind::Total, nullptr});
     // Steps due in the same frame run in time order, and the exact total always comes last.

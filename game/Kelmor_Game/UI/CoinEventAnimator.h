@@ -20,6 +20,7 @@ public:
 
     /// Starts the burst.
     void Explode();
+    /// Explodes on the window clip's "Explode" event.
     void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
 

@@ -115,7 +115,7 @@ engine::Routine CoinExploder::Burst() {
     engine::Routines::Start(*this, CountUp());
 }
 
-void CoinExploder::Launch(engine::RectTransform& flyer) {
+void CoinExploder::Launch(engine::RectTransform& flyer, std::vector<Step>& steps) {
     const float seconds = engine::Random::Range(ShortestFlight, LongestFlight);
     engine::TransformTweens::Move(flyer, coin->Position(), seconds)
         .SetEase(engine::Ease::Linear)
@@ -127,11 +127,11 @@ void CoinExploder::Launch(engine::RectTransform& flyer) {
 engine::Routine CoinExploder::CountUp() {
     const int startMoney = coinsCount;
     co_await engine::WaitForSeconds(WaitBeforeFlights);
-    steps.clear();
+    std::vector<Step> steps;
     steps.reserve(pool.size() * 2 + 1);
     if (!coin) spdlog::error("coin burst '{}' has no coin icon to fly to; set its coin", Name());
     for (const engine::Handle<engine::RectTransform>& flyer : pool) {
-        if (engine::RectTransform* found = flyer.Get(); found && coin) Launch(*found);
+        if (engine::RectTransform* found = flyer.Get(); found && coin) Launch(*found, steps);
     }
     steps.push_back({TotalAfter, Step::Kind::Total, nullptr});
     // Steps due in the same frame run in time order, and the exact total always comes last.

@@ -64,12 +64,10 @@ private:
     engine::Routine CountUp();
     void Spawn();
     void Scatter(engine::RectTransform& flyer);
-    void Launch(engine::RectTransform& flyer);
+    void Launch(engine::RectTransform& flyer, std::vector<Step>& steps);
     void Run(const Step& step, int startMoney);
     void ShowCount(int value);
     void Pulse();
-
-    std::vector<Step> steps;
 };
 
 }  // namespace Kelmor_Game::UI

@@ -9,7 +9,9 @@ namespace Kelmor_Game::UI {
 struct NumberCulture {
     /// The culture tag, such as "de-DE", or a bare language, such as "de".
     std::string_view tag;
+    /// Between groups of digits ("," in "1,234").
     std::string_view group;
+    /// Before the decimals ("." in "1.5").
     std::string_view decimal;
     /// Digits in the group next to the units.
     int groupSize = 3;

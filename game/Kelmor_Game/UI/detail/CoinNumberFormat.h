@@ -17,6 +17,7 @@ public:
     /// A formatted number.
     class Text {
     public:
+        /// The characters written.
         std::string_view View() const { return {chars.data(), size}; }
 
     private:

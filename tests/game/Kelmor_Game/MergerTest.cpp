@@ -3,6 +3,7 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Merger.h"
 #include "game/Kelmor_Game/MergetPit.h"
+#include "game/Template/Managers/CameraFollow.h"
 #include "tests/game/Kelmor_Game/MergeLevel.h"
 
 namespace mergetest {
@@ -161,6 +162,24 @@ TEST_F(MergeLevel, TheNextPitShowsItsModelGrowsTheBoardAndIsKept) {
     EXPECT_TRUE(board->pits[1].activeObject->ActiveSelf());
     Open();
     EXPECT_EQ(board->currentPit, 1) << "a new level opens on the stored pit";
+}
+
+TEST_F(MergeLevel, TheLevelOpensOnTheMergeViewShiftedForItsPit) {
+    Store().SetPref(Prefs::MaxPit, 2);
+    ASSERT_TRUE(app.Load("Level3"));
+    app.Step();  // the scene's components start
+    const Template::CameraFollow& camera = *Template::CameraFollow::Instance();
+    const Template::CameraFollow::ModeData& view = camera.cameras.front();
+    const engine::Vector3 standing = view.pos + view.constantOffcet + camera.globalOffcet;
+    const engine::Vector3 first = camera.GetTransform().Position();
+    app.StepSeconds(1.0f);
+    const engine::Vector3 later = camera.GetTransform().Position();
+    EXPECT_NEAR(glm::distance(first, standing), 0.0f, 1e-3f) << "on the view from the first frame";
+    EXPECT_NEAR(glm::distance(later, standing), 0.0f, 1e-3f) << "and it stays there";
+    const Kelmor_Game::Merger& opened = *Kelmor_Game::Merger::Instance();
+    ASSERT_EQ(opened.currentPit, 2);
+    EXPECT_GT(glm::length(opened.pits[2].cameraOffcet), 0.0f)
+        << "data/army.json moves the view for the big pit";
 }
 
 TEST_F(MergeLevel, TheMergeTutorialPlacesTheFirstPurchaseInTheCornerAndUndoesPlainMoves) {

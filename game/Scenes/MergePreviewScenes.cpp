@@ -36,10 +36,12 @@ engine::Vector3 AboveCell(const Merger& board, glm::ivec2 cell) {
            engine::Vector3(0.0f, FingerHeight, 0.0f);
 }
 
-/// Puts the army on the board and carries the archer of the first cell towards `over`.
+/// Puts the army on the board and carries the archer of the first cell towards `over`,
+/// dropping it there when `drop`.
 class ScriptedDrag : public engine::Behaviour {
 public:
-    ScriptedDrag(SaveLoad::SaveData army, glm::ivec2 over) : army(std::move(army)), over(over) {}
+    ScriptedDrag(SaveLoad::SaveData army, glm::ivec2 over, bool drop)
+        : army(std::move(army)), over(over), drop(drop) {}
 
 protected:
     void Start() override { engine::Routines::Start(*this, Play()); }
@@ -65,19 +67,22 @@ private:
             engine::VirtualInput::PointerMove(glm::mix(from, to, static_cast<float>(i) / MoveFrames));
             co_await engine::NextFrame();
         }
+        for (int i = 0; i < 10; ++i) co_await engine::NextFrame();
+        if (drop) engine::VirtualInput::PointerUp(to);
     }
 
     SaveLoad::SaveData army;
     glm::ivec2 over;
+    bool drop;
 };
 
-void Add(const char* name, glm::ivec2 over, const std::string& levelScene,
+void Add(const char* name, glm::ivec2 over, bool drop, const std::string& levelScene,
          std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
-    engine::SceneRegistry::Register(name, [over, levelScene, gameData] {
+    engine::SceneRegistry::Register(name, [over, drop, levelScene, gameData] {
         BattleLevelScene::Build(levelScene, gameData);
         SaveLoad::SaveData army;
         army.units = {{{0, 0}, 2}, {{1, 1}, 3}, {{-1, 1}, 1}, {{-1, 0}, 2}};
-        engine::GameObject::Create("Merge Preview").AddComponent<ScriptedDrag>(army, over);
+        engine::GameObject::Create("Merge Preview").AddComponent<ScriptedDrag>(army, over, drop);
     });
 }
 
@@ -85,8 +90,9 @@ void Add(const char* name, glm::ivec2 over, const std::string& levelScene,
 
 void MergePreviewScenes::Register(const std::string& levelScene,
                                   std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
-    Add(DragScene, {1, 0}, levelScene, gameData);
-    Add(BlockedScene, {1, 1}, levelScene, std::move(gameData));
+    Add(DragScene, {1, 0}, false, levelScene, gameData);
+    Add(BlockedScene, {1, 1}, false, levelScene, gameData);
+    Add(MergeScene, {-1, 0}, true, levelScene, std::move(gameData));
 }
 
 }  // namespace Scenes

@@ -29,6 +29,7 @@ constexpr int dragFrames = 12;
 // A new archer scales in over half a second; the next move waits for it.
 constexpr float landSeconds = 0.6f;
 constexpr float tapSettleSeconds = 0.1f;
+constexpr float reactionSeconds = 0.3f;
 // A rewarded video that is still loading may take a few retries.
 constexpr float videoReadySeconds = 12.0f;
 constexpr float videoSeconds = 30.0f;
@@ -161,6 +162,8 @@ bool BotArmy::TakeExtension() {
     Merger* board = Merger::Instance();
     const engine::GameObject* shown = pit ? pit->button.Get() : nullptr;
     if (!board || !shown || !shown->ActiveInHierarchy()) return false;
+    // A player looks at a button that has just popped up before tapping it.
+    finger.StepSeconds(reactionSeconds);
     const engine::Button* button = pit->sizeUpButton.Get();
     const double end = finger.Seconds() + videoReadySeconds;
     while (!(Shown(button) && button->Interactable()) && finger.Seconds() < end) {

@@ -7,6 +7,7 @@
 #include "game/Scenes/BattleLevelScene.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
 #include "game/Scenes/MergeBoardTemplate.h"
+#include "game/Scenes/MergePreviewScene.h"
 #include "game/Scenes/ResultPreviewScenes.h"
 
 namespace Scenes {
@@ -39,8 +40,10 @@ void GameScenes::RegisterAll() {
         engine::SceneRegistry::Register(name, [name, gameData] { BattleLevelScene::Build(name, gameData); });
     }
     // Registered after the levels, so the level list keeps the first build indices.
-    if (!gameData->main.levelList.empty())
+    if (!gameData->main.levelList.empty()) {
         ResultPreviewScenes::Register(gameData->main.levelList.front(), gameData);
+        MergePreviewScene::Register(gameData->main.levelList.front(), gameData);
+    }
 }
 
 }  // namespace Scenes

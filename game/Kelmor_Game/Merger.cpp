@@ -9,9 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
@@ -38,6 +38,8 @@ engine::Handle<Merger> Merger::instance;
 namespace {
 
 constexpr float PickUpSeconds = 0.05f;
+// Finger travel, as a share of the screen height, that turns a held archer into a drag.
+constexpr float DragThreshold = 0.02f;
 constexpr float SettleSeconds = 0.2f;
 constexpr float ScaleInSeconds = 0.5f;
 constexpr float LiftCells = 1.0f;
@@ -66,14 +68,6 @@ bool InMergeTutorial(int level) {
 
 void PlaySound(Audio::FxType type) {
     Audio::audioManager::PlayFxAudioStatic(type);
-}
-
-// The figure's body colliders keep the size they were made with, the grown-in archer's zero
-// scale; once it stands at full size they are made again, so the finger can pick it up.
-void RefitColliders(engine::GameObject& archer) {
-    std::vector<engine::Collider*> colliders;
-    archer.GetComponentsInChildren(colliders, true);
-    for (engine::Collider* collider : colliders) collider->SetCenter(collider->Center());
 }
 
 engine::Routine TwoFramesLater(Merger& board) {
@@ -249,7 +243,11 @@ void Merger::PickUpDrag() {
     const engine::Ray ray = view->ScreenPointToRay(engine::Input::MousePosition());
     engine::RaycastHit hit;
     if (selectedUnit) {
-        if (BoardPointUnder(ray, hit)) currentUnitPos = ToBoard(hit.point) - grabOffset;
+        // Until the finger really moves, the archer keeps the point it was taken by: the board
+        // behind a finger resting on the figure lies further on, and a tap must not move it.
+        dragStarted = dragStarted || glm::distance(engine::Input::MousePosition(), pressPosition) >
+                                         DragThreshold * static_cast<float>(engine::Screen::Height());
+        if (dragStarted && BoardPointUnder(ray, hit)) currentUnitPos = ToBoard(hit.point);
         return;
     }
     if (!engine::Physics::Raycast(ray, hit, engine::Physics::Infinity,
@@ -261,11 +259,8 @@ void Merger::PickUpDrag() {
     if (pickupTime <= PickUpSeconds || !hit.gameObject) return;
     ArrowmanData* unit = hit.gameObject->GetComponentInParent<ArrowmanData>();
     if (!unit) return;
-    // The finger rests on the figure, above the board: the board point behind it lies further
-    // on, and the drag keeps that distance so that a drop without a move stays in place.
-    engine::RaycastHit behind;
-    grabOffset =
-        BoardPointUnder(ray, behind) ? ToBoard(behind.point) - ToBoard(hit.point) : engine::Vector3(0.0f);
+    pressPosition = engine::Input::MousePosition();
+    dragStarted = false;
     PickUp(*unit, hit.point);
 }
 
@@ -447,10 +442,7 @@ ArrowmanData* Merger::CreateData(const std::string& unitTemplate, engine::Vector
     unit->pos = cell;
     engine::Transform& placed = copy->GetTransform();
     placed.SetLocalScale(engine::Vector3(0.0f));
-    const engine::Handle<engine::GameObject> grown = copy;
-    engine::TransformTweens::Scale(placed, 1.0f, ScaleInSeconds).SetLink(*copy).OnComplete([grown] {
-        if (engine::GameObject* archer = grown.Get()) RefitColliders(*archer);
-    });
+    engine::TransformTweens::Scale(placed, 1.0f, ScaleInSeconds).SetLink(*copy);
     if (Gameplay::Arrowman* man = unit->GetMan()) man->AutoInit();
     if (engine::ParticleSystem* burst = particles.Get()) {
         burst->GetTransform().SetPosition(placed.Position());

@@ -156,8 +156,10 @@ private:
     bool BoardPointUnder(const engine::Ray& ray, engine::RaycastHit& hit) const;
 
     engine::MaterialPropertyBlock _materialPropertyBlock;
-    /// Board point behind the finger minus the picked point of the figure.
-    engine::Vector3 grabOffset{0.0f};
+    /// Where the finger took the dragged archer, in pixels.
+    engine::Vector2 pressPosition{0.0f};
+    /// The finger has moved far enough since then to carry the archer.
+    bool dragStarted = false;
     std::vector<Cell> cells;
     bool cellsBuilt = false;
 };

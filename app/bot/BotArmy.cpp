@@ -171,8 +171,7 @@ bool BotArmy::TakeExtension() {
         button = pit->sizeUpButton.Get();
     }
     const int before = board->currentPit;
-    if (!Shown(button) || !button->Interactable() || !finger.Tap(button->GetGameObject().Name()))
-        return false;
+    if (!Shown(button) || !button->Interactable() || !finger.Tap(shown->Name())) return false;
     SitThroughVideo();
     finger.StepSeconds(landSeconds);
     return board->currentPit > before;

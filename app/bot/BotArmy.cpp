@@ -148,7 +148,8 @@ bool BotArmy::MergeOnePair(Outcome& outcome) {
 
 void BotArmy::DragOnto(const ArrowmanData& from, const ArrowmanData& to) {
     const auto press = ScreenPoint(Feet(from) + bodyOffset);
-    const auto drop = ScreenPoint(Feet(to));
+    // The figure keeps its place under the finger: the finger goes to the same spot on the other.
+    const auto drop = ScreenPoint(Feet(to) + bodyOffset);
     if (!press || !drop) return;
     finger.Press(*press);
     finger.StepSeconds(holdSeconds);

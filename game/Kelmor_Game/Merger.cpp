@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/routine/Routines.h"
@@ -65,6 +66,14 @@ bool InMergeTutorial(int level) {
 
 void PlaySound(Audio::FxType type) {
     Audio::audioManager::PlayFxAudioStatic(type);
+}
+
+// The figure's body colliders keep the size they were made with, the grown-in archer's zero
+// scale; once it stands at full size they are made again, so the finger can pick it up.
+void RefitColliders(engine::GameObject& archer) {
+    std::vector<engine::Collider*> colliders;
+    archer.GetComponentsInChildren(colliders, true);
+    for (engine::Collider* collider : colliders) collider->SetCenter(collider->Center());
 }
 
 engine::Routine TwoFramesLater(Merger& board) {
@@ -240,9 +249,7 @@ void Merger::PickUpDrag() {
     const engine::Ray ray = view->ScreenPointToRay(engine::Input::MousePosition());
     engine::RaycastHit hit;
     if (selectedUnit) {
-        if (engine::Physics::Raycast(ray, hit, engine::Physics::Infinity,
-                                     engine::LayerMask::GetMask({"ArrowsPlayer", "Default"})))
-            currentUnitPos = ToBoard(hit.point);
+        if (BoardPointUnder(ray, hit)) currentUnitPos = ToBoard(hit.point) - grabOffset;
         return;
     }
     if (!engine::Physics::Raycast(ray, hit, engine::Physics::Infinity,
@@ -252,7 +259,19 @@ void Merger::PickUpDrag() {
     }
     pickupTime += engine::Time::DeltaTime();
     if (pickupTime <= PickUpSeconds || !hit.gameObject) return;
-    if (ArrowmanData* unit = hit.gameObject->GetComponentInParent<ArrowmanData>()) PickUp(*unit, hit.point);
+    ArrowmanData* unit = hit.gameObject->GetComponentInParent<ArrowmanData>();
+    if (!unit) return;
+    // The finger rests on the figure, above the board: the board point behind it lies further
+    // on, and the drag keeps that distance so that a drop without a move stays in place.
+    engine::RaycastHit behind;
+    grabOffset =
+        BoardPointUnder(ray, behind) ? ToBoard(behind.point) - ToBoard(hit.point) : engine::Vector3(0.0f);
+    PickUp(*unit, hit.point);
+}
+
+bool Merger::BoardPointUnder(const engine::Ray& ray, engine::RaycastHit& hit) const {
+    return engine::Physics::Raycast(ray, hit, engine::Physics::Infinity,
+                                    engine::LayerMask::GetMask({"ArrowsPlayer", "Default"}));
 }
 
 void Merger::PickUp(ArrowmanData& unit, engine::Vector3 hitPoint) {
@@ -428,7 +447,10 @@ ArrowmanData* Merger::CreateData(const std::string& unitTemplate, engine::Vector
     unit->pos = cell;
     engine::Transform& placed = copy->GetTransform();
     placed.SetLocalScale(engine::Vector3(0.0f));
-    engine::TransformTweens::Scale(placed, 1.0f, ScaleInSeconds).SetLink(*copy);
+    const engine::Handle<engine::GameObject> grown = copy;
+    engine::TransformTweens::Scale(placed, 1.0f, ScaleInSeconds).SetLink(*copy).OnComplete([grown] {
+        if (engine::GameObject* archer = grown.Get()) RefitColliders(*archer);
+    });
     if (Gameplay::Arrowman* man = unit->GetMan()) man->AutoInit();
     if (engine::ParticleSystem* burst = particles.Get()) {
         burst->GetTransform().SetPosition(placed.Position());

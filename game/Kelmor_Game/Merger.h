@@ -5,6 +5,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
@@ -151,7 +153,11 @@ private:
 
     static engine::Handle<Merger> instance;
 
+    bool BoardPointUnder(const engine::Ray& ray, engine::RaycastHit& hit) const;
+
     engine::MaterialPropertyBlock _materialPropertyBlock;
+    /// Board point behind the finger minus the picked point of the figure.
+    engine::Vector3 grabOffset{0.0f};
     std::vector<Cell> cells;
     bool cellsBuilt = false;
 };

@@ -8,6 +8,7 @@
 
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Localization/LocTableCheck.h"
+#include "game/Scenes/ArmySettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Scenes/Templates.h"
@@ -134,6 +135,10 @@ DataProblems GameDataCheck::Run() {
     if (std::filesystem::exists(Resources::Root() / Analytics::ServicesSettings::FileName)) {
         ++filesRead;
         Analytics::ServicesSettings::Load(problems);
+    }
+    if (std::filesystem::exists(Resources::Root() / ArmySettings::File)) {
+        ++filesRead;
+        ArmySettings::Load(problems);
     }
     filesRead += Localization::LocTableCheck::ShippedFiles();
     for (auto& problem : Localization::LocTableCheck::RunShipped()) problems.push_back(std::move(problem));

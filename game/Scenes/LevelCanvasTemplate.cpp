@@ -13,6 +13,7 @@
 #include "game/Kelmor_Game/UI/UISideButtonsHider.h"
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
+#include "game/Scenes/CoinCanvasTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
 #include "game/Scenes/Templates.h"
@@ -142,11 +143,7 @@ engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
     engine::Button& next = CanvasWidgets::TextButton(panel, "Next Button", "NEXT", Hex("#3FB649"), Bottom,
                                                      {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
     engine::Button* nextButton = &next;
-    // Without the bonus roulette this button books the plain reward itself.
-    next.onClick.AddListener([&ui, nextButton] {
-        ui.OnNextButtonCalculations();
-        ui.NextAds(nextButton);
-    });
+    next.onClick.AddListener([&ui, nextButton] { ui.NextAds(nextButton); });
     ui.nextBtn = &next;
     // Built hidden: the screen's controls must not wake before the level ends.
     screen.GetGameObject().SetActive(false);
@@ -186,6 +183,7 @@ void JoinIniter(std::initializer_list<Template::Managers::InitObject*> objects) 
 
 void LevelCanvasTemplate::Register() {
     Templates::Register(std::string(Name), &LevelCanvasTemplate::Build);
+    CoinCanvasTemplate::Register();
 }
 
 engine::GameObject& LevelCanvasTemplate::Build() {
@@ -200,6 +198,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
 
     LevelLabel(root, ui);
     TopButtons(root, ui);
+    const CoinCanvasTemplate::Counters counters = CoinCanvasTemplate::AddCounters(root);
     engine::GameObject& side = SideButtons(root);
     engine::GameObject& ammo = BulletButtons(root, buttons);
     engine::Button& start = StartButton(root, buttons, side, ammo);
@@ -211,11 +210,13 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     ui.winUI = &WinScreen(root, ui);
     ui.deathUI = &LoseScreen(root, ui);
     ui.coinsAdd = &CoinBadge(root);
+    CoinCanvasTemplate::AddBurst(*ui.winUI, true);
+    CoinCanvasTemplate::AddBurst(*ui.deathUI, false);
     engine::Image& locker = CanvasWidgets::Cover(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
     ui.lockerUI = &locker.GetRectTransform();
     locker.GetGameObject().SetActive(false);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
-    JoinIniter({&ui, &opener, &disabler});
+    JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys});
     return object;
 }
 

@@ -5,6 +5,7 @@
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Kelmor_Game/Merger.h"
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
+#include "game/Kelmor_Game/UI/UIMoneyDisplay.h"
 #include "game/Template/Managers/CameraFollow.h"
 
 namespace Kelmor_Game::UI {
@@ -95,6 +96,7 @@ void UIBuyPitButton::Open() {
     if (!board) return;
     board->NextPit();
     UpdateButton();
+    if (UIMoneyDisplay* coins = UIMoneyDisplay::Instance()) coins->UpdateText();
     board->buyButtonActive = false;
     board->buyButtonActiveChanged.Run();
     if (UIBuyButton* buy = UIBuyButton::Instance()) buy->UpdateButton();

@@ -11,6 +11,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Kelmor_Game/UI/RateUsWindow.h"
+#include "game/Kelmor_Game/UI/UIKeyCounter.h"
+#include "game/Kelmor_Game/UI/UIMoneyDisplay.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
@@ -45,6 +47,11 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 bool Shown(const engine::Handle<engine::GameObject>& object) {
     const engine::GameObject* found = object.Get();
     return found && found->ActiveSelf();
+}
+
+void ShowBalance() {
+    if (Kelmor_Game::UI::UIMoneyDisplay* money = Kelmor_Game::UI::UIMoneyDisplay::Instance())
+        money->UpdateText();
 }
 
 }  // namespace
@@ -141,8 +148,11 @@ engine::Routine UIManager::WinSequence() {
     if (ResultShown()) co_return;
     if (engine::AudioSource* source = sound.Get())
         source->PlayOneShot(engine::SoundLibrary::Get().Clip(engine::SoundLibrary::Victory));
-    // The bonus roulette shows the reward when it is part of the win screen; until then the badge does.
+    // The bonus roulette shows and books the reward when it is part of the win screen; until
+    // then the screen takes the plain reward's path: the badge shows it and it is booked at once,
+    // before the coin burst counts it in.
     DrawCoins();
+    OnNextButtonCalculations();
     SetShown(winUI, true);
 }
 
@@ -228,6 +238,7 @@ void UIManager::OnNextButtonCalculations() {
         store->SetLevel(store->GetPref(Prefs::Level).AsInt(), gameData);
     }
     store->AddToPref(Prefs::Points, EarnedCoins());
+    ShowBalance();
 }
 
 void UIManager::NextAds(engine::Button* btn) {
@@ -247,12 +258,21 @@ void UIManager::NextLevel() {
 }
 
 bool UIManager::OpenChests() {
-    // The key counter of the level UI is not part of this scene yet: no chest offer.
-    return false;
+    Kelmor_Game::UI::UIKeyCounter* keys = Kelmor_Game::UI::UIKeyCounter::Instance();
+    Scriptable::AbstractSavesDataObject* store = Store();
+    if (!keys || !store) return false;
+    if (keys->isKeyAdded) store->AddToPref(Prefs::KeysCount, 1);
+    if (store->GetPref(Prefs::KeysCount).AsInt() <= 2) return false;
+    // Without a chest room in the scene the keys stay stored until one can be opened.
+    if (!chestWindow) return false;
+    keys->isKeyAdded = false;
+    SetShown(chestWindow, true);
+    return true;
 }
 
 void UIManager::Restart() {
     if (Scriptable::AbstractSavesDataObject* store = Store()) store->AddToPref(Prefs::Points, EarnedCoins());
+    ShowBalance();
     GameManager::Restart();
 }
 

@@ -148,7 +148,8 @@ bool BotArmy::MergeOnePair(Outcome& outcome) {
 
 void BotArmy::DragOnto(const ArrowmanData& from, const ArrowmanData& to) {
     const auto press = ScreenPoint(Feet(from) + bodyOffset);
-    const auto drop = ScreenPoint(Feet(to));
+    // The figure keeps its place under the finger: the finger goes to the same spot on the other.
+    const auto drop = ScreenPoint(Feet(to) + bodyOffset);
     if (!press || !drop) return;
     finger.Press(*press);
     finger.StepSeconds(holdSeconds);
@@ -171,8 +172,7 @@ bool BotArmy::TakeExtension() {
         button = pit->sizeUpButton.Get();
     }
     const int before = board->currentPit;
-    if (!Shown(button) || !button->Interactable() || !finger.Tap(button->GetGameObject().Name()))
-        return false;
+    if (!Shown(button) || !button->Interactable() || !finger.Tap(shown->Name())) return false;
     SitThroughVideo();
     finger.StepSeconds(landSeconds);
     return board->currentPit > before;

@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Screen.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
@@ -38,8 +37,6 @@ engine::Handle<Merger> Merger::instance;
 namespace {
 
 constexpr float PickUpSeconds = 0.05f;
-// Finger travel, as a share of the screen height, that turns a held archer into a drag.
-constexpr float DragThreshold = 0.02f;
 constexpr float SettleSeconds = 0.2f;
 constexpr float ScaleInSeconds = 0.5f;
 constexpr float LiftCells = 1.0f;
@@ -243,11 +240,7 @@ void Merger::PickUpDrag() {
     const engine::Ray ray = view->ScreenPointToRay(engine::Input::MousePosition());
     engine::RaycastHit hit;
     if (selectedUnit) {
-        // Until the finger really moves, the archer keeps the point it was taken by: the board
-        // behind a finger resting on the figure lies further on, and a tap must not move it.
-        dragStarted = dragStarted || glm::distance(engine::Input::MousePosition(), pressPosition) >
-                                         DragThreshold * static_cast<float>(engine::Screen::Height());
-        if (dragStarted && BoardPointUnder(ray, hit)) currentUnitPos = ToBoard(hit.point);
+        if (BoardPointUnder(ray, hit)) currentUnitPos = ToBoard(hit.point) - grabOffset;
         return;
     }
     if (!engine::Physics::Raycast(ray, hit, engine::Physics::Infinity,
@@ -259,8 +252,11 @@ void Merger::PickUpDrag() {
     if (pickupTime <= PickUpSeconds || !hit.gameObject) return;
     ArrowmanData* unit = hit.gameObject->GetComponentInParent<ArrowmanData>();
     if (!unit) return;
-    pressPosition = engine::Input::MousePosition();
-    dragStarted = false;
+    // The finger rests on the figure, above the board: the board point behind it lies further
+    // on, and the drag keeps that distance so that a drop without a move stays in place.
+    engine::RaycastHit behind;
+    grabOffset =
+        BoardPointUnder(ray, behind) ? ToBoard(behind.point) - ToBoard(hit.point) : engine::Vector3(0.0f);
     PickUp(*unit, hit.point);
 }
 

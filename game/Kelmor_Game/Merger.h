@@ -156,10 +156,8 @@ private:
     bool BoardPointUnder(const engine::Ray& ray, engine::RaycastHit& hit) const;
 
     engine::MaterialPropertyBlock _materialPropertyBlock;
-    /// Where the finger took the dragged archer, in pixels.
-    engine::Vector2 pressPosition{0.0f};
-    /// The finger has moved far enough since then to carry the archer.
-    bool dragStarted = false;
+    /// Board point behind the finger minus the picked point of the figure.
+    engine::Vector3 grabOffset{0.0f};
     std::vector<Cell> cells;
     bool cellsBuilt = false;
 };

@@ -7,7 +7,6 @@
 #include "game/Scenes/BattleLevelScene.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
 #include "game/Scenes/MergeBoardTemplate.h"
-#include "game/Scenes/MergePreviewScene.h"
 #include "game/Scenes/MergePreviewScenes.h"
 #include "game/Scenes/ResultPreviewScenes.h"
 
@@ -43,7 +42,6 @@ void GameScenes::RegisterAll() {
     // Registered after the levels, so the level list keeps the first build indices.
     if (!gameData->main.levelList.empty()) {
         ResultPreviewScenes::Register(gameData->main.levelList.front(), gameData);
-        MergePreviewScene::Register(gameData->main.levelList.front(), gameData);
         MergePreviewScenes::Register(gameData->main.levelList.front(), gameData);
     }
 }

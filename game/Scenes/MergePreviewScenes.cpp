@@ -59,9 +59,9 @@ private:
         co_await engine::NextFrame();
         save->LoadFromFile(army.ToJson());
         co_await engine::WaitForSeconds(0.7f);
-        // Taken by the chest, carried by the board point under the finger.
+        // Taken by the chest and carried by it: the figure keeps its place under the finger.
         const engine::Vector2 from = OnScreen(AboveCell(*board, army.units.front().pos, FingerHeight));
-        const engine::Vector2 to = OnScreen(AboveCell(*board, over, 0.0f));
+        const engine::Vector2 to = OnScreen(AboveCell(*board, over, FingerHeight));
         engine::VirtualInput::PointerDown(from);
         for (int i = 0; i < 6; ++i) co_await engine::NextFrame();
         for (int i = 1; i <= MoveFrames; ++i) {

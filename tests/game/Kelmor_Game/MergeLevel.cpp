@@ -99,17 +99,20 @@ engine::Vector2 MergeLevel::OnScreen(engine::Vector3 world) const {
 }
 
 engine::Vector2 MergeLevel::CellOnScreen(glm::ivec2 cell) const {
-    return OnScreen(
-        board->GetPersons()->TransformPoint({static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}));
+    const engine::Vector3 ground =
+        board->GetPersons()->TransformPoint({static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)});
+    return OnScreen(ground + engine::Vector3(0.0f, grabHeight, 0.0f));
 }
 
 void MergeLevel::Hold(glm::ivec2 cell, int frames) {
     ArrowmanData* unit = At(cell);
     ASSERT_NE(unit, nullptr) << "no archer in cell " << cell.x << "," << cell.y;
-    // A finger on the chest, where a tap must not move the archer.
+    // A finger on the chest: the carried figure then keeps its place under the finger.
     const engine::Transform* chest = Named(unit->GetTransform(), engine::figures::bones::Chest);
     ASSERT_NE(chest, nullptr);
-    const engine::Vector2 at = OnScreen(chest->TransformPoint({0.0f, ChestBoxCentre, 0.0f}));
+    const engine::Vector3 grabbed = chest->TransformPoint({0.0f, ChestBoxCentre, 0.0f});
+    grabHeight = grabbed.y - unit->GetTransform().Position().y;
+    const engine::Vector2 at = OnScreen(grabbed);
     app.Press(at);
     app.Step(frames - 1);
 }

@@ -36,7 +36,7 @@ protected:
     std::vector<Standing> Board() const;
     Kelmor_Game::Gameplay::ArrowmanData* At(glm::ivec2 cell) const;
     engine::Vector2 OnScreen(engine::Vector3 world) const;
-    /// Where the finger goes to carry an archer into `cell`: the board point of the cell.
+    /// Where the finger goes to hold the carried archer's chest over `cell`.
     engine::Vector2 CellOnScreen(glm::ivec2 cell) const;
     /// Puts the finger on the archer in `cell` and holds it for `frames` frames in all.
     void Hold(glm::ivec2 cell, int frames);
@@ -47,6 +47,8 @@ protected:
 
     engine::TestApp app;
     Kelmor_Game::Merger* board = nullptr;
+    /// Height above its feet at which the carried archer was taken.
+    float grabHeight = 0.0f;
     /// Drops completed since the level opened.
     static int drops;
 };

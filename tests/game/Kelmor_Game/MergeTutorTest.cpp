@@ -86,12 +86,14 @@ protected:
         ASSERT_TRUE(app.ClickButton(buy->GetGameObject().Name()));
         app.StepSeconds(0.6f);
     }
-    /// Presses on `unit` long enough to pick it up, drags to the world point `to` and lets go.
+    /// Presses on `unit`'s chest long enough to pick it up, moves the finger to the same height
+    /// over the world point `to` (the figure follows the finger) and lets go.
     void DragTo(const ArrowmanData& unit, const engine::Vector3& to) {
-        app.Press(Screen(unit.GetGameObject().GetTransform().Position() + engine::Vector3(0.0f, 1.0f, 0.0f)));
+        const engine::Vector3 chest{0.0f, 1.0f, 0.0f};
+        app.Press(Screen(unit.GetGameObject().GetTransform().Position() + chest));
         app.StepSeconds(0.12f);
         EXPECT_TRUE(Merger::Instance()->selectedUnit) << "the press did not pick the archer up";
-        app.Drag(Screen(to), 12);
+        app.Drag(Screen(to + chest), 12);
         app.Release();
         app.StepSeconds(0.6f);
     }

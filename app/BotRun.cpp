@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
@@ -20,6 +22,10 @@ int RunBot(const AppOptions& options) {
     int won = 0;
     int turns = 0;
     double gameSeconds = 0.0;
+    int highestArmyLevel = 0;
+    int merges = 0;
+    std::string offeredAt;
+    std::string extendedAt;
     bool faulted = false;
     for (; played < options.levels && !faulted; ++played) {
         const Bot::LevelReport report = bot.PlayLevel();
@@ -27,11 +33,17 @@ int RunBot(const AppOptions& options) {
         won += report.won ? 1 : 0;
         turns += report.turns;
         gameSeconds += report.seconds;
+        highestArmyLevel = std::max(highestArmyLevel, report.armyLevel);
+        merges += report.merges;
+        if (report.offered && offeredAt.empty()) offeredAt = report.name;
+        if (report.extended && extendedAt.empty()) extendedAt = report.name;
         if (faulted) {
             fmt::print("{:<14} fault: {}\n", report.name, report.fault);
         } else {
-            fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s\n", report.name, report.won ? "won" : "lost",
-                       report.turns, report.seconds);
+            fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, merged {}){}\n",
+                       report.name, report.won ? "won" : "lost", report.turns, report.seconds,
+                       report.armyLevel, report.bought, report.merges,
+                       report.extended ? ", board extended" : "");
         }
     }
     const double realSeconds =
@@ -42,6 +54,9 @@ int RunBot(const AppOptions& options) {
         "({:.0f}x real time)\n",
         played, won, played - won, turns, gameSeconds, frameSeconds, realSeconds,
         realSeconds > 0.0 ? frameSeconds / realSeconds : 0.0);
+    fmt::print("army: highest level {}, {} merges; board extension offered on {}, taken on {}\n",
+               highestArmyLevel, merges, offeredAt.empty() ? "no level" : offeredAt,
+               extendedAt.empty() ? "no level" : extendedAt);
     engine.ApplicationQuit();
     engine::Network::SetOverride(std::nullopt);
     return faulted ? 1 : 0;

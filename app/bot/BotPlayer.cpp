@@ -130,6 +130,16 @@ LevelReport BotPlayer::PlayLevel() {
         return report;
     }
     report.name = engine::SceneManager::ActiveScene().Name();
+    const BotArmy::Outcome army = this->army.Prepare();
+    report.bought = army.bought;
+    report.merges = army.merges;
+    report.offered = army.offered;
+    report.extended = army.extended;
+    report.armyLevel = BotArmy::HighestLevel();
+    if (!army.fault.empty()) {
+        report.fault = army.fault;
+        return report;
+    }
     // The privacy panel may slide in over the level a moment after it came up.
     const bool started = RunUntil(
         [&] {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "app/bot/BotArmy.h"
 #include "app/bot/BotFinger.h"
 #include "app/bot/LevelReport.h"
 #include "engine/core/Math.h"
@@ -14,7 +15,8 @@ class LevelManager;
 
 namespace Bot {
 
-/// Plays the game's levels as a player would: it accepts the privacy panel, taps Start,
+/// Plays the game's levels as a player would: it accepts the privacy panel, buys and merges
+/// archers on the merge screen, taps Start,
 /// aims each shot at a living enemy archer with a drag and taps through the result screen.
 class BotPlayer {
 public:
@@ -37,6 +39,7 @@ private:
     engine::Vector2 PressPoint(const Kelmor_Game::Gameplay::Player_Bastion& player) const;
 
     BotFinger finger;
+    BotArmy army{finger};
     float aimError;
 };
 

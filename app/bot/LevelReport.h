@@ -11,6 +11,14 @@ struct LevelReport {
     int turns = 0;
     /// Game time from the start of the battle to its result screen.
     double seconds = 0.0;
+    /// Archers bought and merges made on the merge screen before the battle.
+    int bought = 0;
+    int merges = 0;
+    /// The board offered to grow, and grew, on the merge screen.
+    bool offered = false;
+    bool extended = false;
+    /// The highest archer level on the board when the battle started.
+    int armyLevel = 0;
     /// Empty when the level ran to a result screen; else what went wrong.
     std::string fault;
 };

@@ -132,6 +132,17 @@ void PhysicsWorld::MarkDirty(Rigidbody& body) {
     }
 }
 
+void PhysicsWorld::MarkRescaledBodies() {
+    // A part's shape is built for its world scale; an object scaled in (or out) needs new shapes.
+    for (Rigidbody* body : bodies) {
+        if (body->dirty) continue;
+        const bool rescaled = std::any_of(body->parts.begin(), body->parts.end(), [](const Collider* part) {
+            return glm::abs(part->transform->LossyScale()) != part->shapeScale;
+        });
+        if (rescaled) MarkDirty(*body);
+    }
+}
+
 void PhysicsWorld::RebuildDirtyBodies() {
     // Rebuilding may not add to the list, but stay safe if it ever does.
     for (size_t i = 0; i < dirtyBodies.size(); ++i) RebuildBody(*dirtyBodies[i]);
@@ -264,6 +275,7 @@ void PhysicsWorld::ExtractOwnObject(Collider& collider) {
 
 void PhysicsWorld::Flush() {
     AttachPending();
+    MarkRescaledBodies();
     RebuildDirtyBodies();
     if (!ordered) {
         // Parents first, so that writing a parent's pose never moves a child already written.

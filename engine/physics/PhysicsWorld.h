@@ -82,6 +82,8 @@ private:
     void Detach(Collider& collider);
     void MarkDirty(Rigidbody& body);
     void RebuildDirtyBodies();
+    /// Marks the bodies whose parts were scaled since their shapes were built.
+    void MarkRescaledBodies();
     void RebuildBody(Rigidbody& body);
     void InsertBody(Rigidbody& body);
     void ExtractBody(Rigidbody& body);

@@ -15,6 +15,7 @@
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
 #include "game/Scenes/CoinCanvasTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
+#include "game/Scenes/MergeTutorTemplate.h"
 #include "game/Scenes/Templates.h"
 #include "game/Scenes/detail/CanvasWidgets.h"
 #include "game/Scenes/detail/MissionButtonHighlight.h"
@@ -204,6 +205,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     auto& disabler = object.AddComponent<Kelmor_Game::UI::UIStartButtonDisabler>();
     disabler.button = &start;
     MergeCanvasTemplate::Build(root, start);
+    MergeTutorTemplate::AddTo(root, start.GetTransform().Parent()->GetGameObject());
     TapToPlay(root, ui);
     ui.winUI = &WinScreen(root, ui);
     ui.deathUI = &LoseScreen(root, ui);

@@ -87,19 +87,21 @@ engine::GameObject& Platform(engine::Transform& units, const ArmySettings::Pit& 
 }
 
 engine::ParticleSystem& Burst(engine::Transform& units) {
-    auto& burst =
-        Child(units, "Merge Particles", engine::Vector3(0.0f)).AddComponent<engine::ParticleSystem>();
+    engine::GameObject& object = Child(units, "Merge Particles", engine::Vector3(0.0f));
+    // The half ball fans out about +z; turned up, it bursts from the roof.
+    object.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto& burst = object.AddComponent<engine::ParticleSystem>();
     burst.looping = false;
     burst.playOnAwake = false;
     burst.duration = 0.6f;
     burst.simulationSpace = engine::ParticleSimulationSpace::World;
     burst.startLifetime = {0.4f, 0.8f};
     burst.startSpeed = {2.0f, 4.5f};
-    burst.startSize = {0.12f, 0.26f};
-    burst.startColor = {engine::Colors::FromHex("#FFE27A"), engine::Colors::FromHex("#FFFFFF")};
+    burst.startSize = {0.2f, 0.38f};
+    burst.startColor = {engine::Colors::FromHex("#FFC93C"), engine::Colors::FromHex("#FFF3B0")};
     burst.gravityModifier = 0.4f;
     burst.rateOverTime = 0.0f;
-    burst.bursts = {{.time = 0.0f, .count = 28}};
+    burst.bursts = {{.time = 0.0f, .count = 45}};
     burst.shape = {.kind = engine::ParticleShape::Kind::Hemisphere, .radius = 0.6f};
     return burst;
 }

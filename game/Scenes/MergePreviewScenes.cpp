@@ -30,16 +30,18 @@ engine::Vector2 OnScreen(const engine::Vector3& world) {
     return {screen.x, screen.y};
 }
 
-engine::Vector3 AboveCell(const Merger& board, glm::ivec2 cell) {
+engine::Vector3 AboveCell(const Merger& board, glm::ivec2 cell, float height) {
     return board.GetPersons()->TransformPoint(
                {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}) +
-           engine::Vector3(0.0f, FingerHeight, 0.0f);
+           engine::Vector3(0.0f, height, 0.0f);
 }
 
-/// Puts the army on the board and carries the archer of the first cell towards `over`.
+/// Puts the army on the board and carries the archer of the first cell towards `over`,
+/// dropping it there when `drop`.
 class ScriptedDrag : public engine::Behaviour {
 public:
-    ScriptedDrag(SaveLoad::SaveData army, glm::ivec2 over) : army(std::move(army)), over(over) {}
+    ScriptedDrag(SaveLoad::SaveData army, glm::ivec2 over, bool drop)
+        : army(std::move(army)), over(over), drop(drop) {}
 
 protected:
     void Start() override { engine::Routines::Start(*this, Play()); }
@@ -57,27 +59,31 @@ private:
         co_await engine::NextFrame();
         save->LoadFromFile(army.ToJson());
         co_await engine::WaitForSeconds(0.7f);
-        const engine::Vector2 from = OnScreen(AboveCell(*board, army.units.front().pos));
-        const engine::Vector2 to = OnScreen(AboveCell(*board, over));
+        // Taken by the chest and carried by it: the figure keeps its place under the finger.
+        const engine::Vector2 from = OnScreen(AboveCell(*board, army.units.front().pos, FingerHeight));
+        const engine::Vector2 to = OnScreen(AboveCell(*board, over, FingerHeight));
         engine::VirtualInput::PointerDown(from);
         for (int i = 0; i < 6; ++i) co_await engine::NextFrame();
         for (int i = 1; i <= MoveFrames; ++i) {
             engine::VirtualInput::PointerMove(glm::mix(from, to, static_cast<float>(i) / MoveFrames));
             co_await engine::NextFrame();
         }
+        for (int i = 0; i < 10; ++i) co_await engine::NextFrame();
+        if (drop) engine::VirtualInput::PointerUp(to);
     }
 
     SaveLoad::SaveData army;
     glm::ivec2 over;
+    bool drop;
 };
 
-void Add(const char* name, glm::ivec2 over, const std::string& levelScene,
+void Add(const char* name, glm::ivec2 over, bool drop, const std::string& levelScene,
          std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
-    engine::SceneRegistry::Register(name, [over, levelScene, gameData] {
+    engine::SceneRegistry::Register(name, [over, drop, levelScene, gameData] {
         BattleLevelScene::Build(levelScene, gameData);
         SaveLoad::SaveData army;
-        army.units = {{{0, 0}, 2}, {{1, 1}, 3}, {{-1, 1}, 1}, {{-1, 0}, 2}};
-        engine::GameObject::Create("Merge Preview").AddComponent<ScriptedDrag>(army, over);
+        army.units = {{{0, 0}, 2}, {{1, 1}, 3}, {{-1, 1}, 2}, {{-1, 0}, 1}};
+        engine::GameObject::Create("Merge Preview").AddComponent<ScriptedDrag>(army, over, drop);
     });
 }
 
@@ -85,8 +91,9 @@ void Add(const char* name, glm::ivec2 over, const std::string& levelScene,
 
 void MergePreviewScenes::Register(const std::string& levelScene,
                                   std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
-    Add(DragScene, {1, 0}, levelScene, gameData);
-    Add(BlockedScene, {1, 1}, levelScene, std::move(gameData));
+    Add(DragScene, {1, 0}, false, levelScene, gameData);
+    Add(BlockedScene, {1, 1}, false, levelScene, gameData);
+    Add(MergeScene, {-1, 1}, true, levelScene, std::move(gameData));
 }
 
 }  // namespace Scenes

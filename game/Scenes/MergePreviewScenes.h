@@ -8,12 +8,13 @@ namespace Scenes {
 
 /// Developer scenes that open a battle level with a set army on the merge board and carry an
 /// archer by a scripted finger, to look at the drag without playing: over a free cell
-/// ("MergeDragPreview") and over an archer of another level ("MergeBlockedPreview"). The
-/// stored army is not touched.
+/// ("MergeDragPreview"), over an archer of another level ("MergeBlockedPreview"), and dropped
+/// on an equal archer ("MergeDropPreview"). The stored army is only written by that merge.
 class MergePreviewScenes {
 public:
     static constexpr const char* DragScene = "MergeDragPreview";
     static constexpr const char* BlockedScene = "MergeBlockedPreview";
+    static constexpr const char* MergeScene = "MergeDropPreview";
 
     /// Registers both scenes on the level `levelScene`.
     static void Register(const std::string& levelScene,

@@ -236,3 +236,27 @@ TEST_F(QueryTest, ChildCollidersFormOneBodyAndAnswerQueriesAsThemselves) {
     app.StepSeconds(2.0f);
     EXPECT_LT(right.GetTransform().Position().y, -29.6f) << "and the body tips over the missing side";
 }
+
+TEST_F(QueryTest, ABodyScaledUpFromNothingIsFoundAtItsNewSize) {
+    // A figure that grows in: the parts' shapes must follow the scale, not keep their first size.
+    GameObject& figure = GameObject::Create("figure");
+    figure.GetTransform().SetPosition(Vector3(4.0f, 0.0f, 0.0f));
+    figure.GetTransform().SetLocalScale(Vector3(0.0f));
+    figure.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    GameObject& chest = GameObject::Create("chest");
+    chest.GetTransform().SetParent(&figure.GetTransform(), false);
+    chest.AddComponent<engine::BoxCollider>(Vector3(1.0f));
+    app.Step();
+    const Ray down(Vector3(4.3f, 10.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f));
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(down, hit)) << "no size yet";
+    for (const float scale : {0.5f, 1.0f}) {
+        figure.GetTransform().SetLocalScale(Vector3(scale));
+        app.Step();
+        const bool reaches = 0.5f * scale > 0.3f;
+        EXPECT_EQ(Physics::Raycast(down, hit), reaches) << "scale " << scale;
+        if (reaches) {
+            EXPECT_NEAR(hit.point.y, 0.5f * scale, 1e-4f);
+        }
+    }
+}

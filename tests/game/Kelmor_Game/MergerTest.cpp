@@ -209,6 +209,7 @@ TEST_F(MergeLevel, TheMergeTutorialPlacesTheFirstPurchaseInTheCornerAndUndoesPla
 TEST_F(MergeLevel, APurchaseWithoutEnoughCoinsAddsNothingButStillSaves) {
     Store().SetPref(Prefs::Points, 49);
     Open();
+    SetPrices({50});
     const std::vector<Standing> before = Board();
     ASSERT_EQ(before.size(), 3u) << "Level3's starting crew";
     ASSERT_EQ(SavedArmy(), "");
@@ -223,6 +224,7 @@ TEST_F(MergeLevel, APurchaseWithoutEnoughCoinsAddsNothingButStillSaves) {
 TEST_F(MergeLevel, PurchasesFillTheBoardAndAFullBoardTakesNoCoins) {
     Store().SetPref(Prefs::Points, 1000);
     Open();
+    SetPrices({50, 80, 120});
     int spent = 0;
     for (int price : {50, 80, 120}) {
         ASSERT_TRUE(board->IsCanPlaceUnit());

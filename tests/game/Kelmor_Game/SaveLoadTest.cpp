@@ -37,6 +37,14 @@ TEST_F(MergeLevel, TheArmyIsStoredAsCompactJsonAndComesBackWithAHintCount) {
     EXPECT_EQ(Stored(Prefs::MergeHint), 1) << "no equal pair, no count";
 }
 
+TEST_F(MergeLevel, GoingToTheBackgroundWritesTheArmyAtOnce) {
+    Open(TwoRecruits);
+    Store().SetPref(Prefs::Saves, std::string("NULL"));
+    app.GetEngine().ApplicationPause(true);
+    EXPECT_EQ(SavedArmy(), TwoRecruits) << "no frame may follow a pause";
+    app.GetEngine().ApplicationPause(false);
+}
+
 TEST_F(MergeLevel, AStoredEmptyArmyReplacesTheStartingCrew) {
     Open();
     EXPECT_EQ(FiguresOnTheRoof(), 3) << "Level3's starting crew without a saved army";

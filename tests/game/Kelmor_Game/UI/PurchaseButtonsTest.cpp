@@ -75,6 +75,7 @@ TEST_F(PurchaseButtons, ThePriceFollowsTheListByPurchasesMadeAndEndsOnItsLastEnt
 TEST_F(PurchaseButtons, CoinsBuyAtTheListedPriceAndAFullBoardShowsThePriceWithoutTakingTaps) {
     Store().SetPref(Prefs::Points, 500);
     OpenWithAds();
+    SetPrices({50, 80, 120, 160});
     EXPECT_EQ(BuyLabel(), "Buy 50<sprite=15>");
     EXPECT_TRUE(Buy()._button->Interactable());
     ASSERT_TRUE(app.ClickButton("Buy Button"));
@@ -94,6 +95,7 @@ TEST_F(PurchaseButtons, CoinsBuyAtTheListedPriceAndAFullBoardShowsThePriceWithou
 TEST_F(PurchaseButtons, ShortOfCoinsAVideoGrantsTheArcherAndRaisesTheNextPrice) {
     Store().SetPref(Prefs::Points, 20);
     OpenWithAds();
+    SetPrices({50, 80, 120, 160});
     EXPECT_EQ(BuyLabel(), "Buy <sprite=14>");
     EXPECT_FALSE(Buy()._button->Interactable()) << "no video loaded yet";
     ads.FinishLoad(true);

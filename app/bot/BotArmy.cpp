@@ -1,0 +1,187 @@
+#include "app/bot/BotArmy.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/Kelmor_Game/CostList.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Merger.h"
+#include "game/Kelmor_Game/UI/UIBuyButton.h"
+#include "game/Kelmor_Game/UI/UIBuyPitButton.h"
+#include "game/Template/Managers/GameManager.h"
+
+namespace Bot {
+
+using Kelmor_Game::Merger;
+using Kelmor_Game::Gameplay::ArrowmanData;
+using Template::Managers::GameManager;
+using Template::Scriptable::Prefs;
+
+namespace {
+// The camera glides into the merge view and the buttons follow the board two frames late.
+constexpr float settleSeconds = 1.0f;
+// Longer than the board's pick-up time, as a finger that means to drag.
+constexpr float holdSeconds = 0.12f;
+constexpr int dragFrames = 12;
+// A new archer scales in over half a second; the next move waits for it.
+constexpr float landSeconds = 0.6f;
+constexpr float tapSettleSeconds = 0.1f;
+constexpr float reactionSeconds = 0.3f;
+// A rewarded video that is still loading may take a few retries.
+constexpr float videoReadySeconds = 12.0f;
+constexpr float videoSeconds = 30.0f;
+// Above the feet, where an archer's body takes the press.
+constexpr engine::Vector3 bodyOffset{0.0f, 1.0f, 0.0f};
+// Rounds of buying and merging; each round either acts or ends the screen.
+constexpr int maxRounds = 200;
+constexpr int tutorialPurchases = 2;
+
+int Coins() {
+    const auto& data = GameManager::GameData;
+    return data && data->main.saves ? data->main.saves->GetPref(Prefs::Points).AsInt() : 0;
+}
+
+bool TutorialAsksToBuy() {
+    const engine::GameObject* prompt = engine::GameObject::Find("Tutor Buy");
+    return prompt && prompt->ActiveInHierarchy();
+}
+
+bool Shown(const engine::Button* button) {
+    return button && button->IsActiveAndEnabled() && button->GetGameObject().ActiveInHierarchy();
+}
+
+engine::Vector3 Feet(const ArrowmanData& unit) {
+    return unit.GetGameObject().GetTransform().Position();
+}
+}  // namespace
+
+std::optional<engine::Vector2> BotArmy::ScreenPoint(const engine::Vector3& world) {
+    const engine::Camera* camera = GameManager::Camera();
+    if (!camera) return std::nullopt;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    if (screen.z <= 0.0f) return std::nullopt;
+    return engine::Vector2(screen.x, screen.y);
+}
+
+int BotArmy::HighestLevel() {
+    const Merger* board = Merger::Instance();
+    if (!board) return 0;
+    int highest = 0;
+    for (const auto& handle : board->unitPoses) {
+        if (const ArrowmanData* unit = handle.Get()) highest = std::max(highest, unit->level);
+    }
+    return highest;
+}
+
+BotArmy::Outcome BotArmy::Prepare() {
+    Outcome outcome;
+    stuckLevels.clear();
+    finger.StepSeconds(settleSeconds);
+    if (!Merger::Instance()) return outcome;
+    for (int round = 0; round < maxRounds; ++round) {
+        bool acted = false;
+        if (TakeExtension()) {
+            outcome.extended = true;
+            acted = true;
+        }
+        const bool tutorial = TutorialAsksToBuy();
+        for (int bought = 0; Buy(tutorial); ++bought) {
+            ++outcome.bought;
+            acted = true;
+            if (tutorial && bought + 1 >= tutorialPurchases) break;
+        }
+        while (MergeOnePair(outcome)) acted = true;
+        outcome.offered = outcome.offered || outcome.extended || Merger::Instance()->buyButtonActive;
+        if (!acted) return outcome;
+    }
+    outcome.fault = "the merge screen never settled";
+    return outcome;
+}
+
+bool BotArmy::Buy(bool video) {
+    Merger* board = Merger::Instance();
+    const auto* buy = Kelmor_Game::UI::UIBuyButton::Instance();
+    const Kelmor_Game::CostList* prices = Kelmor_Game::CostList::Instance();
+    if (!board || !buy || !prices || !board->IsCanPlaceUnit()) return false;
+    const engine::Button* button = buy->_button.Get();
+    const bool withCoins = Coins() >= prices->GetCost();
+    if (!withCoins && !video) return false;
+    if (!withCoins) {
+        const double end = finger.Seconds() + videoReadySeconds;
+        while (!(Shown(button) && button->Interactable()) && finger.Seconds() < end) {
+            finger.Step();
+            button = buy->_button.Get();
+        }
+    }
+    if (!Shown(button) || !button->Interactable()) return false;
+    const int before = board->GetUnitsCount();
+    if (!finger.Tap(buy->GetGameObject().Name())) return false;
+    SitThroughVideo();
+    finger.StepSeconds(tapSettleSeconds);
+    return board->GetUnitsCount() > before;
+}
+
+bool BotArmy::MergeOnePair(Outcome& outcome) {
+    Merger* board = Merger::Instance();
+    if (!board || !board->IsActiveAndEnabled()) return false;
+    std::map<int, const ArrowmanData*> firstOfLevel;
+    for (const auto& handle : board->unitPoses) {
+        const ArrowmanData* unit = handle.Get();
+        if (!unit || unit->isDead || stuckLevels.contains(unit->level)) continue;
+        auto [entry, fresh] = firstOfLevel.emplace(unit->level, unit);
+        if (fresh) continue;
+        const int before = board->GetUnitsCount();
+        DragOnto(*unit, *entry->second);
+        if (board->GetUnitsCount() < before) {
+            ++outcome.merges;
+            return true;
+        }
+        // The top level merges no further, or the drag missed: do not try that level again.
+        stuckLevels.insert(unit->level);
+        return !board->unitPoses.empty();
+    }
+    return false;
+}
+
+void BotArmy::DragOnto(const ArrowmanData& from, const ArrowmanData& to) {
+    const auto press = ScreenPoint(Feet(from) + bodyOffset);
+    // The figure keeps its place under the finger: the finger goes to the same spot on the other.
+    const auto drop = ScreenPoint(Feet(to) + bodyOffset);
+    if (!press || !drop) return;
+    finger.Press(*press);
+    finger.StepSeconds(holdSeconds);
+    finger.Drag(*drop, dragFrames);
+    finger.Release();
+    finger.StepSeconds(landSeconds);
+}
+
+bool BotArmy::TakeExtension() {
+    auto* pit = engine::FindObjectOfType<Kelmor_Game::UI::UIBuyPitButton>();
+    Merger* board = Merger::Instance();
+    const engine::GameObject* shown = pit ? pit->button.Get() : nullptr;
+    if (!board || !shown || !shown->ActiveInHierarchy()) return false;
+    // A player looks at a button that has just popped up before tapping it.
+    finger.StepSeconds(reactionSeconds);
+    const engine::Button* button = pit->sizeUpButton.Get();
+    const double end = finger.Seconds() + videoReadySeconds;
+    while (!(Shown(button) && button->Interactable()) && finger.Seconds() < end) {
+        finger.Step();
+        button = pit->sizeUpButton.Get();
+    }
+    const int before = board->currentPit;
+    if (!Shown(button) || !button->Interactable() || !finger.Tap(shown->Name())) return false;
+    SitThroughVideo();
+    finger.StepSeconds(landSeconds);
+    return board->currentPit > before;
+}
+
+void BotArmy::SitThroughVideo() {
+    finger.StepSeconds(tapSettleSeconds);
+    const double end = finger.Seconds() + videoSeconds;
+    while (engine::GameObject::Find("Ad Close") && finger.Seconds() < end) finger.Step();
+}
+
+}  // namespace Bot

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/bot/BotArmy.h"
+#include "engine/platform/Network.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/services/LocalAdsService.h"
+#include "engine/testing/TestApp.h"
+#include "game/Analytics/ServicesSettings.h"
+#include "game/Kelmor_Game/CostList.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Merger.h"
+#include "game/Localization/LocalizationManager.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Scenes/Templates.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Scriptable/Resources.h"
+
+namespace {
+
+using Kelmor_Game::Merger;
+using Template::Managers::GameManager;
+using Template::Scriptable::Prefs;
+
+/// The shipped game on a prepared save: a later level, a small army and coins to spend.
+class BotArmyTest : public ::testing::Test {
+protected:
+    BotArmyTest() {
+        engine::SceneRegistry::Clear();
+        engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        // No privacy panel over the merge screen.
+        engine::LocalAdsSettings ads = Analytics::ServicesSettings::Get().localAds;
+        ads.consentDialogState = engine::ConsentDialogState::DoesNotApply;
+        engine::LocalAdsService::SetDefaultSettings(ads);
+        Scenes::GameScenes::RegisterAll();
+    }
+    ~BotArmyTest() override {
+        engine::SceneRegistry::Clear();
+        engine::Network::SetOverride(std::nullopt);
+        Analytics::ServicesSettings::Reload();
+        Localization::LocalizationManager::Unload();
+        Scenes::Templates::Clear();
+        Template::Scriptable::Resources::UnloadAll();
+        GameManager::GameData.reset();
+    }
+
+    void OpenLevel(int completedLevels, int coins, const char* army) {
+        ASSERT_TRUE(app.Load("Startup"));
+        app.StepSeconds(3.0f);
+        auto& store = *GameManager::GameData->main.saves;
+        store.SetPref(Prefs::TutorEnd, true);
+        store.SetPref(Prefs::CompletedLevels, completedLevels);
+        store.SetPref(Prefs::Level, completedLevels - 1);
+        store.SetPref(Prefs::Points, coins);
+        store.SetPref(Prefs::Saves, army);
+        GameManager::LoadLevel(*GameManager::GameData, false);
+        app.Step();
+    }
+
+    engine::TestApp app{5};
+    Bot::BotFinger finger{app.GetEngine()};
+    Bot::BotArmy army{finger};
+};
+
+TEST_F(BotArmyTest, SpendsTheCoinsAndLeavesNoEqualPair) {
+    OpenLevel(6, 400, R"({"units":[{"pos":{"x":0,"y":0},"level":2},{"pos":{"x":1,"y":1},"level":1}]})");
+    const Bot::BotArmy::Outcome outcome = army.Prepare();
+    EXPECT_EQ(outcome.fault, "");
+    EXPECT_GE(outcome.bought, 1);
+    EXPECT_GE(outcome.merges, 1);
+    const int coins = GameManager::GameData->main.saves->GetPref(Prefs::Points).AsInt();
+    EXPECT_TRUE(coins < Kelmor_Game::CostList::Instance()->GetCost() || !Merger::Instance()->IsCanPlaceUnit())
+        << "it stopped with " << coins << " coins and room on the board";
+    std::set<int> levels;
+    for (const auto& unit : Merger::Instance()->unitPoses) {
+        ASSERT_TRUE(unit);
+        EXPECT_TRUE(levels.insert(unit->level).second) << "two archers of level " << unit->level << " remain";
+    }
+    EXPECT_EQ(Bot::BotArmy::HighestLevel(), *levels.rbegin());
+    EXPECT_GE(Bot::BotArmy::HighestLevel(), 2);
+}
+
+}  // namespace

@@ -28,9 +28,9 @@ const Vector2 Left{0.0f, 0.5f};
 const Vector2 TopLeft{0.0f, 1.0f};
 const Vector2 TopRight{1.0f, 1.0f};
 /// The coin counter sits under the options button, the key row across from it.
-const Vector2 CounterPosition{-40.0f, -255.0f};
+const Vector2 CounterPosition{-40.0f, -300.0f};
 const Vector2 CounterSize{400.0f, 110.0f};
-const Vector2 KeyRowPosition{40.0f, -255.0f};
+const Vector2 KeyRowPosition{40.0f, -300.0f};
 constexpr float KeySlot = 110.0f;
 constexpr int KeySlots = 3;
 const Color Pill{0.0f, 0.0f, 0.0f, 0.4f};

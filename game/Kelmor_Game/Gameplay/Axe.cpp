@@ -16,6 +16,23 @@ constexpr float shrinkSeconds = 0.5f;
 void Axe::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
     Arrow::Init(force, arrowSender, isEnemy);
     GetGameObject().GetTransform().Rotate({0.0f, 0.0f, static_cast<float>(engine::Random::Range(0, 360))});
+    // Spinning from a point above the thrower's head, the blade would strike its own crew.
+    launchPoint = GetGameObject().GetTransform().Position();
+    armed = false;
+    SetCollidersEnabled(false);
+}
+
+void Axe::UpdateObject() {
+    Arrow::UpdateObject();
+    if (armed || !actived || !IsActiveAndEnabled()) return;
+    if (glm::distance(GetGameObject().GetTransform().Position(), launchPoint) < armDistance) return;
+    armed = true;
+    SetCollidersEnabled(true);
+}
+
+void Axe::SetCollidersEnabled(bool enabled) {
+    if (engine::Collider* hit = collider.Get()) hit->SetEnabled(enabled);
+    if (engine::Collider* solid = solidCollider.Get()) solid->SetEnabled(enabled);
 }
 
 void Axe::UpdateAnimation(bool /*rotateForward*/) {

@@ -1,6 +1,7 @@
 #include "game/Scenes/LevelCanvasTemplate.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
@@ -140,9 +141,10 @@ engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
     engine::Button& next = CanvasWidgets::TextButton(panel, "Next Button", "NEXT", Hex("#3FB649"), Bottom,
                                                      {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
     engine::Button* nextButton = &next;
-    // Without the bonus roulette this button books the plain reward itself.
-    next.onClick.AddListener([&ui, nextButton] {
-        ui.OnNextButtonCalculations();
+    // Without the bonus roulette this button books the plain reward itself, once: the rate
+    // panel can hand the screen back for a second tap.
+    next.onClick.AddListener([&ui, nextButton, booked = false]() mutable {
+        if (!std::exchange(booked, true)) ui.OnNextButtonCalculations();
         ui.NextAds(nextButton);
     });
     ui.nextBtn = &next;

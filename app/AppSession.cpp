@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/DemoScenes.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
@@ -12,6 +13,8 @@
 #include "game/Scenes/GameScenes.h"
 
 AppSession::AppSession(const AppOptions& options) : options(options) {
+    // The sounds are needed once a level loads; the start-up scene plays while they are made.
+    engine::SoundLibrary::Prepare();
     const unsigned seed = options.seed != 0 ? options.seed : std::random_device{}();
     engine::Random::InitState(seed);
     spdlog::debug("random seed {}", seed);

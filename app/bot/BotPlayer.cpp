@@ -18,6 +18,7 @@
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Managers/UIManager.h"
 
 namespace Bot {
 
@@ -76,6 +77,18 @@ engine::Vector2 DragEnd(const Player_Bastion& player, float degrees) {
     const float length = player.forceSence / 100.0f * Player_Bastion::sceen * overDraw;
     const float a = glm::radians(degrees);
     return player.startPoint - length * engine::Vector2(std::cos(a), std::sin(a));
+}
+
+bool Shown(const engine::Handle<engine::GameObject>& screen) {
+    const engine::GameObject* object = screen.Get();
+    return object && object->ActiveInHierarchy();
+}
+
+/// The win or the lose screen is up; looked at every frame, so it asks the level UI
+/// instead of searching the scene by name.
+bool ResultShown() {
+    const Template::Managers::UIManager* ui = Template::Managers::UIManager::Instance();
+    return ui && (Shown(ui->winUI) || Shown(ui->deathUI));
 }
 
 bool LevelUp() {
@@ -144,7 +157,7 @@ LevelReport BotPlayer::PlayLevel() {
     LevelManager* level = GameManager::CurrentLevel();
     const double start = finger.Seconds();
     const double end = start + battleSeconds;
-    while (!engine::GameObject::Find("Next Button") && !engine::GameObject::Find("Restart Button")) {
+    while (!ResultShown()) {
         if (finger.Seconds() >= end || level != GameManager::CurrentLevel()) {
             report.fault = "the battle never reached a result screen";
             return report;
@@ -157,6 +170,15 @@ LevelReport BotPlayer::PlayLevel() {
         }
     }
     report.seconds = finger.Seconds() - start;
+    // The result screens grow in; their buttons are found once they are up.
+    if (!RunUntil(
+            [] {
+                return engine::GameObject::Find("Next Button") || engine::GameObject::Find("Restart Button");
+            },
+            tapSeconds)) {
+        report.fault = "a result screen came up without its button";
+        return report;
+    }
     report.won = engine::GameObject::Find("Next Button") != nullptr;
     const char* button = report.won ? "Next Button" : "Restart Button";
     if (!LeaveResultScreen(button))

@@ -29,8 +29,11 @@ public:
     bool Tap(std::string_view name);
     /// Name of what a finger would touch at the centre of the active UI element `name`.
     std::string TopAt(std::string_view name) const;
+    /// A finger at the centre of the active UI element `name` would touch it (nothing covers it).
+    static bool Reachable(std::string_view name);
 
 private:
+    static bool ReachableAt(std::string_view name, engine::Vector2& point);
     static engine::GameObject* TopObjectAt(std::string_view name, engine::Vector2& point);
 
     engine::Engine& engine;

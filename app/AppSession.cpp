@@ -10,6 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Kelmor_Game/Gameplay/TrajectoryDebugView.h"
 #include "game/Scenes/GameScenes.h"
 
 AppSession::AppSession(const AppOptions& options) : options(options) {
@@ -19,6 +20,7 @@ AppSession::AppSession(const AppOptions& options) : options(options) {
     engine::Random::InitState(seed);
     spdlog::debug("random seed {}", seed);
     if (!options.dataFolder.empty()) engine::DataFolder::Set(options.dataFolder);
+    Kelmor_Game::TrajectoryDebugView::startShown = options.debugView;
     RegisterScenes();
 }
 

@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
                    "offscreen with --headless or without a display; bench/StartupBench times it")
         ->check(
             CLI::IsMember({std::string(StartupProbe::FirstFrame), std::string(StartupProbe::BattleReady)}));
+    cli.add_flag("--debug-view", options.debugView,
+                 "Start with the trajectory developer view on: spheres along the full, weakest and\n"
+                 "weakest aimed forces of the player and the enemy's hit and miss ranges (F3 switches it)");
     int toolStatus = 0;
     AppTools::AttachAll(cli, toolStatus);
     CLI11_PARSE(cli, argc, argv);

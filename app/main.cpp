@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     cli.add_option("--aim-error", options.aimError,
                    "Largest error of the bot's aim in degrees either way (default 0)")
         ->check(CLI::Range(0.0f, 45.0f));
+    cli.add_option("--bot-screenshots", options.botScreenshots,
+                   "With --bot: save aim.png (a held aim with its preview), volley.png (the camera on\n"
+                   "the volley), win.png and debug-view.png (the developer view) in this folder");
     cli.add_option("--exit-at", options.exitAt,
                    "Print the name of this start-up moment when it comes, then stop: first-frame (the\n"
                    "first frame is presented) or battle-ready (the battle level takes taps). Draws\n"

@@ -17,7 +17,10 @@ namespace Bot {
 void BotFinger::Step(int frames) {
     // One physics step per frame keeps a seeded run exactly repeatable.
     const float frameSeconds = engine::Time::FixedDeltaTime();
-    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Frame(frameSeconds);
+    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
+        engine.Frame(frameSeconds);
+        if (afterFrame) afterFrame();
+    }
 }
 
 void BotFinger::StepSeconds(float seconds) {

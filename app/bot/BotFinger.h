@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ public:
 
     /// Runs `frames` frames of one physics step each.
     void Step(int frames = 1);
+    /// Runs after every frame (a drawing run waits there until the frame is drawn).
+    std::function<void()> afterFrame;
     /// Runs frames until at least `seconds` of frame time have passed.
     void StepSeconds(float seconds);
     /// Seconds of frame time since the engine started.

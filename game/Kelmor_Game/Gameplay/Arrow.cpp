@@ -112,10 +112,9 @@ bool Arrow::OnKeyTouch(engine::Collider& /*other*/) {
 }
 
 void Arrow::CreateHolder(engine::Collider& other) {
-    engine::GameObject& holder = engine::GameObject::Create(std::string(HolderName));
-    holder.GetTransform().SetParent(&other.GetGameObject().GetTransform(), false);
-    holder.GetTransform().SetPosition(GetGameObject().GetTransform().Position());
-    GetGameObject().GetTransform().SetParent(&holder.GetTransform());
+    engine::Transform& holder = ArrowsRemovePool::TakeHolder(other.GetGameObject().GetTransform());
+    holder.SetPosition(GetGameObject().GetTransform().Position());
+    GetGameObject().GetTransform().SetParent(&holder);
 }
 
 void Arrow::ManHit(engine::Collider& other) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/BeeArrow.h"
@@ -139,6 +140,45 @@ TEST_F(Projectiles, PastTheSpentLimitTheOldestShrinksAway) {
     EXPECT_FALSE(arrows[0]->GetGameObject().ActiveSelf());
     for (int i = 1; i < 4; ++i)
         EXPECT_TRUE(arrows[static_cast<size_t>(i)]->GetGameObject().ActiveSelf()) << i;
+}
+
+TEST_F(Projectiles, AShrunkArrowGivesItsHolderBackForTheNextHit) {
+    gameData->maxArrowsCount = 1;
+    const int free = spent->FreeHolders();
+    Arrow& first = Launch(ownArcher);
+    first.OnTouch(Body(enemyArcher));
+    engine::Transform* holder = first.GetGameObject().GetTransform().Parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(spent->FreeHolders(), free - 1);
+    Launch(ownArcher).OnTouch(Body(enemyArcher));
+    app.StepSeconds(1.1f);
+    ASSERT_FALSE(first.GetGameObject().ActiveSelf()) << "pushed out by the second and shrunk";
+    EXPECT_NE(first.GetGameObject().GetTransform().Parent(), holder);
+    EXPECT_EQ(spent->FreeHolders(), free - 1) << "one holder back, one still holding the second arrow";
+
+    Arrow& third = Launch(ownArcher);
+    third.GetGameObject().GetTransform().SetPosition({14.0f, 1.9f, 0.2f});
+    third.OnTouch(Head(enemyArcher));
+    EXPECT_EQ(third.GetGameObject().GetTransform().Parent(), holder) << "the same node, reused";
+    EXPECT_EQ(holder->Parent(), &Head(enemyArcher).GetGameObject().GetTransform());
+    EXPECT_TRUE(holder->GetGameObject().ActiveInHierarchy());
+    EXPECT_LT(glm::distance(holder->Position(), engine::Vector3(14.0f, 1.9f, 0.2f)), 1e-4f);
+    EXPECT_EQ(holder->LocalScale(), engine::Vector3(1.0f)) << "the shrink of its last arrow is not kept";
+}
+
+TEST_F(Projectiles, HitsBeyondTheLevelsWorstCaseAddHoldersWithANote) {
+    engine::LogCapture log;
+    const int free = spent->FreeHolders();
+    EXPECT_GE(free, gameData->maxArrowsCount + 2) << "the spent limit and one arrow of each archer";
+    for (int i = 0; i <= free; ++i) {
+        Arrow& arrow = Launch(ownArcher);
+        arrow.OnTouch(Body(enemyArcher));
+        const engine::Transform* holder = arrow.GetGameObject().GetTransform().Parent();
+        ASSERT_NE(holder, nullptr) << i;
+        ASSERT_EQ(holder->GetGameObject().Name(), Arrow::HolderName) << i;
+    }
+    EXPECT_EQ(log.Count("hit holders are in use"), 1);
+    EXPECT_GT(spent->FreeHolders(), 0);
 }
 
 TEST_F(Projectiles, AnExhaustedListOrAnUnknownTypeStillGivesAProjectile) {

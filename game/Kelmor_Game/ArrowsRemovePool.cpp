@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Kelmor_Game {
@@ -119,9 +120,13 @@ engine::Transform& ArrowsRemovePool::NextHolder(engine::Transform& parent) {
 void ArrowsRemovePool::Recycle(Gameplay::Arrow& arrow) {
     engine::Transform& node = arrow.GetGameObject().GetTransform();
     engine::Transform* holder = node.Parent();
-    if (!holder || holder->GetGameObject().Name() != Gameplay::Arrow::HolderName) return;
-    node.SetParent(&GetTransform());
-    if (holder->ChildCount() > 0) return;
+    if (Gameplay::ArrowsPool* projectiles = Gameplay::ArrowsPool::Instance()) {
+        projectiles->GiveBack(arrow);
+    } else {
+        node.SetParent(&GetTransform());
+    }
+    if (!holder || holder->GetGameObject().Name() != Gameplay::Arrow::HolderName || holder->ChildCount() > 0)
+        return;
     holder->SetParent(&GetTransform(), false);
     holder->GetGameObject().SetActive(false);
     freeHolders.emplace_back(holder);

@@ -10,6 +10,7 @@ public:
     void Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) override;
     void UpdateAnimation(bool rotateForward) override;
     void ForEnemyChanges() override;
+    void Reuse() override;
 
     /// Degrees per second of spin.
     float rotateSpeed = 720.0f;

@@ -166,6 +166,38 @@ TEST_F(Projectiles, AShrunkArrowGivesItsHolderBackForTheNextHit) {
     EXPECT_EQ(holder->LocalScale(), engine::Vector3(1.0f)) << "the shrink of its last arrow is not kept";
 }
 
+TEST_F(Projectiles, AShrunkArrowGoesBackToThePoolAndFliesAgainAsSpawned) {
+    gameData->maxArrowsCount = 1;
+    const int ready = pool->ReadyCount(0, 0);
+    Arrow& first = Launch(enemyArcher);
+    const auto ownMaterial = pool->GetArrow(0, 0)->renderer->SharedMaterial();
+    ASSERT_NE(first.renderer->SharedMaterial(), ownMaterial) << "an enemy's arrow looks different";
+    static int ends = 0;
+    ends = 0;
+    first.OnEnd += [](Arrow*) { ++ends; };
+    first.OnTouch(Body(ownArcher));
+    Launch(enemyArcher).OnTouch(Body(ownArcher));
+    app.StepSeconds(1.1f);
+    ASSERT_EQ(pool->ReadyCount(0, 0), ready - 3 + 1) << "the first, pushed out and shrunk, is ready again";
+
+    engine::GameObject& object = first.GetGameObject();
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_EQ(object.GetTransform().Parent(), &pool->GetGameObject().GetTransform());
+    EXPECT_EQ(object.GetTransform().LocalScale(), engine::Vector3(1.0f));
+    EXPECT_NE(object.Layer(), Arrow::SpentLayer);
+    EXPECT_EQ(first.renderer->SharedMaterial(), ownMaterial);
+    EXPECT_TRUE(first.actived);
+
+    first.Init({3.0f, 4.0f}, ownArcher.GetMan(), false);
+    const float startY = object.GetTransform().Position().y;
+    app.Step(10);
+    EXPECT_GT(object.GetTransform().Position().y, startY) << "its body is back in the world";
+    first.OnTouch(Body(enemyArcher));
+    EXPECT_EQ(ends, 1) << "listeners of its last flight are not called again";
+    EXPECT_EQ(enemyArcher.Health(), 2) << "it hits as a new arrow";
+    EXPECT_EQ(object.Layer(), Arrow::SpentLayer);
+}
+
 TEST_F(Projectiles, HitsBeyondTheLevelsWorstCaseAddHoldersWithANote) {
     engine::LogCapture log;
     const int free = spent->FreeHolders();

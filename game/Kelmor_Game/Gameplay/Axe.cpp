@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace Kelmor_Game::Gameplay {
 
@@ -33,6 +34,13 @@ void Axe::UpdateObject() {
 void Axe::SetCollidersEnabled(bool enabled) {
     if (engine::Collider* hit = collider.Get()) hit->SetEnabled(enabled);
     if (engine::Collider* solid = solidCollider.Get()) solid->SetEnabled(enabled);
+}
+
+void Axe::Reuse() {
+    engine::Tweens::Kill(GetGameObject());
+    hitByCollider = false;
+    if (engine::Collider* solid = solidCollider.Get()) solid->SetEnabled(true);
+    Arrow::Reuse();
 }
 
 void Axe::UpdateAnimation(bool /*rotateForward*/) {
@@ -65,11 +73,11 @@ void Axe::ArrowDisableOff() {
             .SetLink(object)
             .OnComplete([handle, body] {
                 if (engine::GameObject* axe = handle.Get()) axe->SetActive(false);
-                if (engine::Rigidbody* physical = body.Get()) engine::Destroy(*physical);
+                if (engine::Rigidbody* physical = body.Get()) physical->SetEnabled(false);
             });
     } else {
         if (engine::Collider* solid = solidCollider.Get()) solid->SetEnabled(false);
-        if (engine::Rigidbody* body = rb.Get()) engine::Destroy(*body);
+        if (engine::Rigidbody* body = rb.Get()) body->SetEnabled(false);
     }
     actived = false;
 }

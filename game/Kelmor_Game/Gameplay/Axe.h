@@ -13,6 +13,7 @@ public:
     void UpdateObject() override;
     void UpdateAnimation(bool rotateForward) override;
     void ForEnemyChanges() override;
+    void Reuse() override;
 
     /// Degrees per second of spin.
     float rotateSpeed = 720.0f;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ public:
 
     /// Runs `frames` frames of one physics step each.
     void Step(int frames = 1);
+    /// Runs after every frame (a drawing run waits there until the frame is drawn).
+    std::function<void()> afterFrame;
     /// Runs frames until at least `seconds` of frame time have passed.
     void StepSeconds(float seconds);
     /// Seconds of frame time since the engine started.
@@ -29,8 +32,11 @@ public:
     bool Tap(std::string_view name);
     /// Name of what a finger would touch at the centre of the active UI element `name`.
     std::string TopAt(std::string_view name) const;
+    /// A finger at the centre of the active UI element `name` would touch it (nothing covers it).
+    static bool Reachable(std::string_view name);
 
 private:
+    static bool ReachableAt(std::string_view name, engine::Vector2& point);
     static engine::GameObject* TopObjectAt(std::string_view name, engine::Vector2& point);
 
     engine::Engine& engine;

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/routine/Routines.h"
@@ -66,14 +65,6 @@ bool InMergeTutorial(int level) {
 
 void PlaySound(Audio::FxType type) {
     Audio::audioManager::PlayFxAudioStatic(type);
-}
-
-// The figure's body colliders keep the size they were made with, the grown-in archer's zero
-// scale; once it stands at full size they are made again, so the finger can pick it up.
-void RefitColliders(engine::GameObject& archer) {
-    std::vector<engine::Collider*> colliders;
-    archer.GetComponentsInChildren(colliders, true);
-    for (engine::Collider* collider : colliders) collider->SetCenter(collider->Center());
 }
 
 engine::Routine TwoFramesLater(Merger& board) {
@@ -447,10 +438,7 @@ ArrowmanData* Merger::CreateData(const std::string& unitTemplate, engine::Vector
     unit->pos = cell;
     engine::Transform& placed = copy->GetTransform();
     placed.SetLocalScale(engine::Vector3(0.0f));
-    const engine::Handle<engine::GameObject> grown = copy;
-    engine::TransformTweens::Scale(placed, 1.0f, ScaleInSeconds).SetLink(*copy).OnComplete([grown] {
-        if (engine::GameObject* archer = grown.Get()) RefitColliders(*archer);
-    });
+    engine::TransformTweens::Scale(placed, 1.0f, ScaleInSeconds).SetLink(*copy);
     if (Gameplay::Arrowman* man = unit->GetMan()) man->AutoInit();
     if (engine::ParticleSystem* burst = particles.Get()) {
         burst->GetTransform().SetPosition(placed.Position());

@@ -30,10 +30,10 @@ engine::Vector2 OnScreen(const engine::Vector3& world) {
     return {screen.x, screen.y};
 }
 
-engine::Vector3 AboveCell(const Merger& board, glm::ivec2 cell) {
+engine::Vector3 AboveCell(const Merger& board, glm::ivec2 cell, float height) {
     return board.GetPersons()->TransformPoint(
                {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)}) +
-           engine::Vector3(0.0f, FingerHeight, 0.0f);
+           engine::Vector3(0.0f, height, 0.0f);
 }
 
 /// Puts the army on the board and carries the archer of the first cell towards `over`,
@@ -59,8 +59,9 @@ private:
         co_await engine::NextFrame();
         save->LoadFromFile(army.ToJson());
         co_await engine::WaitForSeconds(0.7f);
-        const engine::Vector2 from = OnScreen(AboveCell(*board, army.units.front().pos));
-        const engine::Vector2 to = OnScreen(AboveCell(*board, over));
+        // Taken by the chest and carried by it: the figure keeps its place under the finger.
+        const engine::Vector2 from = OnScreen(AboveCell(*board, army.units.front().pos, FingerHeight));
+        const engine::Vector2 to = OnScreen(AboveCell(*board, over, FingerHeight));
         engine::VirtualInput::PointerDown(from);
         for (int i = 0; i < 6; ++i) co_await engine::NextFrame();
         for (int i = 1; i <= MoveFrames; ++i) {
@@ -81,7 +82,7 @@ void Add(const char* name, glm::ivec2 over, bool drop, const std::string& levelS
     engine::SceneRegistry::Register(name, [over, drop, levelScene, gameData] {
         BattleLevelScene::Build(levelScene, gameData);
         SaveLoad::SaveData army;
-        army.units = {{{0, 0}, 2}, {{1, 1}, 3}, {{-1, 1}, 1}, {{-1, 0}, 2}};
+        army.units = {{{0, 0}, 2}, {{1, 1}, 3}, {{-1, 1}, 2}, {{-1, 0}, 1}};
         engine::GameObject::Create("Merge Preview").AddComponent<ScriptedDrag>(army, over, drop);
     });
 }
@@ -92,7 +93,7 @@ void MergePreviewScenes::Register(const std::string& levelScene,
                                   std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
     Add(DragScene, {1, 0}, false, levelScene, gameData);
     Add(BlockedScene, {1, 1}, false, levelScene, gameData);
-    Add(MergeScene, {-1, 0}, true, levelScene, std::move(gameData));
+    Add(MergeScene, {-1, 1}, true, levelScene, std::move(gameData));
 }
 
 }  // namespace Scenes

@@ -5,7 +5,9 @@
 #include "engine/figures/Humanoid.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/Kelmor_Game/CostList.h"
 #include "game/Kelmor_Game/SaveLoad.h"
+#include "game/Kelmor_Game/UI/UIBuyButton.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
@@ -69,6 +71,11 @@ void MergeLevel::Open(const std::string& savedArmy, const char* level) {
     board->OnMerge += [] { ++drops; };
 }
 
+void MergeLevel::SetPrices(std::vector<int> prices) {
+    Kelmor_Game::CostList::Instance()->cost = std::move(prices);
+    if (Kelmor_Game::UI::UIBuyButton* buy = Kelmor_Game::UI::UIBuyButton::Instance()) buy->UpdateButton();
+}
+
 std::vector<Standing> MergeLevel::Board() const {
     std::vector<Standing> units;
     for (const auto& unit : board->unitPoses)
@@ -100,7 +107,7 @@ engine::Vector2 MergeLevel::CellOnScreen(glm::ivec2 cell) const {
 void MergeLevel::Hold(glm::ivec2 cell, int frames) {
     ArrowmanData* unit = At(cell);
     ASSERT_NE(unit, nullptr) << "no archer in cell " << cell.x << "," << cell.y;
-    // A finger on the chest: the carried archer then follows the board point behind it.
+    // A finger on the chest: the carried figure then keeps its place under the finger.
     const engine::Transform* chest = Named(unit->GetTransform(), engine::figures::bones::Chest);
     ASSERT_NE(chest, nullptr);
     const engine::Vector3 grabbed = chest->TransformPoint({0.0f, ChestBoxCentre, 0.0f});

@@ -29,6 +29,9 @@ protected:
     /// new archers grown to full size.
     void Open(const std::string& savedArmy = "", const char* level = "Level3");
 
+    /// Sets the scene's price list (the shipped one is tuning that changes) and refreshes the
+    /// purchase button.
+    void SetPrices(std::vector<int> prices);
     /// The archers on the board, sorted by cell.
     std::vector<Standing> Board() const;
     Kelmor_Game::Gameplay::ArrowmanData* At(glm::ivec2 cell) const;

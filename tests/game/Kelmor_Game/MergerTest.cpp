@@ -3,7 +3,6 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Merger.h"
 #include "game/Kelmor_Game/MergetPit.h"
-#include "game/Scenes/ArmySettings.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "tests/game/Kelmor_Game/MergeLevel.h"
 
@@ -208,16 +207,16 @@ TEST_F(MergeLevel, TheMergeTutorialPlacesTheFirstPurchaseInTheCornerAndUndoesPla
 }
 
 TEST_F(MergeLevel, APurchaseWithoutEnoughCoinsAddsNothingButStillSaves) {
-    const int coins = Scenes::ArmySettings::Shipped().cost.at(0) - 1;
-    Store().SetPref(Prefs::Points, coins);
+    Store().SetPref(Prefs::Points, 49);
     Open();
+    SetPrices({50});
     const std::vector<Standing> before = Board();
     ASSERT_EQ(before.size(), 3u) << "Level3's starting crew";
     ASSERT_EQ(SavedArmy(), "");
     board->AddUnit(false);
     app.Step(2);
     EXPECT_EQ(Board(), before);
-    EXPECT_EQ(Stored(Prefs::Points), coins);
+    EXPECT_EQ(Stored(Prefs::Points), 49);
     EXPECT_EQ(Stored(Prefs::BuyCount), 0);
     EXPECT_EQ(SavedArmy(), ArmyText(before));
 }
@@ -225,10 +224,9 @@ TEST_F(MergeLevel, APurchaseWithoutEnoughCoinsAddsNothingButStillSaves) {
 TEST_F(MergeLevel, PurchasesFillTheBoardAndAFullBoardTakesNoCoins) {
     Store().SetPref(Prefs::Points, 1000);
     Open();
+    SetPrices({50, 80, 120});
     int spent = 0;
-    const std::vector<int>& prices = Scenes::ArmySettings::Shipped().cost;
-    ASSERT_GE(prices.size(), 3u);
-    for (int price : {prices[0], prices[1], prices[2]}) {
+    for (int price : {50, 80, 120}) {
         ASSERT_TRUE(board->IsCanPlaceUnit());
         board->AddUnit(false);
         spent += price;

@@ -1,7 +1,4 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/services/ScriptedAdsService.h"
@@ -11,7 +8,6 @@
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Kelmor_Game/CostList.h"
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
-#include "game/Scenes/ArmySettings.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "tests/game/Kelmor_Game/MergeLevel.h"
 
@@ -77,34 +73,29 @@ TEST_F(PurchaseButtons, ThePriceFollowsTheListByPurchasesMadeAndEndsOnItsLastEnt
 }
 
 TEST_F(PurchaseButtons, CoinsBuyAtTheListedPriceAndAFullBoardShowsThePriceWithoutTakingTaps) {
-    // The shipped price list, whatever its balance.
-    const std::vector<int>& price = Scenes::ArmySettings::Shipped().cost;
-    ASSERT_GE(price.size(), 4u);
-    const auto label = [](int coins) { return fmt::format("Buy {}<sprite=15>", coins); };
     Store().SetPref(Prefs::Points, 500);
     OpenWithAds();
-    EXPECT_EQ(BuyLabel(), label(price[0]));
+    SetPrices({50, 80, 120, 160});
+    EXPECT_EQ(BuyLabel(), "Buy 50<sprite=15>");
     EXPECT_TRUE(Buy()._button->Interactable());
     ASSERT_TRUE(app.ClickButton("Buy Button"));
     app.Step(2);
     EXPECT_EQ(Board().size(), 4u);
-    EXPECT_EQ(Stored(Prefs::Points), 500 - price[0]);
-    EXPECT_EQ(BuyLabel(), label(price[1])) << "the label follows the purchase";
+    EXPECT_EQ(Stored(Prefs::Points), 450);
+    EXPECT_EQ(BuyLabel(), "Buy 80<sprite=15>") << "the label follows the purchase";
     board->AddUnit(true);
     board->AddUnit(true);
     app.Step(2);
     ASSERT_FALSE(board->IsCanPlaceUnit());
     Buy().UpdateButton();
-    EXPECT_EQ(BuyLabel(), label(price[3]));
+    EXPECT_EQ(BuyLabel(), "Buy 160<sprite=15>");
     EXPECT_FALSE(Buy()._button->Interactable());
 }
 
 TEST_F(PurchaseButtons, ShortOfCoinsAVideoGrantsTheArcherAndRaisesTheNextPrice) {
-    const std::vector<int>& price = Scenes::ArmySettings::Shipped().cost;
-    ASSERT_GE(price.size(), 2u);
-    const int coins = price[0] - 1;
-    Store().SetPref(Prefs::Points, coins);
+    Store().SetPref(Prefs::Points, 20);
     OpenWithAds();
+    SetPrices({50, 80, 120, 160});
     EXPECT_EQ(BuyLabel(), "Buy <sprite=14>");
     EXPECT_FALSE(Buy()._button->Interactable()) << "no video loaded yet";
     ads.FinishLoad(true);
@@ -116,9 +107,9 @@ TEST_F(PurchaseButtons, ShortOfCoinsAVideoGrantsTheArcherAndRaisesTheNextPrice) 
     app.Step();
     WatchFor("Buy Button", true);
     EXPECT_EQ(Board().size(), 4u);
-    EXPECT_EQ(Stored(Prefs::Points), coins);
+    EXPECT_EQ(Stored(Prefs::Points), 20);
     EXPECT_EQ(Stored(Prefs::BuyCount), 1);
-    EXPECT_EQ(Kelmor_Game::CostList::Instance()->GetCost(), price[1]);
+    EXPECT_EQ(Kelmor_Game::CostList::Instance()->GetCost(), 80);
     EXPECT_EQ(ads.showRequests.back(), "BUY_UNIT");
 }
 

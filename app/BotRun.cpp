@@ -74,7 +74,7 @@ int RunBot(const AppOptions& options) {
         engine::Engine& engine = session.Engine();
         if (drawing) engine.System<engine::Renderer>();
         if (session.OpenFirstScene()) {
-            Bot::BotPlayer bot(engine, options.aimError);
+            Bot::BotPlayer bot(engine, options.aimError, options.botIdleSteps);
             std::optional<Bot::BotShots> shots;
             if (drawing) {
                 shots.emplace(options.botScreenshots);

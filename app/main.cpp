@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
     cli.add_option("--aim-error", options.aimError,
                    "Largest error of the bot's aim in degrees either way (default 0)")
         ->check(CLI::Range(0.0f, 45.0f));
+    cli.add_option("--bot-idle-steps", options.botIdleSteps,
+                   "Physics steps (0.02 s) per frame while the bot only watches, as a slower phone runs\n"
+                   "(default 3); frames with its finger on the screen are one step. 1 runs a frame every step")
+        ->check(CLI::Range(1, 5));
     cli.add_option("--bot-screenshots", options.botScreenshots,
                    "With --bot: save aim.png (a held aim with its preview), volley.png (the camera on\n"
                    "the volley), win.png and debug-view.png (the developer view) in this folder");

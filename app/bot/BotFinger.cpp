@@ -28,6 +28,17 @@ void BotFinger::StepSeconds(float seconds) {
     while (Seconds() < end && !engine.QuitRequested()) Step();
 }
 
+void BotFinger::Wait() {
+    if (engine.QuitRequested()) return;
+    engine.Frame(engine::Time::FixedDeltaTime() * static_cast<float>(idleSteps));
+    if (afterFrame) afterFrame();
+}
+
+void BotFinger::WaitSeconds(float seconds) {
+    const double end = Seconds() + seconds - 1e-6;
+    while (Seconds() < end && !engine.QuitRequested()) Wait();
+}
+
 void BotFinger::Press(engine::Vector2 position) {
     pointer = position;
     engine::VirtualInput::PointerDown(position);

@@ -20,6 +20,13 @@ public:
     std::function<void()> afterFrame;
     /// Runs frames until at least `seconds` of frame time have passed.
     void StepSeconds(float seconds);
+    /// One frame of `idleSteps` physics steps: how the bot lets time pass while it only watches.
+    void Wait();
+    /// Waits frame by frame until at least `seconds` of frame time have passed.
+    void WaitSeconds(float seconds);
+    /// Physics steps in a frame while the bot only watches (a slower phone's frame rate);
+    /// frames with the finger on the screen are always one step.
+    int idleSteps = 1;
     /// Seconds of frame time since the engine started.
     double Seconds() const { return engine.time.unscaledTime; }
     /// Puts the pointer down at a pixel position and runs a frame.

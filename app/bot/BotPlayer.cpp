@@ -111,7 +111,7 @@ bool BotPlayer::RunUntil(const std::function<bool()>& done, float seconds) {
     const double end = finger.Seconds() + seconds;
     while (!done()) {
         if (finger.Seconds() >= end) return false;
-        finger.Step();
+        finger.Wait();
     }
     return true;
 }
@@ -133,7 +133,7 @@ bool BotPlayer::LeaveResultScreen(const char* button) {
 void BotPlayer::AcceptPrivacyIfShown() {
     const auto* panel = Kelmor_Game::UI::PrivacyWindowAnimations::Instance();
     if (!panel || !panel->isShowed || !engine::GameObject::Find("Accept")) return;
-    finger.StepSeconds(panelSlideSeconds);
+    finger.WaitSeconds(panelSlideSeconds);
     // The panel may also go by itself, when the ads service reports consent meanwhile.
     const bool closed =
         RunUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, tapSeconds);
@@ -183,10 +183,10 @@ LevelReport BotPlayer::PlayLevel() {
         }
         if (ReadyToShoot(*level)) {
             WaitForTheView();
-            finger.StepSeconds(thinkSeconds);
+            finger.WaitSeconds(thinkSeconds);
             if (ReadyToShoot(*level) && Shoot(*level)) ++report.turns;
         } else {
-            finger.Step();
+            finger.Wait();
         }
     }
     report.seconds = finger.Seconds() - start;
@@ -200,7 +200,7 @@ LevelReport BotPlayer::PlayLevel() {
         return report;
     }
     report.won = engine::GameObject::Find("Next Button") != nullptr;
-    finger.StepSeconds(resultSettleSeconds);
+    finger.WaitSeconds(resultSettleSeconds);
     Moment(report.won ? Win : Lose);
     const char* button = report.won ? "Next Button" : "Restart Button";
     if (!LeaveResultScreen(button))
@@ -216,8 +216,8 @@ void BotPlayer::WaitForTheView() {
     engine::Vector3 last = view.Position();
     bool settled = false;
     while (!settled && finger.Seconds() < end) {
-        finger.Step();
-        settled = glm::distance(view.Position(), last) < settledStep;
+        finger.Wait();
+        settled = glm::distance(view.Position(), last) < settledStep * static_cast<float>(finger.idleSteps);
         last = view.Position();
     }
 }
@@ -260,7 +260,7 @@ bool BotPlayer::Shoot(LevelManager& level) {
     finger.StepSeconds(holdSeconds);
     Moment(AimHeld);
     finger.Release();
-    finger.StepSeconds(volleySeconds);
+    finger.WaitSeconds(volleySeconds);
     Moment(Volley);
     return true;
 }

@@ -21,8 +21,12 @@ namespace Bot {
 /// aims each shot at a living enemy archer with a drag and taps through the result screen.
 class BotPlayer {
 public:
-    /// `aimErrorDegrees`: each shot's elevation is off by up to this much either way.
-    BotPlayer(engine::Engine& engine, float aimErrorDegrees) : finger(engine), aimError(aimErrorDegrees) {}
+    /// `aimErrorDegrees`: each shot's elevation is off by up to this much either way;
+    /// `idleSteps`: physics steps per frame while the bot only watches (BotFinger::idleSteps).
+    BotPlayer(engine::Engine& engine, float aimErrorDegrees, int idleSteps = 1)
+        : finger(engine), aimError(aimErrorDegrees) {
+        finger.idleSteps = idleSteps;
+    }
 
     /// Called at the moments of play worth a look: AimStart (the drag is done), AimHeld (the
     /// preview has settled, just before the release), Volley (the projectiles are on their way)

@@ -23,6 +23,14 @@ struct AppOptions {
     int levels = 1;
     /// Largest error of the bot's aim, in degrees either way.
     float aimError = 0.0f;
+    /// Physics steps per frame while the bot only watches; its touches are one step a frame.
+    int botIdleSteps = 3;
+    /// With the bot: save pictures of its play in this folder (drawn offscreen).
+    std::string botScreenshots;
+    /// A moment of the start-up (StartupProbe) to announce on standard output and stop at.
+    std::string exitAt;
+    /// Start with the trajectory developer view on.
+    bool debugView = false;
 };
 
 /// Runs the game in a window (or the offscreen driver for screenshots); returns the exit status.

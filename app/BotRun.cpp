@@ -1,42 +1,38 @@
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <chrono>
-#include <string>
+#include <filesystem>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
+#include "app/bot/ArmySummary.h"
 #include "app/bot/BotPlayer.h"
+#include "app/bot/BotShots.h"
 #include "engine/platform/Network.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 
-int RunBot(const AppOptions& options) {
-    // Offline the no-connection window covers the level and nothing could be played.
-    engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    AppSession session(options);
-    if (!session.OpenFirstScene()) return 1;
-    engine::Engine& engine = session.Engine();
-    Bot::BotPlayer bot(engine, options.aimError);
+namespace {
+
+/// Plays the levels and prints a line for each and the summary; false after a fault.
+bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     const auto realStart = std::chrono::steady_clock::now();
     int played = 0;
     int won = 0;
     int turns = 0;
     double gameSeconds = 0.0;
-    int highestArmyLevel = 0;
-    int merges = 0;
-    std::string offeredAt;
-    std::string extendedAt;
+    Bot::ArmySummary army;
     bool faulted = false;
-    for (; played < options.levels && !faulted; ++played) {
+    for (; played < levels && !faulted; ++played) {
         const Bot::LevelReport report = bot.PlayLevel();
         faulted = !report.fault.empty();
+        army.Add(report);
         won += report.won ? 1 : 0;
         turns += report.turns;
         gameSeconds += report.seconds;
-        highestArmyLevel = std::max(highestArmyLevel, report.armyLevel);
-        merges += report.merges;
-        if (report.offered && offeredAt.empty()) offeredAt = report.name;
-        if (report.extended && extendedAt.empty()) extendedAt = report.name;
         if (faulted) {
             fmt::print("{:<14} fault: {}\n", report.name, report.fault);
         } else {
@@ -54,10 +50,43 @@ int RunBot(const AppOptions& options) {
         "({:.0f}x real time)\n",
         played, won, played - won, turns, gameSeconds, frameSeconds, realSeconds,
         realSeconds > 0.0 ? frameSeconds / realSeconds : 0.0);
-    fmt::print("army: highest level {}, {} merges; board extension offered on {}, taken on {}\n",
-               highestArmyLevel, merges, offeredAt.empty() ? "no level" : offeredAt,
-               extendedAt.empty() ? "no level" : extendedAt);
-    engine.ApplicationQuit();
+    army.Print();
+    return !faulted;
+}
+
+}  // namespace
+
+int RunBot(const AppOptions& options) {
+    // Offline the no-connection window covers the level and nothing could be played.
+    engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    const bool drawing = !options.botScreenshots.empty();
+    // Screenshots need frames drawn: an invisible window through the offscreen driver.
+    std::optional<engine::Window> window;
+    if (drawing) {
+        engine::WindowSettings settings;
+        settings.offscreen = true;
+        window.emplace(settings);
+        if (!window->IsOpen()) return 1;
+    }
+    int status = 1;
+    {
+        AppSession session(options);
+        engine::Engine& engine = session.Engine();
+        if (drawing) engine.System<engine::Renderer>();
+        if (session.OpenFirstScene()) {
+            Bot::BotPlayer bot(engine, options.aimError, options.botIdleSteps);
+            std::optional<Bot::BotShots> shots;
+            if (drawing) {
+                shots.emplace(options.botScreenshots);
+                bot.onMoment = [&shots](std::string_view moment) { shots->Take(moment); };
+                // The offscreen driver queues frames without end; each is drawn before the next.
+                bot.Finger().afterFrame = [] { glFinish(); };
+            }
+            status = PlayLevels(engine, bot, options.levels) ? 0 : 1;
+            if (shots && !shots->Complete()) status = 1;
+        }
+        engine.ApplicationQuit();
+    }
     engine::Network::SetOverride(std::nullopt);
-    return faulted ? 1 : 0;
+    return status;
 }

@@ -1,9 +1,12 @@
+#include <GLES3/gl3.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
 
 #include "app/AppSession.h"
+#include "app/StartupProbe.h"
 #include "engine/core/Time.h"
+#include "engine/render/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -20,6 +23,10 @@ int RunWindow(const AppOptions& options) {
     engine.System<engine::Renderer>();
     if (!session.OpenFirstScene()) return 1;
     const bool capture = !options.screenshot.empty();
+    StartupProbe probe(options.exitAt);
+    // A timed start paces its frames as a phone's 60 Hz display would.
+    if (!options.exitAt.empty() && engine::Application::TargetFrameRate() <= 0)
+        engine::Application::SetTargetFrameRate(60);
     int status = 0;
     auto last = std::chrono::steady_clock::now();
     bool paused = false;
@@ -35,7 +42,9 @@ int RunWindow(const AppOptions& options) {
         // Read back before presenting: the whole Draw phase (UI included) is in the back buffer now.
         if (lastFrame && capture && !engine::Screenshot::Write(options.screenshot)) status = 1;
         window.Present();
-        if (lastFrame) break;
+        // The offscreen driver queues frames without end; a frame counts once it is drawn.
+        if (options.offscreen) glFinish();
+        if (lastFrame || probe.Check()) break;
     }
     engine.ApplicationQuit();
     return status;

@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppTools.h"
+#include "app/StartupProbe.h"
 #include "engine/render/Window.h"
 
 namespace {
@@ -39,13 +40,29 @@ int main(int argc, char** argv) {
     cli.add_option("--aim-error", options.aimError,
                    "Largest error of the bot's aim in degrees either way (default 0)")
         ->check(CLI::Range(0.0f, 45.0f));
+    cli.add_option("--bot-idle-steps", options.botIdleSteps,
+                   "Physics steps (0.02 s) per frame while the bot only watches, as a slower phone runs\n"
+                   "(default 3); frames with its finger on the screen are one step. 1 runs a frame every step")
+        ->check(CLI::Range(1, 5));
+    cli.add_option("--bot-screenshots", options.botScreenshots,
+                   "With --bot: save aim.png (a held aim with its preview), volley.png (the camera on\n"
+                   "the volley), win.png and debug-view.png (the developer view) in this folder");
+    cli.add_option("--exit-at", options.exitAt,
+                   "Print the name of this start-up moment when it comes, then stop: first-frame (the\n"
+                   "first frame is presented) or battle-ready (the battle level takes taps). Draws\n"
+                   "offscreen with --headless or without a display; bench/StartupBench times it")
+        ->check(
+            CLI::IsMember({std::string(StartupProbe::FirstFrame), std::string(StartupProbe::BattleReady)}));
+    cli.add_flag("--debug-view", options.debugView,
+                 "Start with the trajectory developer view on: spheres along the full, weakest and\n"
+                 "weakest aimed forces of the player and the enemy's hit and miss ranges (F3 switches it)");
     int toolStatus = 0;
     AppTools::AttachAll(cli, toolStatus);
     CLI11_PARSE(cli, argc, argv);
     if (cli.get_subcommands().size() > 0) return toolStatus;
 
-    if (!options.screenshot.empty()) {
-        if (options.frames == 0) options.frames = DefaultScreenshotFrames;
+    if (!options.screenshot.empty() || !options.exitAt.empty()) {
+        if (options.frames == 0 && options.exitAt.empty()) options.frames = DefaultScreenshotFrames;
         options.offscreen = options.headless || !engine::Window::DisplayAvailable();
         return RunWindow(options);
     }

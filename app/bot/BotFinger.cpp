@@ -17,12 +17,26 @@ namespace Bot {
 void BotFinger::Step(int frames) {
     // One physics step per frame keeps a seeded run exactly repeatable.
     const float frameSeconds = engine::Time::FixedDeltaTime();
-    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Frame(frameSeconds);
+    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
+        engine.Frame(frameSeconds);
+        if (afterFrame) afterFrame();
+    }
 }
 
 void BotFinger::StepSeconds(float seconds) {
     const double end = Seconds() + seconds - 1e-6;
     while (Seconds() < end && !engine.QuitRequested()) Step();
+}
+
+void BotFinger::Wait() {
+    if (engine.QuitRequested()) return;
+    engine.Frame(engine::Time::FixedDeltaTime() * static_cast<float>(idleSteps));
+    if (afterFrame) afterFrame();
+}
+
+void BotFinger::WaitSeconds(float seconds) {
+    const double end = Seconds() + seconds - 1e-6;
+    while (Seconds() < end && !engine.QuitRequested()) Wait();
 }
 
 void BotFinger::Press(engine::Vector2 position) {
@@ -56,12 +70,21 @@ engine::GameObject* BotFinger::TopObjectAt(std::string_view name, engine::Vector
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
-bool BotFinger::Tap(std::string_view name) {
-    engine::Vector2 point(0.0f);
+bool BotFinger::ReachableAt(std::string_view name, engine::Vector2& point) {
     const engine::GameObject* top = TopObjectAt(name, point);
     const engine::GameObject* target = engine::GameObject::Find(name);
     // A finger lands on whatever is on top: a covered button is not reached.
-    if (!top || !target || !top->GetTransform().IsChildOf(target->GetTransform())) return false;
+    return top && target && top->GetTransform().IsChildOf(target->GetTransform());
+}
+
+bool BotFinger::Reachable(std::string_view name) {
+    engine::Vector2 point(0.0f);
+    return ReachableAt(name, point);
+}
+
+bool BotFinger::Tap(std::string_view name) {
+    engine::Vector2 point(0.0f);
+    if (!ReachableAt(name, point)) return false;
     Press(point);
     Release();
     return true;

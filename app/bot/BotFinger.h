@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,17 @@ public:
 
     /// Runs `frames` frames of one physics step each.
     void Step(int frames = 1);
+    /// Runs after every frame (a drawing run waits there until the frame is drawn).
+    std::function<void()> afterFrame;
     /// Runs frames until at least `seconds` of frame time have passed.
     void StepSeconds(float seconds);
+    /// One frame of `idleSteps` physics steps: how the bot lets time pass while it only watches.
+    void Wait();
+    /// Waits frame by frame until at least `seconds` of frame time have passed.
+    void WaitSeconds(float seconds);
+    /// Physics steps in a frame while the bot only watches (a slower phone's frame rate);
+    /// frames with the finger on the screen are always one step.
+    int idleSteps = 1;
     /// Seconds of frame time since the engine started.
     double Seconds() const { return engine.time.unscaledTime; }
     /// Puts the pointer down at a pixel position and runs a frame.
@@ -29,8 +39,11 @@ public:
     bool Tap(std::string_view name);
     /// Name of what a finger would touch at the centre of the active UI element `name`.
     std::string TopAt(std::string_view name) const;
+    /// A finger at the centre of the active UI element `name` would touch it (nothing covers it).
+    static bool Reachable(std::string_view name);
 
 private:
+    static bool ReachableAt(std::string_view name, engine::Vector2& point);
     static engine::GameObject* TopObjectAt(std::string_view name, engine::Vector2& point);
 
     engine::Engine& engine;

@@ -16,8 +16,10 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Managers/UIManager.h"
 
 namespace Bot {
 
@@ -38,9 +40,17 @@ constexpr float battleSeconds = 900.0f;
 constexpr float panelSlideSeconds = 0.6f;
 // A player looks at the field a moment before drawing.
 constexpr float thinkSeconds = 0.3f;
+// ... once the view has come back to the crew, or this long after the turn came.
+constexpr float cameraReturnSeconds = 4.0f;
+// The view is back when it moves less than this in a frame.
+constexpr float settledStep = 0.005f;
 // Long enough for the aim to settle on the drag's force.
 constexpr float holdSeconds = 1.2f;
 constexpr int dragFrames = 12;
+// Long enough after the release for the camera to take up the volley.
+constexpr float volleySeconds = 0.5f;
+// The result screens grow in before a player reads them.
+constexpr float resultSettleSeconds = 0.8f;
 // Beyond full power, so that the shot is not scattered as a weak one.
 constexpr float overDraw = 1.15f;
 constexpr float steepestDegrees = 80.0f;
@@ -78,6 +88,18 @@ engine::Vector2 DragEnd(const Player_Bastion& player, float degrees) {
     return player.startPoint - length * engine::Vector2(std::cos(a), std::sin(a));
 }
 
+bool Shown(const engine::Handle<engine::GameObject>& screen) {
+    const engine::GameObject* object = screen.Get();
+    return object && object->ActiveInHierarchy();
+}
+
+/// The win or the lose screen is up; looked at every frame, so it asks the level UI
+/// instead of searching the scene by name.
+bool ResultShown() {
+    const Template::Managers::UIManager* ui = Template::Managers::UIManager::Instance();
+    return ui && (Shown(ui->winUI) || Shown(ui->deathUI));
+}
+
 bool LevelUp() {
     const LevelManager* level = GameManager::CurrentLevel();
     return level && level->gameStage == LevelManager::GameStage::Merge &&
@@ -89,7 +111,7 @@ bool BotPlayer::RunUntil(const std::function<bool()>& done, float seconds) {
     const double end = finger.Seconds() + seconds;
     while (!done()) {
         if (finger.Seconds() >= end) return false;
-        finger.Step();
+        finger.Wait();
     }
     return true;
 }
@@ -111,7 +133,7 @@ bool BotPlayer::LeaveResultScreen(const char* button) {
 void BotPlayer::AcceptPrivacyIfShown() {
     const auto* panel = Kelmor_Game::UI::PrivacyWindowAnimations::Instance();
     if (!panel || !panel->isShowed || !engine::GameObject::Find("Accept")) return;
-    finger.StepSeconds(panelSlideSeconds);
+    finger.WaitSeconds(panelSlideSeconds);
     // The panel may also go by itself, when the ads service reports consent meanwhile.
     const bool closed =
         RunUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, tapSeconds);
@@ -154,24 +176,50 @@ LevelReport BotPlayer::PlayLevel() {
     LevelManager* level = GameManager::CurrentLevel();
     const double start = finger.Seconds();
     const double end = start + battleSeconds;
-    while (!engine::GameObject::Find("Next Button") && !engine::GameObject::Find("Restart Button")) {
+    while (!ResultShown()) {
         if (finger.Seconds() >= end || level != GameManager::CurrentLevel()) {
             report.fault = "the battle never reached a result screen";
             return report;
         }
         if (ReadyToShoot(*level)) {
-            finger.StepSeconds(thinkSeconds);
+            WaitForTheView();
+            finger.WaitSeconds(thinkSeconds);
             if (ReadyToShoot(*level) && Shoot(*level)) ++report.turns;
         } else {
-            finger.Step();
+            finger.Wait();
         }
     }
     report.seconds = finger.Seconds() - start;
+    // The result screens grow in; their buttons are found once they are up.
+    if (!RunUntil(
+            [] {
+                return engine::GameObject::Find("Next Button") || engine::GameObject::Find("Restart Button");
+            },
+            tapSeconds)) {
+        report.fault = "a result screen came up without its button";
+        return report;
+    }
     report.won = engine::GameObject::Find("Next Button") != nullptr;
+    finger.WaitSeconds(resultSettleSeconds);
+    Moment(report.won ? Win : Lose);
     const char* button = report.won ? "Next Button" : "Restart Button";
     if (!LeaveResultScreen(button))
         report.fault = fmt::format("{} did not lead on (covered by '{}')", button, finger.TopAt(button));
     return report;
+}
+
+void BotPlayer::WaitForTheView() {
+    const Template::CameraFollow* follow = Template::CameraFollow::Instance();
+    if (!follow) return;
+    const engine::Transform& view = follow->GetGameObject().GetTransform();
+    const double end = finger.Seconds() + cameraReturnSeconds;
+    engine::Vector3 last = view.Position();
+    bool settled = false;
+    while (!settled && finger.Seconds() < end) {
+        finger.Wait();
+        settled = glm::distance(view.Position(), last) < settledStep * static_cast<float>(finger.idleSteps);
+        last = view.Position();
+    }
 }
 
 bool BotPlayer::ReadyToShoot(const LevelManager& level) const {
@@ -208,8 +256,12 @@ bool BotPlayer::Shoot(LevelManager& level) {
                                           forceAt, lowest, steepestDegrees);
     if (aimError > 0.0f) degrees += engine::Random::Range(-aimError, aimError);
     finger.Drag(DragEnd(*player, std::clamp(degrees, lowest, steepestDegrees)), dragFrames);
+    Moment(AimStart);
     finger.StepSeconds(holdSeconds);
+    Moment(AimHeld);
     finger.Release();
+    finger.WaitSeconds(volleySeconds);
+    Moment(Volley);
     return true;
 }
 

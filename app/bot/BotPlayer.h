@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "app/bot/BotArmy.h"
 #include "app/bot/BotFinger.h"
@@ -20,12 +21,29 @@ namespace Bot {
 /// aims each shot at a living enemy archer with a drag and taps through the result screen.
 class BotPlayer {
 public:
-    /// `aimErrorDegrees`: each shot's elevation is off by up to this much either way.
-    BotPlayer(engine::Engine& engine, float aimErrorDegrees) : finger(engine), aimError(aimErrorDegrees) {}
+    /// `aimErrorDegrees`: each shot's elevation is off by up to this much either way;
+    /// `idleSteps`: physics steps per frame while the bot only watches (BotFinger::idleSteps).
+    BotPlayer(engine::Engine& engine, float aimErrorDegrees, int idleSteps = 1)
+        : finger(engine), aimError(aimErrorDegrees) {
+        finger.idleSteps = idleSteps;
+    }
+
+    /// Called at the moments of play worth a look: AimStart (the drag is done), AimHeld (the
+    /// preview has settled, just before the release), Volley (the projectiles are on their way)
+    /// and Win or Lose (the result screen has come up).
+    using MomentHook = std::function<void(std::string_view moment)>;
+    static constexpr std::string_view AimStart = "aim-start";
+    static constexpr std::string_view AimHeld = "aim-held";
+    static constexpr std::string_view Volley = "volley";
+    static constexpr std::string_view Win = "win";
+    static constexpr std::string_view Lose = "lose";
 
     /// Waits for a level to come up, plays it to its result screen and taps on (NEXT after
     /// a win, RESTART after a loss).
     LevelReport PlayLevel();
+    /// The finger, to hook a drawing run onto its frames.
+    BotFinger& Finger() { return finger; }
+    MomentHook onMoment;
 
 private:
     bool RunUntil(const std::function<bool()>& done, float seconds);
@@ -34,9 +52,14 @@ private:
     /// Taps `button` (NEXT or RESTART) and any window in between until a new level is up.
     bool LeaveResultScreen(const char* button);
     bool ReadyToShoot(const Template::Managers::LevelManager& level) const;
+    /// Lets the battle camera come back to the crew after a volley, as a player waits to see.
+    void WaitForTheView();
     /// One press, drag, hold and release; false when the press did not start an aim.
     bool Shoot(Template::Managers::LevelManager& level);
     engine::Vector2 PressPoint(const Kelmor_Game::Gameplay::Player_Bastion& player) const;
+    void Moment(std::string_view moment) const {
+        if (onMoment) onMoment(moment);
+    }
 
     BotFinger finger;
     BotArmy army{finger};

@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <future>
+#include <memory>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/detail/CombatSounds.h"
 #include "engine/audio/detail/InterfaceSounds.h"
@@ -9,21 +12,39 @@
 
 namespace engine {
 
-const SoundLibrary& SoundLibrary::Get() {
-    static const SoundLibrary library(AudioSystem::OutputFrequency);
+namespace {
+const std::shared_future<std::shared_ptr<const SoundLibrary>>& Shared() {
+    static const std::shared_future<std::shared_ptr<const SoundLibrary>> library =
+        std::async(std::launch::async, [] {
+            return std::make_shared<const SoundLibrary>(AudioSystem::OutputFrequency);
+        }).share();
     return library;
+}
+}  // namespace
+
+const SoundLibrary& SoundLibrary::Get() {
+    return *Shared().get();
+}
+
+void SoundLibrary::Prepare() {
+    Shared();
 }
 
 SoundLibrary::SoundLibrary(int frequency) {
     const auto rate = static_cast<float>(frequency);
     using Recipe = AudioClipRef (*)(float);
+    // Each recipe is a pure function of the rate: the music loops dominate, so in parallel the
+    // catalogue takes about as long as the longest loop.
+    std::vector<std::future<AudioClipRef>> pending;
     for (Recipe recipe :
          {detail::BowDrawSound, detail::BowShotSound, detail::ArrowHitSound, detail::BloodSplashSound,
           detail::BowOverlapSound, detail::VictorySound, detail::CoinsSound, detail::BuySound,
           detail::UpgradeSound, detail::ChooseSquareSound, detail::ButtonClickSound, detail::BattleMusicLoop,
           detail::MenuMusicLoop}) {
-        clips.push_back(recipe(rate));
+        pending.push_back(std::async(std::launch::async, recipe, rate));
     }
+    clips.reserve(pending.size());
+    for (std::future<AudioClipRef>& clip : pending) clips.push_back(clip.get());
 }
 
 AudioClipRef SoundLibrary::Clip(std::string_view name) const {

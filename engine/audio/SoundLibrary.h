@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// The game's sounds, synthesised in code when the catalogue is first used (at load,
-/// never in a frame). The same sounds come out on every run and platform.
+/// The game's sounds, synthesised in code on worker threads, from Prepare or the first use
+/// (at load, never in a frame). The same sounds come out on every run and platform.
 class SoundLibrary {
 public:
     static constexpr std::string_view BowDraw = "bowDraw";
@@ -24,9 +24,12 @@ public:
     static constexpr std::string_view BattleMusic = "battleMusic";
     static constexpr std::string_view MenuMusic = "menuMusic";
 
-    /// The shared catalogue, built on first use.
+    /// The shared catalogue; waits for its synthesis when that has not finished yet.
     static const SoundLibrary& Get();
-    /// Synthesises every sound at `frequency` hertz.
+    /// Starts synthesising the shared catalogue in the background, so that the first Get
+    /// (when a level loads) finds it ready. Calling it again does nothing.
+    static void Prepare();
+    /// Synthesises every sound at `frequency` hertz, each on its own thread.
     explicit SoundLibrary(int frequency);
 
     /// The clip of that name; logs the known names and returns nullptr for another.

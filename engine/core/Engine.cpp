@@ -112,7 +112,8 @@ void Engine::RunStart() {
     // Behaviours enabled during a Start also start in this pass.
     while (!startQueue.empty()) {
         starting.swap(startQueue);
-        std::stable_sort(starting.begin(), starting.end(), ByOrder);
+        // ByOrder is a total order, so this sorts as a stable sort would, with no buffer.
+        std::sort(starting.begin(), starting.end(), ByOrder);
         for (size_t i = 0; i < starting.size(); ++i) {
             Behaviour* b = starting[i];
             if (!b) continue;
@@ -343,7 +344,10 @@ void Engine::ForgetQueued(Behaviour& b) {
 
 void Engine::DestroyGameObjectNow(GameObject& root) {
     // Parents before children; deleted in reverse so no transform outlives its parent.
-    std::vector<GameObject*> doomed{&root};
+    // The list reuses the last destroy's room; a destroy from inside this one takes its own.
+    std::vector<GameObject*> doomed;
+    doomed.swap(doomedScratch);
+    doomed.assign(1, &root);
     for (size_t i = 0; i < doomed.size(); ++i) {
         doomed[i]->destroyPending = true;
         for (Transform* child : doomed[i]->GetTransform().Children())
@@ -371,6 +375,8 @@ void Engine::DestroyGameObjectNow(GameObject& root) {
         }
         objects.pop_back();
     }
+    doomed.clear();
+    if (doomed.capacity() > doomedScratch.capacity()) doomedScratch.swap(doomed);
 }
 
 void Engine::DestroyComponentNow(Component& component) {

@@ -138,6 +138,7 @@ private:
     int spawnDepth = 0;
     std::vector<ObjectId> destroyQueue;
     std::vector<TimedDestroy> timedDestroys;
+    std::vector<GameObject*> doomedScratch;  // kept between destroys for its capacity
     std::uint64_t nextSequence = 1;
     bool quitRequested = false;
 

@@ -11,6 +11,12 @@ void Ragdoll::Connect(Rigidbody& child, Rigidbody& parent) {
     joints.push_back(Joint{&child, &parent, anchor});
 }
 
+void Ragdoll::AddBody(Rigidbody& body) {
+    bodies.push_back(&body);
+    // Neighbouring bones overlap at their joints; touching each other they would only fight the joints.
+    body.SetSelfCollisionGroup(CreationSequence());
+}
+
 void Ragdoll::SetLimp(bool value) {
     limp = value;
     for (Rigidbody* body : bodies) body->SetIsKinematic(!value);

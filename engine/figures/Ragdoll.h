@@ -30,7 +30,8 @@ public:
     const std::vector<Joint>& Joints() const { return joints; }
     /// Every body, parents before children.
     const std::vector<Rigidbody*>& Bodies() const { return bodies; }
-    void AddBody(Rigidbody& body) { bodies.push_back(&body); }
+    /// Adds a bone; the bones of one ragdoll never collide with each other.
+    void AddBody(Rigidbody& body);
 
     /// Makes every body kinematic (animated) or dynamic (limp).
     void SetLimp(bool limp);

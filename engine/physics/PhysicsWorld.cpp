@@ -27,6 +27,18 @@ int Depth(const Transform& transform) {
     return depth;
 }
 
+// Stable and in place, unlike std::stable_sort, which takes a buffer. The body list is
+// sorted but for the few bodies added since the last sort, so this is close to linear.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& list, Less less) {
+    for (auto next = list.begin(); next != list.end(); ++next) {
+        T item = *next;
+        const auto at = std::upper_bound(list.begin(), next, item, less);
+        std::move_backward(at, next, next + 1);
+        *at = item;
+    }
+}
+
 int FilterBits(std::uint32_t bits) {
     return static_cast<int>(bits);
 }
@@ -280,8 +292,7 @@ void PhysicsWorld::Flush() {
     if (!ordered) {
         // Parents first, so that writing a parent's pose never moves a child already written.
         for (Rigidbody* body : bodies) body->depth = Depth(body->GetTransform());
-        std::stable_sort(bodies.begin(), bodies.end(),
-                         [](const Rigidbody* a, const Rigidbody* b) { return a->depth < b->depth; });
+        InsertionSort(bodies, [](const Rigidbody* a, const Rigidbody* b) { return a->depth < b->depth; });
         ordered = true;
     }
     if (solverIterationsDirty) UpdateSolverIterations();

@@ -87,6 +87,13 @@ void Rigidbody::SetIsKinematic(bool value) {
     if (world) world->RefreshBody(*this);
 }
 
+void Rigidbody::SetSelfCollisionGroup(std::uint64_t group) {
+    if (selfCollisionGroup == group) return;
+    selfCollisionGroup = group;
+    // Bullet keeps the pairs it has; re-filing the body drops or finds them again.
+    if (world) world->RefreshBody(*this);
+}
+
 void Rigidbody::SetDrag(float value) {
     if (!AcceptNonNegative(value, "drag", *this)) return;
     drag = value;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     /// Discrete, or continuous for fast small bodies that must not pass through walls.
     CollisionDetectionMode CollisionDetection() const { return detection; }
     void SetCollisionDetection(CollisionDetectionMode value);
+
+    /// Bodies given the same nonzero group never collide with each other, as the bones of one
+    /// ragdoll, which their joints hold apart (default 0: no group).
+    std::uint64_t SelfCollisionGroup() const { return selfCollisionGroup; }
+    void SetSelfCollisionGroup(std::uint64_t group);
 
     /// World velocity in units per second.
     Vector3 Velocity() const;
@@ -145,6 +151,7 @@ private:
     Vector3 targetPosition{0.0f};  // MovePosition / MoveRotation goal
     Quaternion targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    std::uint64_t selfCollisionGroup = 0;
     int depth = 0;               // number of parents, for writing poses parents first
     bool hasTarget = false;      // a MovePosition / MoveRotation waits for the step
     bool movedToTarget = false;  // the last step moved a kinematic body to its target

@@ -56,6 +56,12 @@ void Configure(CURL* handle, const DownloadRequest& request, AtomicFile& file, s
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
 }
 
+// Failures that only say the network or the host cannot be reached: an offline start, not a fault.
+bool Unreachable(CURLcode code) {
+    return code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
+           code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT;
+}
+
 std::string DescribeCurlFailure(CURLcode code, const char* errorText, const AtomicFile& file) {
     if (code == CURLE_WRITE_ERROR && !file.Error().empty()) return file.Error();
     if (code == CURLE_ABORTED_BY_CALLBACK) return "cancelled: the downloader was shut down";
@@ -80,6 +86,7 @@ DownloadResult Transfer(CURL* handle, const DownloadRequest& request, std::atomi
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.httpStatus);
     if (code != CURLE_OK) {
         result.error = DescribeCurlFailure(code, errorText, file);
+        result.unreachable = Unreachable(code);
     } else if (result.httpStatus < 200 || result.httpStatus > 299) {
         result.error = fmt::format("the server answered HTTP {}", result.httpStatus);
     } else if (!file.Commit()) {
@@ -93,7 +100,6 @@ DownloadResult Transfer(CURL* handle, const DownloadRequest& request, std::atomi
 }  // namespace
 
 HttpDownloader::HttpDownloader() {
-    InitialiseCurlOnce();
     worker = std::thread(&HttpDownloader::Work, this);
 }
 
@@ -136,6 +142,8 @@ bool HttpDownloader::WaitForJob(Job& job) {
 }
 
 void HttpDownloader::Work() {
+    // Only the worker uses libcurl, so its start-up (TLS set-up) stays off the frame thread.
+    InitialiseCurlOnce();
     // One handle for the worker's life lets libcurl keep connections open between downloads.
     std::unique_ptr<CURL, HandleCloser> handle(curl_easy_init());
     Job job;
@@ -147,7 +155,9 @@ void HttpDownloader::Work() {
             result.path = job.request.target;
             result.error = "libcurl could not create a transfer handle";
         }
-        if (!result.ok) {
+        if (result.unreachable) {
+            spdlog::info("HttpDownloader: offline, '{}' was not fetched: {}", job.request.url, result.error);
+        } else if (!result.ok) {
             spdlog::warn("HttpDownloader: '{}' was not saved to '{}': {}", job.request.url,
                          job.request.target.string(), result.error);
         }

@@ -37,12 +37,18 @@ Vector2 InDisc(std::minstd_rand& random) {
 // Each system draws from its own sequence, seeded once from the game's when it is made,
 // so how many particles fly never shifts the game's random numbers, and a seeded run
 // still repeats exactly.
-ParticleSystem::ParticleSystem()
-    : random(static_cast<unsigned>(Random::Range(1, std::numeric_limits<int>::max()))) {}
+ParticleSystem::ParticleSystem(int capacity)
+    : random(static_cast<unsigned>(Random::Range(1, std::numeric_limits<int>::max()))) {
+    SetMaxParticles(capacity);
+}
+
+void ParticleSystem::SetMaxParticles(int value) {
+    maxParticles = std::max(value, 0);
+    particles.reserve(static_cast<size_t>(maxParticles));
+}
 
 void ParticleSystem::OnEnable() {
     Renderer::Get().Register(*this);
-    particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
     if (playOnAwake) Play();
 }
 
@@ -199,7 +205,7 @@ int ParticleSystem::GetParticles(std::span<Particle> out) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> values) {
-    const size_t count = std::min(values.size(), static_cast<size_t>(std::max(maxParticles, 0)));
+    const size_t count = std::min(values.size(), static_cast<size_t>(maxParticles));
     particles.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count));
 }
 

@@ -24,8 +24,9 @@ namespace engine {
 /// and write the particle buffer in headless runs too. Drawn as camera-facing squares.
 class ParticleSystem : public Behaviour {
 public:
-    /// A system with its own random sequence, seeded from the game's.
-    ParticleSystem();
+    /// A system with its own random sequence, seeded from the game's, and room for
+    /// `capacity` live particles taken now, so that playing never allocates.
+    explicit ParticleSystem(int capacity = 1000);
 
     // Playback.
     /// Seconds of one playback cycle.
@@ -39,7 +40,9 @@ public:
     /// Whether live particles move with the object.
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
     /// Live particles never exceed this; emission beyond it is dropped.
-    int maxParticles = 1000;
+    int MaxParticles() const { return maxParticles; }
+    /// Sets the cap and takes room for it (a set-up call: raising it allocates).
+    void SetMaxParticles(int value);
 
     // Each new particle.
     /// Seconds each particle lives.
@@ -113,6 +116,7 @@ private:
     void FinishIfDone();
     int BurstTotal() const;
 
+    int maxParticles = 0;
     std::vector<Particle> particles;
     std::vector<Handle<ParticleSystem>> subEmitters;
     std::minstd_rand random;

@@ -18,6 +18,9 @@ struct RenderState {
     float shadowDistance = 60.0f;
     /// Frames per second to hold when vsync is off; 0 or less runs as fast as possible.
     int targetFrameRate = -1;
+    /// Culls and sorts each camera's view (counted in the stats) even when nothing draws,
+    /// for tests and tools that check what would be drawn. Headless frames skip it by default.
+    bool planWithoutDrawing = false;
 };
 
 }  // namespace engine

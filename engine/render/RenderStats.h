@@ -3,7 +3,8 @@
 namespace engine {
 
 /// What the last frame cost to draw. The GL counts (calls, triangles, particles) are zero
-/// with the null back end; the culling counts are kept by both.
+/// with the null back end; the culling counts are kept by both when the frame is planned
+/// (always with GL, with the null back end only under RenderState::planWithoutDrawing).
 struct RenderStats {
     /// Draw commands sent, shadow pass included.
     int drawCalls = 0;

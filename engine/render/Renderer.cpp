@@ -55,6 +55,12 @@ void Renderer::ChooseBackend() {
 void Renderer::RunPhase(Phase /*phase*/) {
     ChooseBackend();
     stats = {};
+    if (!backend->Draws() && !state.planWithoutDrawing) {
+        // Nothing reads a plan that no one draws; what game code asks of cameras and
+        // renderers is worked out when it asks.
+        world.requested.clear();
+        return;
+    }
     OrderCameras();
     // Without a camera on the screen the last frame would show through what draws next (the UI).
     const bool screenCamera = std::any_of(drawOrder.begin(), drawOrder.end(), [](const Camera* camera) {

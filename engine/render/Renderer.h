@@ -22,7 +22,8 @@ class RenderBackend;
 /// state (transparent ones far to near) and hands them to the back end: with an OpenGL
 /// ES context current, the GL back end draws the shadow map, opaque meshes in
 /// instanced batches, transparent meshes, then particles, trails and lines; without
-/// one, the null back end draws nothing while every component keeps working. A frame
+/// one, the null back end draws nothing while every component keeps working, and the
+/// views are not even planned unless RenderState::planWithoutDrawing asks for it. A frame
 /// without a camera on the screen clears it to black. After drawing, framebuffer 0 is
 /// bound with the screen's viewport and depth testing, blending and face culling off,
 /// so passes registered later in the Draw phase (the UI) start from a known state.

@@ -1,8 +1,12 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "game/Template/Managers/InitObject.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace Kelmor_Game {
 
@@ -11,21 +15,40 @@ class Arrow;
 }
 
 /// Bounds the spent projectiles left in the scene: past the game data's limit the oldest
-/// shrinks away.
+/// shrinks away. It also keeps the nodes that hold stuck projectiles, made when the level
+/// starts, so that a hit creates nothing; a shrunk projectile gives its node back.
 class ArrowsRemovePool : public Template::Managers::InitObject {
 public:
     /// The scene's pool, set when it starts.
     static ArrowsRemovePool* Instance() { return instance.Get(); }
+    /// Makes room for the spent-projectile limit and the holders of the level's worst case.
     void StartObject() override;
     /// Registers a spent projectile.
     void AddArrow(Gameplay::Arrow& arrow);
     /// The spent projectiles, oldest first.
-    const std::deque<engine::Handle<Gameplay::Arrow>>& Arrows() const { return arrows; }
+    std::vector<engine::Handle<Gameplay::Arrow>> Arrows() const;
+    /// An empty, active node named Arrow::HolderName under `parent` with an identity local
+    /// pose: from the scene's pool when there is one, else made anew.
+    static engine::Transform& TakeHolder(engine::Transform& parent);
+    /// Holders waiting in the pool.
+    int FreeHolders() const { return static_cast<int>(freeHolders.size()); }
 
 private:
     static int Limit();
+    /// Stuck projectiles that can exist at once: the spent limit, plus one volley of every
+    /// archer of the level still shrinking away.
+    static int WorstCaseHolders();
+    void AddHolders(int count);
+    engine::Transform& NextHolder(engine::Transform& parent);
+    /// The shrunk projectile leaves its holder, and the holder comes back to the pool.
+    void Recycle(Gameplay::Arrow& arrow);
 
-    std::deque<engine::Handle<Gameplay::Arrow>> arrows;
+    // The spent projectiles as a ring of Limit() + 1 slots, so registering allocates nothing.
+    std::vector<engine::Handle<Gameplay::Arrow>> ring;
+    size_t oldest = 0;
+    size_t count = 0;
+    std::vector<engine::Handle<engine::Transform>> freeHolders;
+    int holdersMade = 0;
     static engine::Handle<ArrowsRemovePool> instance;
 };
 

@@ -1,5 +1,6 @@
 #include "game/Kelmor_Game/MergerTutorial.h"
 
+#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -51,7 +52,7 @@ engine::Transform* TransformOf(const engine::Handle<Gameplay::ArrowmanData>& arc
 }
 
 /// The first two archers of the first level that two archers share, in list order.
-bool FirstPair(MergerTutorial::Archers archers, engine::Handle<Gameplay::ArrowmanData> (&pair)[2]) {
+bool FirstPair(MergerTutorial::Archers archers, std::array<engine::Handle<Gameplay::ArrowmanData>, 2>& pair) {
     for (const auto& candidate : archers) {
         const Gameplay::ArrowmanData* first = candidate.Get();
         if (!first) continue;
@@ -59,7 +60,7 @@ bool FirstPair(MergerTutorial::Archers archers, engine::Handle<Gameplay::Arrowma
         for (const auto& other : archers) {
             const Gameplay::ArrowmanData* data = other.Get();
             if (!data || data->level != first->level) continue;
-            pair[found++] = other;
+            pair[static_cast<size_t>(found++)] = other;
             if (found == 2) return true;
         }
     }
@@ -78,7 +79,7 @@ void MergerTutorial::Init(Archers archers) {
     for (const auto* arrow : {&arrow1, &arrow2, &arrow3}) SetShown(*arrow, false);
     SetShown(point, false);
     if (StoredInt(Prefs::CompletedLevels) < minLevel || StoredInt(Prefs::MergeHint) < minStarts) return;
-    engine::Handle<Gameplay::ArrowmanData> pair[2];
+    std::array<engine::Handle<Gameplay::ArrowmanData>, 2> pair;
     if (!FirstPair(archers, pair)) return;
     const engine::Transform* a = TransformOf(pair[0]);
     const engine::Transform* b = TransformOf(pair[1]);

@@ -49,11 +49,15 @@ public:
     /// Moves the pointer back near the arrow's tail in 2 s, then on with MovePoint.
     void MovePointBack(engine::Transform& arrow, engine::Transform& end, engine::Transform& start);
 
-    /// The arrow and its animation state for two archers `distance` apart.
+    /// An arrow with the animation state it plays.
     struct Choice {
+        /// One of arrow1, arrow2, arrow3.
         engine::Handle<engine::Transform> arrow;
+        /// "Arrow1", "Arrow2" or "Arrow3".
         const char* state;
     };
+    /// The arrow for two archers `distance` apart: short below 3.5, middle strictly between
+    /// 3.5 and 4.8, long otherwise (3.5 itself included).
     Choice ChooseArrow(float distance) const;
 
 private:

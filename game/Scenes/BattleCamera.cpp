@@ -15,13 +15,15 @@ namespace {
 std::vector<CameraFollow::ModeData> Views(const LevelSettings& settings) {
     const float playerX = settings.XMinCamera * 0.5f;
     CameraFollow::ModeData merge{.name = "Merge", .pos = {playerX, 15.0f, -8.0f}, .rot = {52.0f, 0.0f, 0.0f}};
-    CameraFollow::ModeData player{
-        .name = "Player", .pos = {playerX + 3.0f, 11.0f, -8.0f}, .rot = {24.0f, 18.0f, 0.0f}};
+    // Behind and beside the crew, turned toward the enemy: the archers drawing their bows and
+    // the first stretch of the preview are in the narrow portrait view.
+    const engine::Vector3 aimView{playerX - 4.0f, 9.5f, -9.0f};
+    CameraFollow::ModeData player{.name = "Player", .pos = aimView, .rot = {20.0f, 30.0f, 0.0f}};
     CameraFollow::ModeData arrow{
         .name = "Arrow", .offcet = {-5.0f, 3.0f, -0.5f}, .lookOffcet = {8.0f, -3.0f, 0.0f}, .speedAdd = 1.2f};
     CameraFollow::ModeData enemyArrow{.name = "EnemyArrow",
-                                      .pos = {playerX + 3.0f, 11.0f, -8.0f},
-                                      .rot = {24.0f, 10.0f, 0.0f},
+                                      .pos = aimView,
+                                      .rot = {20.0f, 24.0f, 0.0f},
                                       .offcet = {4.0f, 3.0f, 0.0f}};
     return {merge, player, arrow, enemyArrow};
 }

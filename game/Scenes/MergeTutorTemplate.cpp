@@ -25,7 +25,7 @@ engine::GameObject& Prompt(engine::RectTransform& root, const char* name, const 
     CanvasWidgets::Picture(rect, "Icon", icon, {0.0f, 0.5f}, {100.0f, 0.0f}, {130.0f, 130.0f}).raycastTarget =
         false;
     engine::TextLabel& label =
-        CanvasWidgets::Label(rect, "Text", key, 48.0f, {0.5f, 0.5f}, {70.0f, 0.0f}, {700.0f, 180.0f});
+        CanvasWidgets::Label(rect, "Text", key, 48.0f, {0.5f, 0.5f}, {95.0f, 0.0f}, {660.0f, 180.0f});
     label.GetGameObject().AddComponent<Localization::LocalizedText>().text = &label;
     panel.GetGameObject().SetActive(false);
     return panel.GetGameObject();

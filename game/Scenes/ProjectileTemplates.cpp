@@ -110,10 +110,10 @@ engine::GameObject& BuildAxe() {
     return root;
 }
 
-engine::ParticleSystem& AddParticles(engine::GameObject& parent, const char* name) {
+engine::ParticleSystem& AddParticles(engine::GameObject& parent, const char* name, int capacity) {
     engine::GameObject& object = engine::GameObject::Create(name);
     object.GetTransform().SetParent(&parent.GetTransform(), false);
-    engine::ParticleSystem& system = object.AddComponent<engine::ParticleSystem>();
+    engine::ParticleSystem& system = object.AddComponent<engine::ParticleSystem>(capacity);
     system.playOnAwake = false;
     system.looping = false;
     system.rateOverTime = 0.0f;
@@ -127,7 +127,9 @@ engine::GameObject& BuildBeeArrow() {
     bee.renderer = &AddModel(root, Shared().shaft, Shared().player, engine::Vector3(0.0f));
     bee.renderer->GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     bee.arrowMeshParticles = &bee.renderer->GetGameObject();
-    engine::ParticleSystem& swarm = AddParticles(root, "Swarm");
+    // One bee per projectile of the shot, and six sparks per bee when they burst.
+    constexpr int maxBees = 32;
+    engine::ParticleSystem& swarm = AddParticles(root, "Swarm", maxBees);
     swarm.duration = 10.0f;
     swarm.startLifetime = 10.0f;
     swarm.startSpeed = engine::FloatRange(0.2f, 0.6f);
@@ -135,7 +137,9 @@ engine::GameObject& BuildBeeArrow() {
     swarm.startColor =
         engine::ColorRange(engine::Colors::FromHex("#F2C230"), engine::Colors::FromHex("#3A2A10"));
     swarm.shape.radius = 0.35f;
-    engine::ParticleSystem& burst = AddParticles(root, "Bee Burst");
+    // A shot sets how many bees burst out; the slot for it exists from the start.
+    swarm.bursts = {engine::ParticleBurst{0.0f, 1, 1, 0.01f}};
+    engine::ParticleSystem& burst = AddParticles(root, "Bee Burst", 6 * maxBees);
     burst.duration = 0.6f;
     burst.startLifetime = engine::FloatRange(0.3f, 0.6f);
     burst.startSpeed = engine::FloatRange(1.5f, 3.0f);

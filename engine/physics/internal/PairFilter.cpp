@@ -1,5 +1,6 @@
 #include "engine/physics/internal/PairFilter.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletLinks.h"
 
 namespace engine::bullet {
@@ -13,7 +14,11 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
     if (first->isStaticObject() && second->isStaticObject()) return false;
     const Rigidbody* firstBody = Links::BodyOf(first);
-    if (firstBody && firstBody == Links::BodyOf(second)) return false;
+    const Rigidbody* secondBody = Links::BodyOf(second);
+    if (firstBody && firstBody == secondBody) return false;
+    if (firstBody && secondBody && firstBody->SelfCollisionGroup() != 0 &&
+        firstBody->SelfCollisionGroup() == secondBody->SelfCollisionGroup())
+        return false;
     const bool senses = !first->hasContactResponse() || !second->hasContactResponse();
     const bool moves = !first->isStaticOrKinematicObject() || !second->isStaticOrKinematicObject();
     return senses || moves;

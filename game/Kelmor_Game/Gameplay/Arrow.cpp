@@ -35,11 +35,48 @@ void AddToCounter(Prefs key) {
 
 void Arrow::Awake() {
     SubscribeUpdateObject();
+    spawnLayer = GetGameObject().Layer();
+    spawnScale = GetGameObject().GetTransform().LocalScale();
+    if (const engine::MeshRenderer* model = renderer.Get()) {
+        modelRotation = model->GetGameObject().GetTransform().LocalRotation();
+        ownMaterial = model->SharedMaterial();
+    }
+}
+
+void Arrow::Reuse() {
+    engine::Transform& node = GetGameObject().GetTransform();
+    node.SetLocalScale(spawnScale);
+    node.SetLocalRotation(engine::math::Identity());
+    GetGameObject().SetLayer(spawnLayer);
+    if (engine::MeshRenderer* model = renderer.Get()) {
+        model->GetGameObject().GetTransform().SetLocalRotation(modelRotation);
+        model->SetSharedMaterial(ownMaterial);
+    }
+    if (engine::Rigidbody* body = rb.Get()) {
+        body->SetVelocity(engine::Vector3(0.0f));
+        body->SetAngularVelocity(engine::Vector3(0.0f));
+        body->SetEnabled(true);
+    }
+    if (engine::Collider* hit = collider.Get()) hit->SetEnabled(true);
+    if (engine::TrailRenderer* trailRenderer = trail.Get()) {
+        trailRenderer->Clear();
+        trailRenderer->emitting = true;
+    }
+    OnEnd.Clear();
+    actived = true;
+    ended = false;
+    SetEnabled(true);
+    // Pooled projectiles stay off the per-frame event until they fly.
+    resubscribe = true;
 }
 
 void Arrow::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
     ParentUnpack();
     GetGameObject().SetActive(true);
+    if (resubscribe) {
+        SubscribeUpdateObject();
+        resubscribe = false;
+    }
     if (engine::Rigidbody* body = rb.Get())
         body->AddForce({force.x, force.y, 0.0f}, engine::ForceMode::Impulse);
     sender = arrowSender;
@@ -112,10 +149,9 @@ bool Arrow::OnKeyTouch(engine::Collider& /*other*/) {
 }
 
 void Arrow::CreateHolder(engine::Collider& other) {
-    engine::GameObject& holder = engine::GameObject::Create(std::string(HolderName));
-    holder.GetTransform().SetParent(&other.GetGameObject().GetTransform(), false);
-    holder.GetTransform().SetPosition(GetGameObject().GetTransform().Position());
-    GetGameObject().GetTransform().SetParent(&holder.GetTransform());
+    engine::Transform& holder = ArrowsRemovePool::TakeHolder(other.GetGameObject().GetTransform());
+    holder.SetPosition(GetGameObject().GetTransform().Position());
+    GetGameObject().GetTransform().SetParent(&holder);
 }
 
 void Arrow::ManHit(engine::Collider& other) {
@@ -170,7 +206,8 @@ void Arrow::ArrowDisableOff() {
     if (engine::Animation* player = animation.Get()) player->Play("ArrowGround");
     if (engine::Rigidbody* body = rb.Get()) {
         body->SetVelocity(engine::Vector3(0.0f));
-        engine::Destroy(*body);
+        // Out of the physics world; kept switched off for the projectile's next flight.
+        body->SetEnabled(false);
     }
     if (engine::Collider* hit = collider.Get()) hit->SetEnabled(false);
     SetEnabled(false);

@@ -40,6 +40,8 @@ public:
 
     /// Launches with the impulse `force` on behalf of `arrowSender`.
     virtual void Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy);
+    /// Puts a spent projectile back as it was spawned, ready to fly again (the pool's part).
+    virtual void Reuse();
     /// Looks of an enemy's projectile.
     virtual void ForEnemyChanges();
     /// The flight: depth slide, orientation, and the end below the world.
@@ -77,6 +79,9 @@ public:
     CameraShake::ShakeOptions enemyShake;
     /// The projectile can still hit.
     bool actived = true;
+    /// The pool list it came from: bullet id and weapon type.
+    int poolId = 0;
+    int poolType = 0;
 
 protected:
     void Awake() override;
@@ -100,6 +105,12 @@ protected:
 
 private:
     bool ended = false;
+    bool resubscribe = false;  // reused, and not yet back on the per-frame event
+    // As spawned, for Reuse; taken when the projectile first wakes, before its first flight.
+    int spawnLayer = 0;
+    engine::Vector3 spawnScale{1.0f};
+    engine::Quaternion modelRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::shared_ptr<engine::Material> ownMaterial;
 };
 
 }  // namespace Kelmor_Game::Gameplay

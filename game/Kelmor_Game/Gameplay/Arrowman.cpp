@@ -116,6 +116,8 @@ Arrow* Arrowman::ThrowArrow(engine::Vector2 force, const engine::Transform* targ
                                                       engine::Vector3(0.0f, 2.0f, 0.0f));
     if (target) arrow->targetZ = target->Position().z;
     arrow->Init({force.x + 0.2f, force.y}, this, isEnemy);
+    // Pooled projectiles face +x; an enemy's would start with its tip in its thrower's head.
+    arrow->UpdateAnimation(false);
     return arrow;
 }
 

@@ -22,6 +22,20 @@ void ArrowmanData::Awake() {
     }
 }
 
+void ArrowmanData::Start() {
+    for (Wear& piece : wear) {
+        if (engine::GameObject* mesh = piece.mesh.Get()) BodyOf(piece, *mesh);
+    }
+}
+
+engine::Rigidbody& ArrowmanData::BodyOf(Wear& piece, engine::GameObject& mesh) {
+    if (engine::Rigidbody* made = piece.body.Get()) return *made;
+    engine::Rigidbody& body = mesh.AddComponent<engine::Rigidbody>();
+    body.SetEnabled(false);
+    piece.body = &body;
+    return body;
+}
+
 Arrowman* ArrowmanData::GetMan() const {
     return man.Get();
 }
@@ -69,7 +83,8 @@ void ArrowmanData::RemoveWear() {
     if (--front.health > 0) return;
     engine::Transform& self = GetGameObject().GetTransform();
     piece->GetTransform().SetParent(nullptr);
-    engine::Rigidbody& body = piece->AddComponent<engine::Rigidbody>();
+    engine::Rigidbody& body = BodyOf(front, *piece);
+    body.SetEnabled(true);
     body.AddForce(10.0f * self.Up() - 10.0f * self.Right(), engine::ForceMode::Impulse);
     body.AddForce(engine::Random::InsideUnitSphere() * 10.0f, engine::ForceMode::Impulse);
     body.AddTorque(engine::Random::InsideUnitSphere() * 10.0f, engine::ForceMode::Impulse);

@@ -56,6 +56,12 @@ public:
 
 protected:
     void Awake() override;
+    /// Makes the bodies of the pieces, so that a falling piece creates nothing.
+    void Start() override;
+
+private:
+    /// The piece's body, made switched off if it has none yet.
+    static engine::Rigidbody& BodyOf(Wear& piece, engine::GameObject& mesh);
 };
 
 }  // namespace Kelmor_Game::Gameplay

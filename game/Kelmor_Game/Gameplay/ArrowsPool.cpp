@@ -45,9 +45,20 @@ Arrow* ArrowsPool::CreateArrow(int id, int type) {
         spdlog::error("ArrowsPool: template '{}' has no projectile component", copy->Name());
         return nullptr;
     }
+    arrow->poolId = id;
+    arrow->poolType = type;
     copy->GetTransform().SetParent(&GetGameObject().GetTransform(), false);
     copy->GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
     return arrow;
+}
+
+void ArrowsPool::GiveBack(Arrow& arrow) {
+    engine::GameObject& object = arrow.GetGameObject();
+    object.SetActive(false);
+    arrow.Reuse();
+    object.GetTransform().SetParent(&GetGameObject().GetTransform(), false);
+    object.GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    pool[arrow.poolId][arrow.poolType].emplace_back(&arrow);
 }
 
 Arrow* ArrowsPool::GetArrow(int selectedID, int type) {

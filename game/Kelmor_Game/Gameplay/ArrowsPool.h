@@ -14,7 +14,8 @@ namespace Kelmor_Game::Gameplay {
 class Arrow;
 
 /// Projectiles spawned when the level starts, by bullet id and weapon type, so a volley
-/// spawns nothing. They are never given back: spent ones go to ArrowsRemovePool.
+/// spawns nothing. Spent ones go to ArrowsRemovePool, which gives them back here once it has
+/// shrunk them away, so that a long battle stops spawning.
 class ArrowsPool : public Template::Managers::InitObject {
 public:
     /// The level's pool, set when it starts.
@@ -26,6 +27,8 @@ public:
     Arrow* GetArrow(int selectedID, int type);
     /// Spawns a new projectile of (`id`, `type`) under the pool.
     Arrow* CreateArrow(int id, int type);
+    /// Takes a spent projectile back once it has left the scene's view, ready to fly again.
+    void GiveBack(Arrow& arrow);
     /// Projectiles ready for (`id`, `type`).
     int ReadyCount(int id, int type) const;
 

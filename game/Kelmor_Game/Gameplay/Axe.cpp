@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace Kelmor_Game::Gameplay {
 
@@ -16,6 +17,30 @@ constexpr float shrinkSeconds = 0.5f;
 void Axe::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
     Arrow::Init(force, arrowSender, isEnemy);
     GetGameObject().GetTransform().Rotate({0.0f, 0.0f, static_cast<float>(engine::Random::Range(0, 360))});
+    // Spinning from a point above the thrower's head, the blade would strike its own crew.
+    launchPoint = GetGameObject().GetTransform().Position();
+    armed = false;
+    SetCollidersEnabled(false);
+}
+
+void Axe::UpdateObject() {
+    Arrow::UpdateObject();
+    if (armed || !actived || !IsActiveAndEnabled()) return;
+    if (glm::distance(GetGameObject().GetTransform().Position(), launchPoint) < armDistance) return;
+    armed = true;
+    SetCollidersEnabled(true);
+}
+
+void Axe::SetCollidersEnabled(bool enabled) {
+    if (engine::Collider* hit = collider.Get()) hit->SetEnabled(enabled);
+    if (engine::Collider* solid = solidCollider.Get()) solid->SetEnabled(enabled);
+}
+
+void Axe::Reuse() {
+    engine::Tweens::Kill(GetGameObject());
+    hitByCollider = false;
+    if (engine::Collider* solid = solidCollider.Get()) solid->SetEnabled(true);
+    Arrow::Reuse();
 }
 
 void Axe::UpdateAnimation(bool /*rotateForward*/) {
@@ -48,11 +73,11 @@ void Axe::ArrowDisableOff() {
             .SetLink(object)
             .OnComplete([handle, body] {
                 if (engine::GameObject* axe = handle.Get()) axe->SetActive(false);
-                if (engine::Rigidbody* physical = body.Get()) engine::Destroy(*physical);
+                if (engine::Rigidbody* physical = body.Get()) physical->SetEnabled(false);
             });
     } else {
         if (engine::Collider* solid = solidCollider.Get()) solid->SetEnabled(false);
-        if (engine::Rigidbody* body = rb.Get()) engine::Destroy(*body);
+        if (engine::Rigidbody* body = rb.Get()) body->SetEnabled(false);
     }
     actived = false;
 }

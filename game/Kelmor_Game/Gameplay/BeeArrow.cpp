@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 
@@ -27,6 +28,25 @@ void BeeArrow::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) 
         swarm->Play();
     }
     OnEnd += Template::Tweaks::Event<Arrow*>::Listener::Bind<&BeeArrow::BurstSwarm>(*this);
+}
+
+void BeeArrow::Awake() {
+    Arrow::Awake();
+    if (const engine::GameObject* shaft = arrowMeshParticles.Get())
+        shaftScale = shaft->GetTransform().LocalScale();
+}
+
+void BeeArrow::Reuse() {
+    if (engine::GameObject* shaft = arrowMeshParticles.Get()) {
+        engine::Tweens::Kill(*shaft);
+        shaft->GetTransform().SetLocalScale(shaftScale);
+    }
+    for (engine::ParticleSystem* system : {arrowArroundParticles.Get(), subEmmiter.Get()}) {
+        if (!system) continue;
+        system->Clear();
+        system->GetGameObject().SetActive(false);
+    }
+    Arrow::Reuse();
 }
 
 void BeeArrow::UpdateAnimation(bool /*rotateForward*/) {

@@ -17,6 +17,7 @@ public:
     void Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) override;
     /// The flight's orientation without the spin of the model.
     void UpdateAnimation(bool rotateForward) override;
+    void Reuse() override;
 
     /// The visible shaft.
     engine::Handle<engine::GameObject> arrowMeshParticles;
@@ -26,7 +27,9 @@ public:
     engine::Handle<engine::ParticleSystem> subEmmiter;
 
 private:
+    void Awake() override;
     void BurstSwarm(Arrow* ended);
+    engine::Vector3 shaftScale{1.0f};
 
     std::array<engine::Particle, BufferSize> particles{};
 };

@@ -7,7 +7,7 @@
 namespace Kelmor_Game {
 
 void TrajectoryDebugView::Start() {
-    SetVisible(visible);
+    SetVisible(visible || startShown);
 }
 
 void TrajectoryDebugView::Update() {

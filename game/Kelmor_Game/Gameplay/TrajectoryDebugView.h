@@ -13,6 +13,8 @@ class TrajectoryDebugView : public engine::Behaviour {
 public:
     /// The key that switches the view.
     static constexpr engine::KeyCode Key = engine::KeyCode::F3;
+    /// Views start shown (the game's --debug-view); the key still switches them.
+    static inline bool startShown = false;
 
     /// Switches both drawers on or off.
     void SetVisible(bool visible);

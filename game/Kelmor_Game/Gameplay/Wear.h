@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Template/Tweaks/Event.h"
 
 namespace Kelmor_Game::Gameplay {
@@ -12,6 +13,9 @@ struct Wear {
     engine::Handle<engine::GameObject> mesh;
     /// Non-lethal hits it absorbs before it falls off.
     int health = 2;
+    /// The piece's body: made switched off before the archer's first frame, switched on
+    /// when the piece falls.
+    engine::Handle<engine::Rigidbody> body;
     /// Raised when the piece falls off.
     Template::Tweaks::Event<> OnDestroy;
 };

@@ -212,3 +212,21 @@ TEST_F(ContactTest, FastContinuousTriggerSensesThinThingsItPassesThrough) {
         EXPECT_EQ(CountOf(journal, "arrow TriggerExit plate"), 1) << "from offset " << offset;
     }
 }
+
+TEST_F(ContactTest, BodiesOfOneSelfCollisionGroupPassThroughEachOther) {
+    StaticBox("ground", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
+    GameObject& lower = Ball("lower", Vector3(0.0f, 0.5f, 0.0f));
+    GameObject& upper = Ball("upper", Vector3(0.0f, 2.0f, 0.0f));
+    upper.AddComponent<ContactLog>(journal, "upper");
+    for (GameObject* ball : {&lower, &upper}) ball->GetComponent<Rigidbody>()->SetSelfCollisionGroup(7);
+    app.StepSeconds(1.5f);
+    EXPECT_EQ(CountOf(journal, "upper CollisionEnter lower"), 0);
+    EXPECT_NEAR(upper.GetTransform().Position().y, 0.5f, 0.05f) << "it fell through to the ground";
+
+    // Put back on top with the group cleared, the same pair collides again.
+    upper.GetComponent<Rigidbody>()->SetSelfCollisionGroup(0);
+    upper.GetTransform().SetPosition(Vector3(0.0f, 2.0f, 0.0f));
+    app.StepSeconds(1.5f);
+    EXPECT_EQ(CountOf(journal, "upper CollisionEnter lower"), 1);
+    EXPECT_NEAR(upper.GetTransform().Position().y, 1.5f, 0.05f) << "it rests on the lower ball";
+}

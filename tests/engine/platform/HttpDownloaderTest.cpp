@@ -12,6 +12,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpDownloader.h"
+#include "engine/testing/LogCapture.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/engine/platform/TestHttpServer.h"
 
@@ -95,8 +96,11 @@ TEST_F(HttpDownloaderTest, OkReplacesTheTargetAndReportsOnlyInsidePoll) {
 
 TEST_F(HttpDownloaderTest, ErrorStatusKeepsTheOldFile) {
     server.Serve("/gone", {404, "missing page body"});
+    LogCapture log;
     DownloadResult result = Fetch({server.Url("/gone"), target});
     EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.unreachable) << "the host answered";
+    EXPECT_TRUE(log.Contains("warning: HttpDownloader")) << "a reachable host that fails is a fault";
     EXPECT_EQ(result.httpStatus, 404);
     EXPECT_NE(result.error.find("404"), std::string::npos) << result.error;
     EXPECT_EQ(Files::ReadAllText(target), "old");
@@ -104,8 +108,12 @@ TEST_F(HttpDownloaderTest, ErrorStatusKeepsTheOldFile) {
 }
 
 TEST_F(HttpDownloaderTest, RefusedConnectionKeepsTheOldFile) {
+    LogCapture log;
     DownloadResult result = Fetch({"http://127.0.0.1:" + std::to_string(UnusedPort()) + "/x", target});
     EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.unreachable);
+    EXPECT_FALSE(log.Contains("warning:")) << "an offline start is not worth a warning";
+    EXPECT_TRUE(log.Contains("info: HttpDownloader: offline"));
     EXPECT_EQ(result.httpStatus, 0);
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(Files::ReadAllText(target), "old");

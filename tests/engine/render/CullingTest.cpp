@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,8 @@ protected:
         camera->fieldOfView = 60.0f;
         camera->nearClipPlane = 0.3f;
         camera->farClipPlane = 100.0f;
+        // Headless frames skip planning; these tests check the plan itself.
+        engine::Renderer::Get().State().planWithoutDrawing = true;
     }
 
     engine::MeshRenderer& Box(const Vector3& position, int layer = 0) {
@@ -141,4 +144,18 @@ TEST_F(CullingTest, OnlyCastersWhoseShadowCanReachTheViewFillTheShadowMap) {
     engine::QualitySettings::SetShadowDistance(0.0f);
     inView.castShadows = true;
     EXPECT_EQ(StepAndStats().shadowCasters, 0) << "no shadows at a shadow distance of 0";
+}
+
+TEST_F(CullingTest, HeadlessFramesPlanNothingWhileCamerasStillConvert) {
+    engine::Renderer::Get().State().planWithoutDrawing = false;
+    Box({0.0f, 0.0f, 10.0f});
+    const engine::RenderStats& stats = StepAndStats();
+    EXPECT_EQ(stats.cameras, 0);
+    EXPECT_EQ(stats.meshesDrawn + stats.meshesCulled, 0) << "no view was culled";
+    const Vector3 centre = camera->WorldToScreenPoint({0.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(centre.x, 270.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 480.0f, 1e-3f);
+    EXPECT_NEAR(centre.z, 10.0f, 1e-3f);
+    const Vector3 back = camera->ScreenToWorldPoint({270.0f, 480.0f, 10.0f});
+    EXPECT_NEAR(glm::distance(back, Vector3(0.0f, 0.0f, 10.0f)), 0.0f, 1e-3f);
 }

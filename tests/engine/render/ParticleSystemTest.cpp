@@ -95,7 +95,7 @@ TEST_F(ParticleSystemTest, GravityColourOverLifeAndTheBufferCanBeRewritten) {
 TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     ParticleSystem& system = Burst(50, 1.0f);
     EXPECT_EQ(system.ParticleCount(), 50);
-    system.maxParticles = 20;
+    system.SetMaxParticles(20);
     system.Clear();
     system.Emit(50);
     EXPECT_EQ(system.ParticleCount(), 20);

@@ -48,6 +48,11 @@ TEST_F(BattleFixture, WearAbsorbsNonLethalHitsAndFallsOffFrontFirst) {
     static int* heard = nullptr;
     heard = &fallen;
     archer.wear[0].OnDestroy += [] { ++*heard; };
+    app.Step();
+    const engine::Rigidbody* body = helmet.GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr) << "the body is made before the archer's first frame";
+    EXPECT_FALSE(body->Enabled()) << "and stays switched off while worn";
+    const size_t components = helmet.Components().size();
 
     archer.TakeDamage(1);
     EXPECT_EQ(archer.wear.size(), 2u) << "the helmet takes a first hit";
@@ -56,7 +61,10 @@ TEST_F(BattleFixture, WearAbsorbsNonLethalHitsAndFallsOffFrontFirst) {
     ASSERT_EQ(archer.wear.size(), 1u);
     EXPECT_EQ(fallen, 1);
     EXPECT_EQ(helmet.GetTransform().Parent(), nullptr);
-    EXPECT_NE(helmet.GetComponent<engine::Rigidbody>(), nullptr) << "it falls as a body of its own";
+    EXPECT_TRUE(body->Enabled()) << "it falls as a body of its own";
+    EXPECT_EQ(helmet.Components().size(), components) << "falling made nothing new";
+    app.Step();
+    EXPECT_GT(glm::length(body->Velocity()), 1.0f) << "pushed off the archer";
     EXPECT_EQ(archer.wear[0].mesh.Get(), &armour);
     archer.TakeDamage(100);
     EXPECT_EQ(archer.wear.size(), 1u) << "a lethal hit wears nothing";

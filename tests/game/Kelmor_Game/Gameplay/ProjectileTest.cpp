@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/BeeArrow.h"
@@ -139,6 +140,77 @@ TEST_F(Projectiles, PastTheSpentLimitTheOldestShrinksAway) {
     EXPECT_FALSE(arrows[0]->GetGameObject().ActiveSelf());
     for (int i = 1; i < 4; ++i)
         EXPECT_TRUE(arrows[static_cast<size_t>(i)]->GetGameObject().ActiveSelf()) << i;
+}
+
+TEST_F(Projectiles, AShrunkArrowGivesItsHolderBackForTheNextHit) {
+    gameData->maxArrowsCount = 1;
+    const int free = spent->FreeHolders();
+    Arrow& first = Launch(ownArcher);
+    first.OnTouch(Body(enemyArcher));
+    engine::Transform* holder = first.GetGameObject().GetTransform().Parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(spent->FreeHolders(), free - 1);
+    Launch(ownArcher).OnTouch(Body(enemyArcher));
+    app.StepSeconds(1.1f);
+    ASSERT_FALSE(first.GetGameObject().ActiveSelf()) << "pushed out by the second and shrunk";
+    EXPECT_NE(first.GetGameObject().GetTransform().Parent(), holder);
+    EXPECT_EQ(spent->FreeHolders(), free - 1) << "one holder back, one still holding the second arrow";
+
+    Arrow& third = Launch(ownArcher);
+    third.GetGameObject().GetTransform().SetPosition({14.0f, 1.9f, 0.2f});
+    third.OnTouch(Head(enemyArcher));
+    EXPECT_EQ(third.GetGameObject().GetTransform().Parent(), holder) << "the same node, reused";
+    EXPECT_EQ(holder->Parent(), &Head(enemyArcher).GetGameObject().GetTransform());
+    EXPECT_TRUE(holder->GetGameObject().ActiveInHierarchy());
+    EXPECT_LT(glm::distance(holder->Position(), engine::Vector3(14.0f, 1.9f, 0.2f)), 1e-4f);
+    EXPECT_EQ(holder->LocalScale(), engine::Vector3(1.0f)) << "the shrink of its last arrow is not kept";
+}
+
+TEST_F(Projectiles, AShrunkArrowGoesBackToThePoolAndFliesAgainAsSpawned) {
+    gameData->maxArrowsCount = 1;
+    const int ready = pool->ReadyCount(0, 0);
+    Arrow& first = Launch(enemyArcher);
+    const auto ownMaterial = pool->GetArrow(0, 0)->renderer->SharedMaterial();
+    ASSERT_NE(first.renderer->SharedMaterial(), ownMaterial) << "an enemy's arrow looks different";
+    static int ends = 0;
+    ends = 0;
+    first.OnEnd += [](Arrow*) { ++ends; };
+    first.OnTouch(Body(ownArcher));
+    Launch(enemyArcher).OnTouch(Body(ownArcher));
+    app.StepSeconds(1.1f);
+    ASSERT_EQ(pool->ReadyCount(0, 0), ready - 3 + 1) << "the first, pushed out and shrunk, is ready again";
+
+    engine::GameObject& object = first.GetGameObject();
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_EQ(object.GetTransform().Parent(), &pool->GetGameObject().GetTransform());
+    EXPECT_EQ(object.GetTransform().LocalScale(), engine::Vector3(1.0f));
+    EXPECT_NE(object.Layer(), Arrow::SpentLayer);
+    EXPECT_EQ(first.renderer->SharedMaterial(), ownMaterial);
+    EXPECT_TRUE(first.actived);
+
+    first.Init({3.0f, 4.0f}, ownArcher.GetMan(), false);
+    const float startY = object.GetTransform().Position().y;
+    app.Step(10);
+    EXPECT_GT(object.GetTransform().Position().y, startY) << "its body is back in the world";
+    first.OnTouch(Body(enemyArcher));
+    EXPECT_EQ(ends, 1) << "listeners of its last flight are not called again";
+    EXPECT_EQ(enemyArcher.Health(), 2) << "it hits as a new arrow";
+    EXPECT_EQ(object.Layer(), Arrow::SpentLayer);
+}
+
+TEST_F(Projectiles, HitsBeyondTheLevelsWorstCaseAddHoldersWithANote) {
+    engine::LogCapture log;
+    const int free = spent->FreeHolders();
+    EXPECT_GE(free, gameData->maxArrowsCount + 2) << "the spent limit and one arrow of each archer";
+    for (int i = 0; i <= free; ++i) {
+        Arrow& arrow = Launch(ownArcher);
+        arrow.OnTouch(Body(enemyArcher));
+        const engine::Transform* holder = arrow.GetGameObject().GetTransform().Parent();
+        ASSERT_NE(holder, nullptr) << i;
+        ASSERT_EQ(holder->GetGameObject().Name(), Arrow::HolderName) << i;
+    }
+    EXPECT_EQ(log.Count("hit holders are in use"), 1);
+    EXPECT_GT(spent->FreeHolders(), 0);
 }
 
 TEST_F(Projectiles, AnExhaustedListOrAnUnknownTypeStillGivesAProjectile) {

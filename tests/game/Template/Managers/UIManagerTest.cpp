@@ -207,6 +207,24 @@ TEST_F(UIManagerTest, TheNextButtonLeavesForTheNextLevel) {
     EXPECT_EQ(Points(), 45);
 }
 
+TEST_F(UIManagerTest, TheResultIsBookedOnceWhenTheRatePanelComesBetweenTheNextTaps) {
+    Store().SetPref(Prefs::CompletedLevels, 5);
+    Open();
+    Ui().Win();
+    app.StepSeconds(2.5f);
+    ASSERT_TRUE(app.ClickButton("Next Button"));
+    app.StepSeconds(0.5f);
+    ASSERT_TRUE(Shown("Rate Close")) << "a player past the first levels is asked for a rating";
+    ASSERT_TRUE(app.ClickButton("Rate Close"));
+    app.StepSeconds(0.5f);
+    ASSERT_TRUE(app.ClickButton("Next Button"));
+    app.Step(2);
+    EXPECT_EQ(ActiveScene(), "L1");
+    EXPECT_EQ(Stored(Prefs::Level), 1) << "no level is skipped";
+    EXPECT_EQ(Stored(Prefs::CompletedLevels), 6);
+    EXPECT_EQ(Points(), 45) << "the reward is paid once";
+}
+
 TEST_F(UIManagerTest, TheStartButtonStartsTheBattleAndAimingFollowsAFrameLater) {
     Open();
     EXPECT_TRUE(Shown("Side Buttons") == false) << "new players see no side buttons";

@@ -125,7 +125,7 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, fl
     player.maxForce = settings.maxForce;
     player.minForce = settings.minForce;
     player.trajectoryOffcet = {0.0f, 2.0f, 0.0f};
-    player.trajectory = &BuildPreview("Player Trajectory", 24, 0.1f, 0.35f, 0.12f);
+    player.trajectory = &BuildPreview("Player Trajectory", 36, 0.06f, 0.6f, 0.2f);
     player.lastTrajectory = &BuildPreview("Last Trajectory", 24, 0.1f, 0.18f, 0.08f);
     player.GetGameObject().AddComponent<TutorTrajectory>().trajectory = player.lastTrajectory;
     Enemy_Bastion& enemy = BuildBastion<Enemy_Bastion>(

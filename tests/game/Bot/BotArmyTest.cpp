@@ -16,6 +16,7 @@
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/Resources.h"
+#include "tests/game/ShippedGame.h"
 
 namespace {
 
@@ -26,25 +27,6 @@ using Template::Scriptable::Prefs;
 /// The shipped game on a prepared save: a later level, a small army and coins to spend.
 class BotArmyTest : public ::testing::Test {
 protected:
-    BotArmyTest() {
-        engine::SceneRegistry::Clear();
-        engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        // No privacy panel over the merge screen.
-        engine::LocalAdsSettings ads = Analytics::ServicesSettings::Get().localAds;
-        ads.consentDialogState = engine::ConsentDialogState::DoesNotApply;
-        engine::LocalAdsService::SetDefaultSettings(ads);
-        Scenes::GameScenes::RegisterAll();
-    }
-    ~BotArmyTest() override {
-        engine::SceneRegistry::Clear();
-        engine::Network::SetOverride(std::nullopt);
-        Analytics::ServicesSettings::Reload();
-        Localization::LocalizationManager::Unload();
-        Scenes::Templates::Clear();
-        Template::Scriptable::Resources::UnloadAll();
-        GameManager::GameData.reset();
-    }
-
     void OpenLevel(int completedLevels, int coins, const char* army) {
         ASSERT_TRUE(app.Load("Startup"));
         app.StepSeconds(3.0f);
@@ -61,6 +43,7 @@ protected:
     engine::TestApp app{5};
     Bot::BotFinger finger{app.GetEngine()};
     Bot::BotArmy army{finger};
+    ShippedGame game{engine::ConsentDialogState::DoesNotApply};
 };
 
 TEST_F(BotArmyTest, SpendsTheCoinsAndLeavesNoEqualPair) {

@@ -12,6 +12,7 @@
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/Resources.h"
+#include "tests/game/ShippedGame.h"
 
 namespace {
 
@@ -20,25 +21,8 @@ using Template::Managers::GameManager;
 /// The game as it ships, from a fresh save, with the privacy panel to accept.
 class BotPlayerTest : public ::testing::Test {
 protected:
-    BotPlayerTest() {
-        engine::SceneRegistry::Clear();
-        engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        engine::LocalAdsSettings ads = Analytics::ServicesSettings::Get().localAds;
-        ads.consentDialogState = engine::ConsentDialogState::Applies;
-        engine::LocalAdsService::SetDefaultSettings(ads);
-        Scenes::GameScenes::RegisterAll();
-    }
-    ~BotPlayerTest() override {
-        engine::SceneRegistry::Clear();
-        engine::Network::SetOverride(std::nullopt);
-        Analytics::ServicesSettings::Reload();
-        Localization::LocalizationManager::Unload();
-        Scenes::Templates::Clear();
-        Template::Scriptable::Resources::UnloadAll();
-        GameManager::GameData.reset();
-    }
-
     engine::TestApp app{7};
+    ShippedGame game{engine::ConsentDialogState::Applies};
 };
 
 TEST_F(BotPlayerTest, WinsTheFirstLevelOnAFreshSaveThenPlaysTheNext) {

@@ -19,6 +19,7 @@
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/Resources.h"
+#include "tests/game/ShippedGame.h"
 
 namespace {
 
@@ -30,25 +31,6 @@ using Template::Scriptable::Prefs;
 /// The shipped game, moved on to the second level with an empty army and coins to spend.
 class MergeTutorTest : public ::testing::Test {
 protected:
-    MergeTutorTest() {
-        engine::SceneRegistry::Clear();
-        engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        // No privacy panel over the merge screen.
-        engine::LocalAdsSettings ads = Analytics::ServicesSettings::Get().localAds;
-        ads.consentDialogState = engine::ConsentDialogState::DoesNotApply;
-        engine::LocalAdsService::SetDefaultSettings(ads);
-        Scenes::GameScenes::RegisterAll();
-    }
-    ~MergeTutorTest() override {
-        engine::SceneRegistry::Clear();
-        engine::Network::SetOverride(std::nullopt);
-        Analytics::ServicesSettings::Reload();
-        Localization::LocalizationManager::Unload();
-        Scenes::Templates::Clear();
-        Template::Scriptable::Resources::UnloadAll();
-        GameManager::GameData.reset();
-    }
-
     /// Boots the game, then opens the level after `completedLevels - 1` won ones with `army` stored.
     void OpenLevel(int completedLevels, bool tutorEnd, const std::string& army) {
         if (!GameManager::GameData) {
@@ -104,6 +86,7 @@ protected:
     }
 
     engine::TestApp app{11};
+    ShippedGame game{engine::ConsentDialogState::DoesNotApply};
 };
 
 TEST_F(MergeTutorTest, StartStaysHiddenUntilTwoBoughtArchersAreMerged) {

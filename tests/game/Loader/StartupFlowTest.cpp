@@ -13,6 +13,7 @@
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/Resources.h"
+#include "tests/game/ShippedGame.h"
 
 namespace {
 
@@ -23,20 +24,6 @@ using Template::Managers::GameManager;
 /// The game as it ships: its scene list, its data and its local ads service.
 class StartupFlowTest : public ::testing::Test {
 protected:
-    StartupFlowTest() {
-        engine::SceneRegistry::Clear();
-        engine::Network::SetOverride(engine::NetworkReachability::NotReachable);
-        Scenes::GameScenes::RegisterAll();
-    }
-    ~StartupFlowTest() override {
-        engine::SceneRegistry::Clear();
-        engine::Network::SetOverride(std::nullopt);
-        Analytics::ServicesSettings::Reload();
-        Localization::LocalizationManager::Unload();
-        Template::Scriptable::Resources::UnloadAll();
-        GameManager::GameData.reset();
-    }
-
     /// Runs frames until `done` holds; false when it never did within `seconds`.
     template <class Done>
     bool RunUntil(Done done, float seconds = 20.0f) {
@@ -48,6 +35,7 @@ protected:
     }
 
     engine::TestApp app;
+    ShippedGame game{std::nullopt, engine::NetworkReachability::NotReachable};
 };
 
 TEST_F(StartupFlowTest, AFreshStartShowsTheLoaderThenThePrivacyPanelAndAcceptingUnlocksPlay) {

@@ -40,8 +40,8 @@ constexpr int maxRounds = 200;
 constexpr int tutorialPurchases = 2;
 
 int Coins() {
-    const auto& data = GameManager::GameData;
-    return data && data->main.saves ? data->main.saves->GetPref(Prefs::Points).AsInt() : 0;
+    auto* store = GameManager::Store();
+    return store ? store->GetPref(Prefs::Points).AsInt() : 0;
 }
 
 bool TutorialAsksToBuy() {

@@ -33,12 +33,8 @@ namespace {
 // The retry waits 2^attempt seconds, never more than 2^6.
 constexpr int MaxRetryExponent = 6;
 
-Template::Scriptable::AbstractSavesDataObject* Store() {
-    return GameManager::GameData ? GameManager::GameData->main.saves.get() : nullptr;
-}
-
 bool PrivacyAccepted() {
-    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     return store && store->GetPref(Prefs::Privacy).AsBool();
 }
 
@@ -286,7 +282,7 @@ void AnalyticsManager::AcceptButton() {
         ReleaseLevelLock();
         return;
     }
-    if (Template::Scriptable::AbstractSavesDataObject* store = Store()) {
+    if (Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store()) {
         store->SetPref(Prefs::Privacy, true);
     } else {
         spdlog::error("Dorvik: Saves Not Found");

@@ -16,11 +16,6 @@ constexpr int tutorialLevel = 2;
 constexpr int archersToBuy = 2;
 constexpr float mergePromptDelay = 0.5f;
 
-Template::Scriptable::AbstractSavesDataObject* Store() {
-    const auto& data = Template::Managers::GameManager::GameData;
-    return data ? data->main.saves.get() : nullptr;
-}
-
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* found = object.Get()) found->SetActive(shown);
 }
@@ -42,7 +37,7 @@ bool Dragging() {
 }  // namespace
 
 void MergeTutor::StartObject() {
-    auto* store = Store();
+    auto* store = Template::Managers::GameManager::Store();
     const bool due = store && store->GetPref(Prefs::CompletedLevels).AsInt() == tutorialLevel &&
                      !store->GetPref(Prefs::TutorEnd).AsBool();
     if (!due) {
@@ -74,7 +69,7 @@ engine::Routine MergeTutor::Tutorial() {
     SetShown(tutorMerge, false);
     SetShown(startGameB, true);
     SetShown(buyB, true);
-    if (auto* store = Store()) store->SetPref(Prefs::TutorEnd, true);
+    if (auto* store = Template::Managers::GameManager::Store()) store->SetPref(Prefs::TutorEnd, true);
     co_await engine::NextFrame();
     if (SaveLoad* army = SaveLoad::Instance()) army->Save();
 }

@@ -32,13 +32,8 @@ constexpr float sameRow = 0.01f;
 constexpr int minLevel = 3;
 constexpr int minStarts = 2;
 
-Template::Scriptable::AbstractSavesDataObject* Store() {
-    const auto& data = Template::Managers::GameManager::GameData;
-    return data ? data->main.saves.get() : nullptr;
-}
-
 int StoredInt(Prefs key) {
-    auto* store = Store();
+    auto* store = Template::Managers::GameManager::Store();
     return store ? store->GetPref(key).AsInt() : 0;
 }
 
@@ -176,7 +171,7 @@ void MergerTutorial::Hide(bool remove) {
     }
     activeArrow.Reset();
     if (!remove) return;
-    if (auto* store = Store()) store->SetPref(Prefs::MergeHint, 0);
+    if (auto* store = Template::Managers::GameManager::Store()) store->SetPref(Prefs::MergeHint, 0);
 }
 
 }  // namespace Kelmor_Game

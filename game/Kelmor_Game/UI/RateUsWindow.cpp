@@ -37,10 +37,6 @@ std::chrono::system_clock::time_point Now() {
     return CurrentClock() ? CurrentClock()() : std::chrono::system_clock::now();
 }
 
-Template::Scriptable::AbstractSavesDataObject* Store() {
-    return GameManager::GameData ? GameManager::GameData->main.saves.get() : nullptr;
-}
-
 }  // namespace
 
 void RateUsWindow::SetClock(Clock clock) {
@@ -53,7 +49,7 @@ void RateUsWindow::Awake() {
 }
 
 bool RateUsWindow::ShowRateUsWindow() const {
-    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     if (!store) return false;
     if (store->GetPref(Prefs::HideRateUsWindow).AsBool()) return false;
     if (store->GetPref(Prefs::RateUsWindowShowTimes).AsInt() >= MaxShowings) return false;
@@ -73,7 +69,7 @@ bool RateUsWindow::ShowRateUsWindow(CallbackAction callback) {
     if (!ShowRateUsWindow()) return false;
     if (engine::GameObject* blocker = raycastBlocker.Get()) blocker->SetActive(true);
     PlayShow();
-    Template::Scriptable::AbstractSavesDataObject& store = *Store();
+    Template::Scriptable::AbstractSavesDataObject& store = *Template::Managers::GameManager::Store();
     store.SetPref(Prefs::PreviousRateUsWindowShowTime, RateUsTime::ToStored(Now()));
     store.SetPref(Prefs::RateUsWindowShowTimes, store.GetPref(Prefs::RateUsWindowShowTimes).AsInt() + 1);
     onCloseAction = std::move(callback);
@@ -123,7 +119,7 @@ void RateUsWindow::CloseRateUsWindow() {
 }
 
 void RateUsWindow::SetShowRateWindowFalse() {
-    if (Template::Scriptable::AbstractSavesDataObject* store = Store())
+    if (Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store())
         store->SetPref(Prefs::HideRateUsWindow, true);
 }
 

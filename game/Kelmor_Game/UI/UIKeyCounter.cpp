@@ -23,13 +23,8 @@ constexpr float GrowSeconds = 0.2f;
 constexpr float PunchSeconds = 0.2f;
 constexpr float ShrinkSeconds = 0.2f;
 
-Template::Scriptable::AbstractSavesDataObject* Store() {
-    const auto& data = GameManager::GameData;
-    return data && data->main.saves ? data->main.saves.get() : nullptr;
-}
-
 int KeysHeld() {
-    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     return store ? store->GetPref(Prefs::KeysCount).AsInt() : 0;
 }
 
@@ -82,7 +77,7 @@ void UIKeyCounter::ActiveKeys(int count) {
 }
 
 void UIKeyCounter::RemoveKey() {
-    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     const int slot = KeysHeld() - 1;
     if (!store || slot < 0) {
         spdlog::warn("RemoveKey with no key held; check KeysCount before taking a key");

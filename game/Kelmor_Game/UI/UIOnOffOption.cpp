@@ -11,15 +11,10 @@ namespace {
 constexpr float OffAlpha = 0.8f;
 constexpr float FadeSeconds = 0.2f;
 
-Template::Scriptable::AbstractSavesDataObject* Store() {
-    using Template::Managers::GameManager;
-    return GameManager::GameData ? GameManager::GameData->main.saves.get() : nullptr;
-}
-
 }  // namespace
 
 void UIOnOffOption::Start() {
-    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     engine::Image* image = icon.Get();
     if (!store || !image) return;
     if (!store->GetPref(pref).AsBool()) {
@@ -31,7 +26,7 @@ void UIOnOffOption::Start() {
 }
 
 void UIOnOffOption::ChangeVibro() {
-    Template::Scriptable::AbstractSavesDataObject* store = Store();
+    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     engine::Image* image = icon.Get();
     if (!store) return;
     const bool off = store->GetPref(pref).AsBool();

@@ -7,43 +7,37 @@
 
 namespace Kelmor_Game::detail {
 
-/// The preference store of the current game data, or nullptr outside a game.
-inline Template::Scriptable::AbstractSavesDataObject* Store() {
-    const auto& data = Template::Managers::GameManager::GameData;
-    return data && data->main.saves ? data->main.saves.get() : nullptr;
-}
-
 /// An integer key of the store; 0 without a store.
 inline int StoredInt(Template::Scriptable::Prefs key) {
-    auto* store = Store();
+    auto* store = Template::Managers::GameManager::Store();
     return store ? store->GetPref(key).AsInt() : 0;
 }
 
 /// A flag of the store; false without a store.
 inline bool StoredBool(Template::Scriptable::Prefs key) {
-    auto* store = Store();
+    auto* store = Template::Managers::GameManager::Store();
     return store && store->GetPref(key).AsBool();
 }
 
 /// A text key of the store; empty without a store.
 inline std::string StoredText(Template::Scriptable::Prefs key) {
-    auto* store = Store();
+    auto* store = Template::Managers::GameManager::Store();
     return store ? store->GetPref(key).AsString() : std::string();
 }
 
 /// Sets a key when there is a store.
 inline void SetStored(Template::Scriptable::Prefs key, const Template::Scriptable::PrefValue& value) {
-    if (auto* store = Store()) store->SetPref(key, value);
+    if (auto* store = Template::Managers::GameManager::Store()) store->SetPref(key, value);
 }
 
 /// Adds to an integer key when there is a store.
 inline void AddToStored(Template::Scriptable::Prefs key, int amount) {
-    if (auto* store = Store()) store->AddToPref(key, amount);
+    if (auto* store = Template::Managers::GameManager::Store()) store->AddToPref(key, amount);
 }
 
 /// Writes the store to its backend.
 inline void SaveStore() {
-    if (auto* store = Store()) store->Save();
+    if (auto* store = Template::Managers::GameManager::Store()) store->Save();
 }
 
 /// The merge board's level-1 based template list: entry i holds the archer of level i + 1.

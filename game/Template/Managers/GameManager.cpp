@@ -73,6 +73,10 @@ GameManager::GameManager() {
     (void)wakesFirst;
 }
 
+Scriptable::AbstractSavesDataObject* GameManager::Store() {
+    return GameData && GameData->main.saves ? GameData->main.saves.get() : nullptr;
+}
+
 LevelManager* GameManager::CurrentLevel() {
     return currentLevel.Get();
 }

@@ -71,6 +71,8 @@ public:
     static Template::Managers::GameStage GameStage;
     /// The game-data asset of the current scene; settings and the store are read through it.
     static std::shared_ptr<Scriptable::GameDataObject> GameData;
+    /// The preference store of `GameData`; nullptr before the game data is loaded.
+    static Scriptable::AbstractSavesDataObject* Store();
     /// Raised when the level enters the Game stage.
     static UpdateEvent StartGame;
     /// Raised when the level ends.

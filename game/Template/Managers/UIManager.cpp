@@ -35,11 +35,6 @@ constexpr float WinScreenDelay = 2.0f;
 constexpr float BadgeGrowSeconds = 0.2f;
 constexpr size_t RememberedDraws = 6;
 
-Scriptable::AbstractSavesDataObject* Store() {
-    const auto& data = GameManager::GameData;
-    return data && data->main.saves ? data->main.saves.get() : nullptr;
-}
-
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* found = object.Get()) found->SetActive(shown);
 }
@@ -111,7 +106,7 @@ void UIManager::DisableTapHint() {
 
 void UIManager::UpdateLevelText(int) {
     engine::TextLabel* label = levelCount.Get();
-    Scriptable::AbstractSavesDataObject* store = Store();
+    Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     if (!label || !store) return;
     const std::string* word = Localization::LocalizationManager::Word("level");
     label->SetText(fmt::format("{} {}", word ? *word : std::string("Level"),
@@ -213,7 +208,7 @@ int UIManager::DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, 
 }
 
 void UIManager::OnNextButtonCalculations() {
-    Scriptable::AbstractSavesDataObject* store = Store();
+    Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     if (!store) return;
     LevelManager* level = GameManager::CurrentLevel();
     if (!level) return;
@@ -259,7 +254,7 @@ void UIManager::NextLevel() {
 
 bool UIManager::OpenChests() {
     Kelmor_Game::UI::UIKeyCounter* keys = Kelmor_Game::UI::UIKeyCounter::Instance();
-    Scriptable::AbstractSavesDataObject* store = Store();
+    Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     if (!keys || !store) return false;
     if (keys->isKeyAdded) store->AddToPref(Prefs::KeysCount, 1);
     if (store->GetPref(Prefs::KeysCount).AsInt() <= 2) return false;
@@ -271,7 +266,8 @@ bool UIManager::OpenChests() {
 }
 
 void UIManager::Restart() {
-    if (Scriptable::AbstractSavesDataObject* store = Store()) store->AddToPref(Prefs::Points, EarnedCoins());
+    if (Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store())
+        store->AddToPref(Prefs::Points, EarnedCoins());
     ShowBalance();
     GameManager::Restart();
 }

@@ -122,7 +122,11 @@ TEST_F(Projectiles, AnArrowFallingOutOfTheWorldStillPassesTheTurn) {
     arrow->OnEnd += [](Arrow*) { ++*count; };
     app.StepSeconds(3.0f);
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(arrow.Empty()) << "it fell out of the world and was destroyed, it did not land";
+    ASSERT_FALSE(arrow.Empty());
+    EXPECT_FALSE(arrow->GetGameObject().ActiveSelf()) << "it fell out of the world, it did not land";
+    EXPECT_EQ(arrow->GetGameObject().GetTransform().Parent(), &pool->GetGameObject().GetTransform())
+        << "and went back to the pool";
+    EXPECT_NE(arrow->GetGameObject().Layer(), Arrow::SpentLayer) << "not spent: it never stuck anywhere";
     EXPECT_EQ(level->turn, Template::Managers::LevelManager::Turn::Enemy);
     EXPECT_TRUE(player->mans->isNextTurn);
 }

@@ -110,9 +110,10 @@ public:
         }
     }
 
-    /// Steps frames with the projectiles topped up, so pools and caches reach their working size.
+    /// Steps frames with the projectiles topped up, so pools and caches reach their working
+    /// size: long enough for spent projectiles to come back to the pool and fly again.
     void Warm() {
-        for (int frame = 0; frame < 240; ++frame) {
+        for (int frame = 0; frame < 600; ++frame) {
             TopUp();
             app.Step();
         }
@@ -131,12 +132,16 @@ public:
 };
 
 /// Frames with the projectiles topped up to about 150 before each, timed without the top-up.
+/// The shots of the top-up count apart: in play they are made inside frames.
 void MeasureFrames(benchmark::State& state, Battle& battle) {
     long allocations = 0;
+    long shotAllocations = 0;
     double inFlight = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
+        const long beforeShots = bench::allocations;
         battle.TopUp();
+        shotAllocations += bench::allocations - beforeShots;
         inFlight += static_cast<double>(battle.flying.size());
         state.ResumeTiming();
         const long before = bench::allocations;
@@ -145,6 +150,7 @@ void MeasureFrames(benchmark::State& state, Battle& battle) {
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["shot_allocations_per_frame"] = static_cast<double>(shotAllocations) / frames;
     state.counters["arrows_in_flight"] = inFlight / frames;
     state.counters["archers_per_side"] = static_cast<double>(battle.sides[0].standing.size());
     state.counters["ragdolls"] = battle.ragdolls;

@@ -39,24 +39,14 @@ int ArrowsRemovePool::WorstCaseHolders() {
 
 void ArrowsRemovePool::StartObject() {
     instance = this;
-    ring.resize(static_cast<size_t>(Limit()) + 1);
+    arrows.Reserve(static_cast<size_t>(Limit()) + 1);
     AddHolders(WorstCaseHolders() - holdersMade);
 }
 
 void ArrowsRemovePool::AddArrow(Gameplay::Arrow& arrow) {
-    if (count == ring.size()) {
-        // The limit was raised since the start; keep the order while making room.
-        std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(oldest), ring.end());
-        oldest = 0;
-        ring.resize(std::max<size_t>(ring.size() * 2, static_cast<size_t>(Limit()) + 1));
-    }
-    ring[(oldest + count) % ring.size()] = &arrow;
-    ++count;
-    while (static_cast<int>(count) > Limit()) {
-        Gameplay::Arrow* pushedOut = ring[oldest].Get();
-        ring[oldest] = nullptr;
-        oldest = (oldest + 1) % ring.size();
-        --count;
+    arrows.Push(&arrow);
+    while (static_cast<int>(arrows.Size()) > Limit()) {
+        Gameplay::Arrow* pushedOut = arrows.Pop().Get();
         if (!pushedOut) continue;
         engine::GameObject& object = pushedOut->GetGameObject();
         engine::Handle<Gameplay::Arrow> handle(pushedOut);
@@ -73,7 +63,7 @@ void ArrowsRemovePool::AddArrow(Gameplay::Arrow& arrow) {
 
 std::vector<engine::Handle<Gameplay::Arrow>> ArrowsRemovePool::Arrows() const {
     std::vector<engine::Handle<Gameplay::Arrow>> inOrder;
-    for (size_t i = 0; i < count; ++i) inOrder.push_back(ring[(oldest + i) % ring.size()]);
+    for (size_t i = 0; i < arrows.Size(); ++i) inOrder.push_back(arrows[i]);
     return inOrder;
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/Kelmor_Game/RingQueue.h"
 #include "game/Template/Managers/InitObject.h"
 
 namespace engine {
@@ -43,10 +44,7 @@ private:
     /// The shrunk projectile leaves its holder, and the holder comes back to the pool.
     void Recycle(Gameplay::Arrow& arrow);
 
-    // The spent projectiles as a ring of Limit() + 1 slots, so registering allocates nothing.
-    std::vector<engine::Handle<Gameplay::Arrow>> ring;
-    size_t oldest = 0;
-    size_t count = 0;
+    RingQueue<engine::Handle<Gameplay::Arrow>> arrows;
     std::vector<engine::Handle<engine::Transform>> freeHolders;
     int holdersMade = 0;
     static engine::Handle<ArrowsRemovePool> instance;

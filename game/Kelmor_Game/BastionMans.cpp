@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
@@ -178,15 +179,14 @@ engine::Routine BastionMans::ThrowArrows(int i, engine::Vector2 force,
     for (int j = 0; j < shots; ++j) {
         man = ManAt(i);
         if (!man) co_return;
-        engine::GameObject& holder = engine::GameObject::Create("ShootHolder");
-        holder.GetTransform().SetPosition(man->GetGameObject().GetTransform().Position());
+        engine::Transform& holder = TakeShootHolder(man->GetGameObject().GetTransform().Position());
         Arrow* shot = Shoot(*man, force, targeted, enemyShots, overrideZ, scatter);
         if (!shot) continue;
         arrow = shot;
         shot->sideSpeed = arrowSpeedSide;
         throwedArrows.emplace_back(shot);
         if (overrideZ) shot->targetZ = engine::Random::Range(-maxSide, maxSide);
-        shot->GetGameObject().GetTransform().SetParent(&holder.GetTransform());
+        shot->GetGameObject().GetTransform().SetParent(&holder);
         shot->OnEnd +=
             Template::Tweaks::Event<Arrow*>::Listener::Bind<&BastionMans::RemoveFromThrowed>(*this);
         OnThrowBullet.Run({shot, bullet});
@@ -195,13 +195,32 @@ engine::Routine BastionMans::ThrowArrows(int i, engine::Vector2 force,
             camera->target = &shot->GetGameObject().GetTransform();
         if (isAimShoot) {
             if (const engine::Transform* preview = currentBastion ? currentBastion->GetTrajectory() : nullptr)
-                engine::TransformTweens::MoveX(holder.GetTransform(), preview->Position().x, 0.1f);
+                engine::TransformTweens::MoveX(holder, preview->Position().x, 0.1f);
         }
         const SelectedBullet* table = SelectedBullet::Instance();
         const float cooldown = table ? table->GetCooldown(bullet, man->data->standardWeapon) : 0.0f;
         co_await engine::WaitForSeconds(cooldown + cooldownPad);
     }
     if (Arrowman* archer = ManAt(i)) archer->SetAimOff();
+}
+
+engine::Transform& BastionMans::TakeShootHolder(const engine::Vector3& position) {
+    engine::Transform* holder = nullptr;
+    for (const auto& handle : shootHolders) {
+        engine::Transform* kept = handle.Get();
+        if (kept && kept->ChildCount() == 0) {
+            holder = kept;
+            // A shot that struck at once may leave its node still sliding towards the aim.
+            engine::Tweens::Kill(*holder);
+            break;
+        }
+    }
+    if (!holder) {
+        holder = &engine::GameObject::Create("ShootHolder").GetTransform();
+        shootHolders.emplace_back(holder);
+    }
+    holder->SetPosition(position);
+    return *holder;
 }
 
 void BastionMans::RemoveFromThrowed(Arrow* ar) {

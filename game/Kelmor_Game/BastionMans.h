@@ -105,9 +105,13 @@ private:
     Arrow* Shoot(Arrowman& man, engine::Vector2 force, Targets& targeted, bool nearMan, bool& overrideZ,
                  const Scatter& scatter);
     float UntargetedDepth(const Arrowman& man, const Targets& targeted, bool missing, bool wild) const;
+    /// A node for one shot to fly from at `position`: one whose shot has left it, or a new one.
+    engine::Transform& TakeShootHolder(const engine::Vector3& position);
 
     /// The enemy archers not yet aimed at in this volley, shared by every archer.
     Targets candidates;
+    /// The nodes shots fly from, kept for the next volleys.
+    Targets shootHolders;
 };
 
 }  // namespace Kelmor_Game

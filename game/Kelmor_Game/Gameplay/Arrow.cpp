@@ -10,6 +10,7 @@
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -35,6 +36,9 @@ void AddToCounter(Prefs key) {
 
 void Arrow::Awake() {
     SubscribeUpdateObject();
+}
+
+void Arrow::KeepAsSpawned() {
     spawnLayer = GetGameObject().Layer();
     spawnScale = GetGameObject().GetTransform().LocalScale();
     if (const engine::MeshRenderer* model = renderer.Get()) {
@@ -50,7 +54,7 @@ void Arrow::Reuse() {
     GetGameObject().SetLayer(spawnLayer);
     if (engine::MeshRenderer* model = renderer.Get()) {
         model->GetGameObject().GetTransform().SetLocalRotation(modelRotation);
-        model->SetSharedMaterial(ownMaterial);
+        if (ownMaterial) model->SetSharedMaterial(ownMaterial);
     }
     if (engine::Rigidbody* body = rb.Get()) {
         body->SetVelocity(engine::Vector3(0.0f));
@@ -97,8 +101,18 @@ void Arrow::UpdateObject() {
     if (position.y < FloorOfWorld) {
         actived = false;
         RaiseEnd();
-        engine::Destroy(GetGameObject());
+        LeaveTheWorld();
     }
+}
+
+void Arrow::LeaveTheWorld() {
+    ArrowsPool* pool = ArrowsPool::Instance();
+    if (!pool) {
+        engine::Destroy(GetGameObject());
+        return;
+    }
+    UnsubscribeUpdateObject();
+    pool->GiveBack(*this);
 }
 
 void Arrow::UpdateAnimation(bool rotateForward) {

@@ -40,6 +40,8 @@ public:
 
     /// Launches with the impulse `force` on behalf of `arrowSender`.
     virtual void Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy);
+    /// Remembers the projectile as spawned, for Reuse; the pool calls it on each it spawns.
+    virtual void KeepAsSpawned();
     /// Puts a spent projectile back as it was spawned, ready to fly again (the pool's part).
     virtual void Reuse();
     /// Looks of an enemy's projectile.
@@ -101,12 +103,14 @@ protected:
 
     /// Raises OnEnd unless it was raised already.
     void RaiseEnd();
+    /// Below the world: back to the pool switched off (destroyed when there is no pool).
+    void LeaveTheWorld();
     bool SenderIsPlayers() const;
 
 private:
     bool ended = false;
     bool resubscribe = false;  // reused, and not yet back on the per-frame event
-    // As spawned, for Reuse; taken when the projectile first wakes, before its first flight.
+    // As spawned, for Reuse.
     int spawnLayer = 0;
     engine::Vector3 spawnScale{1.0f};
     engine::Quaternion modelRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -28,7 +28,7 @@ void ArrowsPool::StartObject() {
             for (int i = 0; i < arrowsCount; ++i) {
                 if (Arrow* arrow = CreateArrow(id, type)) {
                     arrow->GetGameObject().SetActive(false);
-                    ready.emplace_back(arrow);
+                    ready.Push(arrow);
                 }
             }
         }
@@ -47,6 +47,7 @@ Arrow* ArrowsPool::CreateArrow(int id, int type) {
     }
     arrow->poolId = id;
     arrow->poolType = type;
+    arrow->KeepAsSpawned();
     copy->GetTransform().SetParent(&GetGameObject().GetTransform(), false);
     copy->GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
     return arrow;
@@ -58,17 +59,15 @@ void ArrowsPool::GiveBack(Arrow& arrow) {
     arrow.Reuse();
     object.GetTransform().SetParent(&GetGameObject().GetTransform(), false);
     object.GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
-    pool[arrow.poolId][arrow.poolType].emplace_back(&arrow);
+    pool[arrow.poolId][arrow.poolType].Push(&arrow);
 }
 
 Arrow* ArrowsPool::GetArrow(int selectedID, int type) {
     const SelectedBullet* table = Table();
     if (table && type >= table->TypeCount(selectedID)) type = 0;
     auto& ready = pool[selectedID][type];
-    while (!ready.empty()) {
-        Arrow* arrow = ready.front().Get();
-        ready.pop_front();
-        if (arrow) return arrow;
+    while (!ready.Empty()) {
+        if (Arrow* arrow = ready.Pop().Get()) return arrow;
     }
     return CreateArrow(selectedID, type);
 }
@@ -77,7 +76,7 @@ int ArrowsPool::ReadyCount(int id, int type) const {
     const auto byId = pool.find(id);
     if (byId == pool.end()) return 0;
     const auto byType = byId->second.find(type);
-    return byType == byId->second.end() ? 0 : static_cast<int>(byType->second.size());
+    return byType == byId->second.end() ? 0 : static_cast<int>(byType->second.Size());
 }
 
 }  // namespace Kelmor_Game::Gameplay

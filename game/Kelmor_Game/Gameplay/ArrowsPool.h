@@ -1,8 +1,8 @@
 #pragma once
-#include <deque>
 #include <map>
 
 #include "engine/core/Handle.h"
+#include "game/Kelmor_Game/RingQueue.h"
 #include "game/Template/Managers/InitObject.h"
 
 namespace Kelmor_Game {
@@ -40,7 +40,7 @@ public:
 private:
     SelectedBullet* Table();
 
-    std::map<int, std::map<int, std::deque<engine::Handle<Arrow>>>> pool;
+    std::map<int, std::map<int, RingQueue<engine::Handle<Arrow>>>> pool;
     static engine::Handle<ArrowsPool> instance;
 };
 

@@ -30,8 +30,8 @@ void BeeArrow::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) 
     OnEnd += Template::Tweaks::Event<Arrow*>::Listener::Bind<&BeeArrow::BurstSwarm>(*this);
 }
 
-void BeeArrow::Awake() {
-    Arrow::Awake();
+void BeeArrow::KeepAsSpawned() {
+    Arrow::KeepAsSpawned();
     if (const engine::GameObject* shaft = arrowMeshParticles.Get())
         shaftScale = shaft->GetTransform().LocalScale();
 }

@@ -17,6 +17,7 @@ public:
     void Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) override;
     /// The flight's orientation without the spin of the model.
     void UpdateAnimation(bool rotateForward) override;
+    void KeepAsSpawned() override;
     void Reuse() override;
 
     /// The visible shaft.
@@ -27,7 +28,6 @@ public:
     engine::Handle<engine::ParticleSystem> subEmmiter;
 
 private:
-    void Awake() override;
     void BurstSwarm(Arrow* ended);
     engine::Vector3 shaftScale{1.0f};
 

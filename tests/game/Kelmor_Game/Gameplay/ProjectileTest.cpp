@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/tween/Tweens.h"
@@ -122,9 +123,30 @@ TEST_F(Projectiles, AnArrowFallingOutOfTheWorldStillPassesTheTurn) {
     arrow->OnEnd += [](Arrow*) { ++*count; };
     app.StepSeconds(3.0f);
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(arrow.Empty()) << "it fell out of the world and was destroyed, it did not land";
+    ASSERT_FALSE(arrow.Empty());
+    EXPECT_FALSE(arrow->GetGameObject().ActiveSelf()) << "it fell out of the world, it did not land";
+    EXPECT_EQ(arrow->GetGameObject().GetTransform().Parent(), &pool->GetGameObject().GetTransform())
+        << "and went back to the pool";
+    EXPECT_NE(arrow->GetGameObject().Layer(), Arrow::SpentLayer) << "not spent: it never stuck anywhere";
     EXPECT_EQ(level->turn, Template::Managers::LevelManager::Turn::Enemy);
     EXPECT_TRUE(player->mans->isNextTurn);
+}
+
+TEST_F(Projectiles, AVolleyFliesFromTheNodesOfTheLastOne) {
+    const engine::Transform* first = nullptr;
+    for (int volley = 0; volley < 2; ++volley) {
+        player->Init();
+        player->mans->AllThrowArrowsStart({-5.0f, 0.0f}, *enemy->mans);
+        ASSERT_EQ(player->mans->throwedArrows.size(), 1u);
+        const engine::Transform* holder =
+            player->mans->throwedArrows.front()->GetGameObject().GetTransform().Parent();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->GetGameObject().Name(), "ShootHolder");
+        if (!first) first = holder;
+        EXPECT_EQ(holder, first) << "volley " << volley << " flies from the node the last one left";
+        app.StepSeconds(3.0f);
+        EXPECT_EQ(holder->ChildCount(), 0) << "the shot fell out of the world and left it";
+    }
 }
 
 TEST_F(Projectiles, PastTheSpentLimitTheOldestShrinksAway) {

@@ -18,13 +18,13 @@ std::vector<CameraFollow::ModeData> Views(const LevelSettings& settings) {
     // Behind and beside the crew, turned toward the enemy: the archers drawing their bows and
     // the first stretch of the preview are in the narrow portrait view.
     const engine::Vector3 aimView{playerX - 4.0f, 9.5f, -9.0f};
-    CameraFollow::ModeData player{.name = "Player", .pos = aimView, .rot = {20.0f, 30.0f, 0.0f}};
+    // Back from the enemy's side within about two seconds, so the next aim follows the volley quickly.
+    CameraFollow::ModeData player{
+        .name = "Player", .pos = aimView, .rot = {20.0f, 30.0f, 0.0f}, .speedAdd = 3.0f, .lookAdd = 2.0f};
     CameraFollow::ModeData arrow{
         .name = "Arrow", .offcet = {-5.0f, 3.0f, -0.5f}, .lookOffcet = {8.0f, -3.0f, 0.0f}, .speedAdd = 1.2f};
-    CameraFollow::ModeData enemyArrow{.name = "EnemyArrow",
-                                      .pos = aimView,
-                                      .rot = {20.0f, 24.0f, 0.0f},
-                                      .offcet = {4.0f, 3.0f, 0.0f}};
+    CameraFollow::ModeData enemyArrow{
+        .name = "EnemyArrow", .pos = aimView, .rot = {20.0f, 24.0f, 0.0f}, .offcet = {4.0f, 3.0f, 0.0f}};
     return {merge, player, arrow, enemyArrow};
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
-#include "engine/core/Random.h"
 #include "engine/routine/Routines.h"
 #include "game/Audio/detail/CurrentStore.h"
 
@@ -131,7 +130,7 @@ engine::Routine audioManager::PlayOneShot(engine::AudioSource& source, AudioUnit
     if (fxCurCount[kind] + 1 > fxCountLimits[kind] || !unit.myClip) co_return;
     ++fxCurCount[kind];
     source.GetGameObject().SetActive(true);
-    source.pitch = 1.0f + engine::Random::Range(-0.1f, 0.1f);
+    source.pitch = 1.0f + std::uniform_real_distribution<float>(-0.1f, 0.1f)(variation);
     source.volume = unit.clipDefaultVolume;
     source.SetClip(unit.myClip);
     source.Play();
@@ -156,7 +155,8 @@ engine::Routine audioManager::PlayLooping(engine::AudioSource& source, bool loop
 }
 
 int audioManager::GetRandomClipFromUnit(std::span<const AudioUnit> units) {
-    return engine::Random::Range(0, static_cast<int>(units.size()));
+    if (units.empty()) return 0;
+    return std::uniform_int_distribution<int>(0, static_cast<int>(units.size()) - 1)(variation);
 }
 
 void audioManager::Stop(engine::AudioSource* source) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -62,7 +63,7 @@ public:
     /// Sets "FxVolume" in decibels.
     void SetFxVolume(float volume);
     /// A uniformly random index into `units` (0 when there are none).
-    static int GetRandomClipFromUnit(std::span<const AudioUnit> units);
+    int GetRandomClipFromUnit(std::span<const AudioUnit> units);
     /// Pool sources busy now.
     int BusySources() const;
 
@@ -85,6 +86,9 @@ private:
     static void Stop(engine::AudioSource* source);
 
     bool muted = false;
+    /// Sounds draw from their own stream: whether and what they play never moves the game's
+    /// randomness, so a battle runs the same with sound on or off.
+    std::minstd_rand variation{1};
     static engine::Handle<audioManager> instance;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
@@ -70,6 +71,7 @@ Arrowman* BastionMans::ManAt(int i) const {
 }
 
 void BastionMans::AllThrowArrowsStart(engine::Vector2 force, BastionMans& enemy) {
+    Audio::audioManager::PlayFxAudioStatic(Audio::FxType::bowShot);
     throwedArrows.clear();
     candidates.clear();
     for (const auto& handle : enemy.Arrowmans) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -194,7 +193,6 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     auto& buttons = object.AddComponent<Kelmor_Game::UI::UIButtons>();
     auto& opener = object.AddComponent<Kelmor_Game::UI::UIWindowsOpener>();
     UIManager& ui = object.AddComponent<UIManager>();
-    ui.sound = &object.AddComponent<engine::AudioSource>();
 
     LevelLabel(root, ui);
     TopButtons(root, ui);

@@ -6,6 +6,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/Audio/VibrationsManager.h"
+#include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/ArrowsRemovePool.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
@@ -175,6 +177,7 @@ void Arrow::ManHit(engine::Collider& other) {
         return;
     }
     if (!archer->isDead) {
+        Audio::VibrationsManager::PlayHaptic();
         if (engine::GameObject* effect = blood.Get()) effect->SetActive(true);
     }
     bool isEnemy = false;
@@ -194,7 +197,10 @@ void Arrow::OnBalloonHit(engine::Collider& /*other*/) {
 int Arrow::OnHeadshot(engine::Collider& other, ArrowmanData& archer, bool isEnemy, int factor) {
     if (!other.GetGameObject().CompareTag("Head") || archer.isDead || !isEnemy) return factor;
     AddToCounter(Prefs::HeadShotsCount);
-    if (engine::GameObject* effect = bloodHead.Get()) effect->SetActive(true);
+    if (engine::GameObject* effect = bloodHead.Get()) {
+        effect->SetActive(true);
+        Audio::audioManager::PlayFxAudioStatic(Audio::FxType::bloodSplash);
+    }
     return 2;
 }
 
@@ -240,6 +246,7 @@ void Arrow::ArrowEnding() {
         shake->Shake(SenderIsPlayers() ? enemyShake : playerShake);
     if (ArrowsRemovePool* spent = ArrowsRemovePool::Instance()) spent->AddArrow(*this);
     UnsubscribeUpdateObject();
+    Audio::audioManager::PlayFxAudioStatic(Audio::FxType::arrowHit);
     RaiseEnd();
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/SoundLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Template/Managers/CameraFollow.h"
@@ -172,15 +172,7 @@ void Player_Bastion::PlayBowSound(engine::Vector2 nextForce) {
 }
 
 void Player_Bastion::ActivateBowLoad(bool on) {
-    engine::AudioSource* source = bowSource.Get();
-    if (!source) return;
-    if (!on) {
-        source->Stop();
-        return;
-    }
-    if (source->IsPlaying()) return;
-    source->SetClip(engine::SoundLibrary::Get().Clip(engine::SoundLibrary::BowDraw));
-    source->Play();
+    if (Audio::audioManager* audio = Audio::audioManager::Instance()) audio->ActivateBowLoad(on);
 }
 
 void Player_Bastion::CheckFinal() {

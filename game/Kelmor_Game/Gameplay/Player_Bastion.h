@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 
-#include "engine/audio/AudioSource.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 
 namespace Kelmor_Game::Gameplay {
@@ -71,8 +70,6 @@ public:
     /// Elevation in degrees below which the crew's shot is scattered.
     float minimumAngle = 20.0f;
     bool soundIsPlayed = false;
-    /// The bow-drawing sound's source.
-    engine::Handle<engine::AudioSource> bowSource;
     /// Gives the game canvas's hit test to every player bastion at its turn.
     static std::function<bool(engine::Vector2)> canvasRaycaster;
 

@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Analytics/AnalyticsManager.h"
+#include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/UI/RateUsWindow.h"
 #include "game/Kelmor_Game/UI/UIKeyCounter.h"
 #include "game/Kelmor_Game/UI/UIMoneyDisplay.h"
@@ -141,8 +141,7 @@ engine::Routine UIManager::WinSequence() {
     co_await engine::WaitForSeconds(WinScreenDelay);
     if (CameraFollow* follow = CameraFollow::Instance()) follow->SetParticles();
     if (ResultShown()) co_return;
-    if (engine::AudioSource* source = sound.Get())
-        source->PlayOneShot(engine::SoundLibrary::Get().Clip(engine::SoundLibrary::Victory));
+    Audio::audioManager::PlayFxAudioStatic(Audio::FxType::victory);
     // The bonus roulette shows and books the reward when it is part of the win screen; until
     // then the screen takes the plain reward's path: the badge shows it and it is booked at once,
     // before the coin burst counts it in.

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
@@ -42,8 +41,6 @@ public:
     engine::Handle<engine::RectTransform> lockerUI;
     /// The key-chest window.
     engine::Handle<engine::GameObject> chestWindow;
-    /// Plays the victory sound.
-    engine::Handle<engine::AudioSource> sound;
     /// Raised when the level is won or lost.
     Tweaks::Event<> OnEnd;
     /// When set, the manager only publishes itself.

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
+#include "game/Audio/FxType.h"
+#include "game/Audio/VibrationsManager.h"
+#include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
@@ -95,18 +99,38 @@ TEST_F(LevelBattle, TheFirstLevelPlaysAWholeTurnOfEachSide) {
     EXPECT_FALSE(player->IsThrowed);
 }
 
-TEST_F(LevelBattle, AFullDrawTwentyFiveDegreesUpHitsTheFirstEnemy) {
+/// Counts the taps the game asks of the vibration motor.
+class CountingHaptics : public Audio::Haptics {
+public:
+    void Initialize() override {}
+    void LightImpact() override { ++taps; }
+    int taps = 0;
+};
+
+TEST_F(LevelBattle, AFullDrawTwentyFiveDegreesUpHitsTheFirstEnemyWithSoundAndATap) {
     LevelManager& level = StartLevel("Level1");
+    Audio::audioManager* audio = Audio::audioManager::Instance();
+    ASSERT_NE(audio, nullptr) << "a battle level has its audio manager";
+    ASSERT_NE(Audio::VibrationsManager::Instance(), nullptr);
+    auto haptics = std::make_shared<CountingHaptics>();
+    Audio::VibrationsManager::Instance()->haptics = haptics;
+    const auto playing = [audio](Audio::FxType kind) { return audio->fxCurCount[static_cast<size_t>(kind)]; };
     const Kelmor_Game::BastionMans& enemies = *level.Enemy()->GetMans();
     const int before = Health(enemies);
     const float angle = glm::radians(25.0f);
     const engine::Vector2 start{400.0f, 600.0f};
     app.Press(start);
     app.Drag(start - 500.0f * engine::Vector2(std::cos(angle), std::sin(angle)), 20);
+    EXPECT_TRUE(audio->bowLoadSource->IsPlaying()) << "the bow creaks as it is drawn";
     app.Step(60);  // hold while the aim settles
     app.Release();
+    app.Step();
+    EXPECT_GT(playing(Audio::FxType::bowShot), 0) << "the volley twangs";
+    EXPECT_FALSE(audio->bowLoadSource->IsPlaying());
+    EXPECT_TRUE(StepUntil([&] { return playing(Audio::FxType::arrowHit) > 0; }, 6.0f)) << "the arrows thud";
     EXPECT_TRUE(StepUntil([&] { return level.turn == LevelManager::Turn::Enemy; }, 6.0f));
     EXPECT_LT(Health(enemies), before);
+    EXPECT_GT(haptics->taps, 0) << "a hit on a living archer taps the motor";
 }
 
 TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {

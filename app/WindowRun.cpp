@@ -38,10 +38,11 @@ int RunWindow(const AppOptions& options) {
         engine.Frame(capture ? engine::Time::FixedDeltaTime()
                              : std::chrono::duration<float>(now - last).count());
         last = now;
-        const bool lastFrame = options.frames > 0 && frame + 1 >= options.frames;
+        // A frame that switched scenes drew nothing: the last picture stays, and a run ends on a drawn one.
+        const bool lastFrame = options.frames > 0 && frame + 1 >= options.frames && engine.FrameDrawn();
         // Read back before presenting: the whole Draw phase (UI included) is in the back buffer now.
         if (lastFrame && capture && !engine::Screenshot::Write(options.screenshot)) status = 1;
-        window.Present();
+        if (engine.FrameDrawn()) window.Present();
         // The offscreen driver queues frames without end; a frame counts once it is drawn.
         if (options.offscreen) glFinish();
         if (lastFrame || probe.Check()) break;

@@ -89,8 +89,10 @@ void Engine::Frame(float realSeconds) {
     });
     RunPhase(Phase::LateRoutines);
     if (time.LowRateDue()) RunPhase(Phase::LowRateTick);
+    const Scene* shown = active;
     RunPhase(Phase::EndOfFrame);
     ProcessDestroys();
+    frameDrawn = active == shown;
     RunPhase(Phase::Draw);
     ++time.frameCount;
 }

@@ -12,7 +12,8 @@
 //   6. LateUpdate, then the LateRoutines phase.
 //   7. LowRateTick phase, a few times per second of unscaled time.
 //   8. EndOfFrame phase (scene loads), then destruction of everything Destroy was called on.
-//   9. Draw phase: the Renderer draws every camera (render-texture cameras first, then by
+//   9. Draw phase (audio mixes; nothing is drawn when step 8 switched the active scene, see
+//      FrameDrawn): the Renderer draws every camera (render-texture cameras first, then by
 //      depth); systems registered after it (UI canvases) draw over its picture. The window
 //      presents the frame after Engine::Frame returns, so a screenshot read in between
 //      holds the whole Draw phase.
@@ -92,6 +93,9 @@ public:
     void ApplicationQuit();
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// False for a frame that switched the active scene at its end: the new scene has not had its
+    /// Start and Update yet, so its first picture is the next frame's and the window keeps the last.
+    bool FrameDrawn() const { return frameDrawn; }
 
     /// Logs a misuse of the engine (a programming mistake that is refused).
     void ReportMisuse(const std::string& message);
@@ -141,6 +145,7 @@ private:
     std::vector<GameObject*> doomedScratch;  // kept between destroys for its capacity
     std::uint64_t nextSequence = 1;
     bool quitRequested = false;
+    bool frameDrawn = true;
 
     std::vector<std::unique_ptr<EngineSystem>> systems;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType;

@@ -55,6 +55,7 @@ void Renderer::ChooseBackend() {
 void Renderer::RunPhase(Phase /*phase*/) {
     ChooseBackend();
     stats = {};
+    if (!Engine::Current().FrameDrawn()) return;
     if (!backend->Draws() && !state.planWithoutDrawing) {
         // Nothing reads a plan that no one draws; what game code asks of cameras and
         // renderers is worked out when it asks.

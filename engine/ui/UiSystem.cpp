@@ -102,7 +102,8 @@ void UiSystem::BuildDrawList() {
 }
 
 void UiSystem::RunPhase(Phase phase) {
-    if (phase != Phase::Draw || !detail::UiGlPass::ContextCurrent()) return;
+    if (phase != Phase::Draw || !Engine::Current().FrameDrawn() || !detail::UiGlPass::ContextCurrent())
+        return;
     UpdateCanvases();
     BuildDrawList();
     glPass->Draw(*drawList, detail::ScreenPixels());

@@ -53,6 +53,18 @@ TEST_F(SceneLoadTest, LoadingReplacesTheSceneWithHooksInOrder) {
     EXPECT_EQ(SceneManager::ActiveScene().BuildIndex(), 1);
 }
 
+TEST_F(SceneLoadTest, TheFrameThatSwitchesScenesDrawsNothingAndTheNextDrawsTheStartedScene) {
+    app.Step();
+    EXPECT_TRUE(app.GetEngine().FrameDrawn());
+    SceneManager::LoadScene("First");
+    app.Step();
+    EXPECT_FALSE(app.GetEngine().FrameDrawn()) << "the new scene has not started: no picture of it yet";
+    journal.clear();
+    app.Step();
+    EXPECT_EQ(journal, (Journal{"First:Start"}));
+    EXPECT_TRUE(app.GetEngine().FrameDrawn());
+}
+
 TEST_F(SceneLoadTest, KeptObjectsSurviveAndReloadRebuilds) {
     GameObject& keeper = GameObject::Create("keeper");
     engine::DontDestroyOnLoad(keeper);

@@ -45,7 +45,7 @@ int RunWindow(const AppOptions& options) {
         if (engine.FrameDrawn()) window.Present();
         // The offscreen driver queues frames without end; a frame counts once it is drawn.
         if (options.offscreen) glFinish();
-        if (lastFrame || probe.Check()) break;
+        if (lastFrame || (engine.FrameDrawn() && probe.Check())) break;
     }
     engine.ApplicationQuit();
     return status;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Audio/ButtonClickSound.h"
 #include "game/Localization/LocalizedText.h"
 
 namespace Kelmor_Game::UI {
@@ -81,7 +82,10 @@ engine::Button& UIBuild::PanelButton(RectTransform& parent, std::string_view nam
     gloss.raycastTarget = false;
     gloss.pixelsPerUnitMultiplier = 1.6f;
     Label(rect, "Label", text, size.y * 0.42f, {0.5f, 0.5f}, {0.0f, 4.0f}, size - Vector2(40.0f, 10.0f));
-    return rect.GetGameObject().AddComponent<engine::Button>();
+    auto& button = rect.GetGameObject().AddComponent<engine::Button>();
+    // Every panel button clicks when pressed.
+    rect.GetGameObject().AddComponent<Audio::ButtonClickSound>();
+    return button;
 }
 
 engine::TextLabel& UIBuild::Localize(engine::TextLabel& label, std::string_view key) {

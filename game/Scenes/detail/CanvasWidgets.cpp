@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/Audio/ButtonClickSound.h"
 
 namespace Scenes::detail {
 
@@ -11,6 +12,13 @@ using engine::RectTransform;
 using engine::Vector2;
 
 namespace {
+
+/// A button on `rect` that clicks when pressed.
+engine::Button& Clicking(RectTransform& rect) {
+    auto& button = rect.GetGameObject().AddComponent<engine::Button>();
+    rect.GetGameObject().AddComponent<Audio::ButtonClickSound>();
+    return button;
+}
 const Color Ink{0.08f, 0.1f, 0.18f, 0.9f};
 const Color Gloss{1.0f, 1.0f, 1.0f, 0.22f};
 const Color Drop{1.0f, 1.0f, 1.0f, 0.5f};
@@ -68,8 +76,7 @@ engine::Button& CanvasWidgets::TextButton(RectTransform& parent, std::string_vie
                                    {size.x - 24.0f, size.y * 0.45f}, Gloss);
     gloss.raycastTarget = false;
     Label(rect, "Label", text, fontSize, {0.5f, 0.5f}, {0.0f, 4.0f}, size - Vector2(30.0f, 10.0f));
-    auto& button = rect.GetGameObject().AddComponent<engine::Button>();
-    return button;
+    return Clicking(rect);
 }
 
 engine::Button& CanvasWidgets::IconButton(RectTransform& parent, std::string_view name, engine::SpriteId icon,
@@ -79,7 +86,7 @@ engine::Button& CanvasWidgets::IconButton(RectTransform& parent, std::string_vie
         Picture(parent, name, engine::SpriteId::Circle, anchor, position, Vector2(diameter), color);
     RectTransform& rect = disc.GetRectTransform();
     Picture(rect, "Icon", icon, {0.5f, 0.5f}, {0.0f, 0.0f}, Vector2(diameter * 0.62f)).raycastTarget = false;
-    return rect.GetGameObject().AddComponent<engine::Button>();
+    return Clicking(rect);
 }
 
 }  // namespace Scenes::detail

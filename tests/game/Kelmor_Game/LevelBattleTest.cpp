@@ -155,3 +155,11 @@ TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {
 }
 
 }  // namespace
+
+TEST_F(LevelBattle, TheLevelsButtonsClick) {
+    StartLevel("Level1");
+    Audio::audioManager* audio = Audio::audioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(app.ClickButton("Options Button"));
+    EXPECT_GT(audio->fxCurCount[static_cast<size_t>(Audio::FxType::buttonClick)], 0);
+}

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/Audio/AudioContent.h"
+#include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/CameraShake.h"
 #include "game/Kelmor_Game/Env/EnviromentBuilder.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
@@ -81,7 +82,8 @@ void BattleLevelScene::Build(const std::string& sceneName,
     initer.startables = bastions.startables;
     initer.startables.emplace_back(&follow);
     initer.startables.emplace_back(&Kelmor_Game::Env::EnviromentBuilder::BuildShipped(settings.groundSize));
-    Audio::AudioContent::AddManagers();
+    // A level plays its music from the first frame, a new track whenever one ends.
+    Audio::AudioContent::AddManagers().ActivatePlayingMusic(true);
     Localization::LocalizationContent::AddManager();
 }
 

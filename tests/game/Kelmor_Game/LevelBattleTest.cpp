@@ -111,6 +111,7 @@ TEST_F(LevelBattle, AFullDrawTwentyFiveDegreesUpHitsTheFirstEnemyWithSoundAndATa
     LevelManager& level = StartLevel("Level1");
     Audio::audioManager* audio = Audio::audioManager::Instance();
     ASSERT_NE(audio, nullptr) << "a battle level has its audio manager";
+    EXPECT_TRUE(audio->musicSource->IsPlaying()) << "the level plays its music";
     ASSERT_NE(Audio::VibrationsManager::Instance(), nullptr);
     auto haptics = std::make_shared<CountingHaptics>();
     Audio::VibrationsManager::Instance()->haptics = haptics;

@@ -73,6 +73,7 @@ void audioManager::WarmRoutines() {
 void audioManager::Start() {
     ForEachSource([](engine::AudioSource& source) { source.GetGameObject().SetActive(true); });
     engine::Routines::Start(*this, ParkPool());
+    if (playMusicOnStart) ActivatePlayingMusic(true);
 }
 
 engine::Routine audioManager::ParkPool() {
@@ -145,9 +146,11 @@ engine::Routine audioManager::PlayOneShot(engine::AudioSource& source, AudioUnit
 engine::Routine audioManager::PlayLooping(engine::AudioSource& source, bool loopMusic) {
     source.GetGameObject().SetActive(true);
     source.Play();
+    // A track that cannot start would otherwise be followed by the next at once, without end.
+    const bool started = source.IsPlaying();
     while (source.IsPlaying()) co_await engine::NextFrame();
     source.Pause();
-    if (loopMusic) {
+    if (loopMusic && started) {
         ActivatePlayingMusic(true);
     } else {
         source.GetGameObject().SetActive(false);

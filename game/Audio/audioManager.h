@@ -28,6 +28,8 @@ public:
 
     /// Size of the effect pool.
     int audioSourceCount = 12;
+    /// Starts the music when the scene starts.
+    bool playMusicOnStart = false;
     /// Clips and limits.
     std::shared_ptr<soundSO> soundSettings;
     /// The preference store; when unset, the current game-data asset's store.

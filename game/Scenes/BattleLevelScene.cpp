@@ -82,8 +82,8 @@ void BattleLevelScene::Build(const std::string& sceneName,
     initer.startables = bastions.startables;
     initer.startables.emplace_back(&follow);
     initer.startables.emplace_back(&Kelmor_Game::Env::EnviromentBuilder::BuildShipped(settings.groundSize));
-    // A level plays its music from the first frame, a new track whenever one ends.
-    Audio::AudioContent::AddManagers().ActivatePlayingMusic(true);
+    // A level plays its music from its start, a new track whenever one ends.
+    Audio::AudioContent::AddManagers().playMusicOnStart = true;
     Localization::LocalizationContent::AddManager();
 }
 

@@ -145,6 +145,15 @@ TEST_F(AudioManagerTest, MusicGoesOnWithANewTrackAndStops) {
     EXPECT_FALSE(music.GetGameObject().ActiveSelf());
 }
 
+TEST_F(AudioManagerTest, ATrackThatCannotPlayEndsTheMusicInsteadOfStartingTheNextForever) {
+    sounds->musicUnit = {{nullptr, 0.5f}};
+    audioManager& manager = Start(1);
+    manager.ActivatePlayingMusic(true);
+    app.Step();
+    EXPECT_FALSE(manager.musicSource->IsPlaying());
+    EXPECT_FALSE(manager.musicSource->GetGameObject().ActiveSelf());
+}
+
 TEST_F(AudioManagerTest, BowSoundPlaysOnceOrStopsWhenReleased) {
     audioManager& manager = Start(1);
     engine::AudioSource& bow = *manager.bowLoadSource;

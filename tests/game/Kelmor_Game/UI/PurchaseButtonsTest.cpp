@@ -28,6 +28,11 @@ protected:
         engine::Services::InstallAds(&ads);
     }
     ~PurchaseButtons() override {
+        // The ads manager unsubscribes from the stand-in as it goes, so it goes while `ads` lives.
+        if (engine::GameObject* services = engine::GameObject::Find("Services")) {
+            app.GetEngine().Destroy(*services);
+            app.Step();
+        }
         engine::Services::InstallAds(nullptr);
         Analytics::ServicesSettings::Reload();
     }

@@ -326,7 +326,12 @@ void PhysicsWorld::PushPoses() {
         if (newTable || body->layer != body->GetGameObject().Layer()) RefreshBody(*body);
         body->wasActive = body->body->isActive();
         body->stepStartVelocity = body->wasActive ? body->Velocity() : Vector3(0.0f);
-        if (body->PushWanted()) MoveFollowers(*body);
+        if (body->PushWanted()) {
+            // Bullet refreshes the boxes of awake bodies only, and a kinematic body sleeps
+            // through slow motion such as an idle sway, which its box must still follow.
+            if (body->kinematic && !body->body->isActive()) bullet->world.updateSingleAabb(body->body.get());
+            MoveFollowers(*body);
+        }
         if (body->detection == CollisionDetectionMode::Continuous &&
             NeedsSweep(*body, engine.time.fixedDeltaTime)) {
             const btTransform& start = body->body->getWorldTransform();

@@ -27,6 +27,7 @@ const Matrix4& Transform::LocalToWorldMatrix() const {
         local = glm::scale(local, localScale);
         world = parent ? parent->LocalToWorldMatrix() * local : local;
         worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        worldScale = parent ? parent->worldScale * localScale : localScale;
         dirty = false;
     }
     return world;
@@ -64,7 +65,10 @@ void Transform::SetRotation(const Quaternion& value) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value);
 }
 
-Vector3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+Vector3 Transform::LossyScale() const {
+    LocalToWorldMatrix();
+    return worldScale;
+}
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     SetRotation(rotation);

@@ -99,6 +99,7 @@ private:
     std::vector<Transform*> children;
     mutable Matrix4 world{1.0f};
     mutable Quaternion worldRotation = math::Identity();
+    mutable Vector3 worldScale{1.0f};
     mutable bool dirty = true;
 };
 

@@ -326,7 +326,12 @@ void PhysicsWorld::PushPoses() {
         if (newTable || body->layer != body->GetGameObject().Layer()) RefreshBody(*body);
         body->wasActive = body->body->isActive();
         body->stepStartVelocity = body->wasActive ? body->Velocity() : Vector3(0.0f);
-        if (body->PushWanted()) MoveFollowers(*body);
+        if (body->PushWanted()) {
+            // Bullet refreshes the boxes of awake bodies only, and a kinematic body sleeps
+            // through slow motion such as an idle sway, which its box must still follow.
+            if (body->kinematic && !body->body->isActive()) RefreshSleepingBox(*body->body);
+            MoveFollowers(*body);
+        }
         if (body->detection == CollisionDetectionMode::Continuous &&
             NeedsSweep(*body, engine.time.fixedDeltaTime)) {
             const btTransform& start = body->body->getWorldTransform();
@@ -362,6 +367,20 @@ bool PhysicsWorld::PushOwnObject(Collider& collider) {
     bullet->world.updateSingleAabb(&object);
     WakeSleepersNear(object);
     return true;
+}
+
+void PhysicsWorld::RefreshSleepingBox(btCollisionObject& object) {
+    // The box is kept a little larger than the shape, so that a sway inside it costs no
+    // broadphase update; queries and pairs only need a box that holds the shape.
+    constexpr float slack = 0.1f;
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    if (proxy.m_aabbMin.x() <= low.x() && proxy.m_aabbMin.y() <= low.y() && proxy.m_aabbMin.z() <= low.z() &&
+        high.x() <= proxy.m_aabbMax.x() && high.y() <= proxy.m_aabbMax.y() && high.z() <= proxy.m_aabbMax.z())
+        return;
+    const btVector3 pad(slack, slack, slack);
+    bullet->broadphase.setAabb(&proxy, low - pad, high + pad, &bullet->dispatcher);
 }
 
 void PhysicsWorld::WakeSleepersNear(const btCollisionObject& object) {

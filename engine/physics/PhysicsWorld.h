@@ -103,6 +103,9 @@ private:
     void MoveFollowers(Rigidbody& body);
     /// Wakes every body that touches `body`, so that nothing stays floating when it changes.
     void WakeTouching(const Rigidbody& body);
+    /// Gives Bullet's broadphase the box of a sleeping object that moved, which Bullet itself
+    /// refreshes only for awake ones.
+    void RefreshSleepingBox(btCollisionObject& object);
     /// Wakes sleeping bodies whose bounds meet those of `object`.
     void WakeSleepersNear(const btCollisionObject& object);
 

@@ -67,9 +67,7 @@ void EventSystem::RunPhase(Phase phase) {
     data.position = input.PointerPosition();
     data.delta = data.position - lastPosition;
     lastPosition = data.position;
-    RaycastAll(data.position, hits);
-    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
-    topHit = top;
+    GameObject* top = TopUnder(data, input);
     data.pointerCurrentRaycast = top;
     data.pressPosition = pressPosition;
     data.pointerPress = pressed.Get();
@@ -83,6 +81,19 @@ void EventSystem::RunPhase(Phase phase) {
         EndDrag(data);
         ReleasePress(top, data);
     }
+}
+
+GameObject* EventSystem::TopUnder(const PointerEventData& data, const InputSystem& input) {
+    // A pointer that rests with no button in play keeps its answer while what it found stays shown.
+    GameObject* kept = topHit.Get();
+    const bool buttons = input.ButtonDown(0) || input.ButtonHeld(0) || input.ButtonUp(0);
+    const bool keptShown = topHit.Empty() || (kept && kept->ActiveInHierarchy());
+    if (raycastDone && data.delta == Vector2(0.0f) && !buttons && keptShown) return kept;
+    RaycastAll(data.position, hits);
+    raycastDone = true;
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    topHit = top;
+    return top;
 }
 
 void EventSystem::UpdateDrag(PointerEventData& data) {

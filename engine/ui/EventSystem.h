@@ -9,14 +9,15 @@
 namespace engine {
 
 class GameObject;
+class InputSystem;
 
-/// Casts the primary pointer into the UI every frame, in the Input phase after the
-/// input system, and sends pointer notices to the behaviours of the elements hit:
-/// enter and exit as the pointer crosses elements (to the element and its parents),
-/// down and up to the nearest down handler at or above the topmost hit, and click
-/// when the pointer comes up over the same click handler it went down on. A press
-/// that moves `dragThreshold` pixels over a drag handler becomes a drag (begin, drag
-/// each move, end on release) and gives no click; the pressed element hears up then.
+/// Casts the primary pointer into the UI in the Input phase after the input system (again
+/// only when it moved, a button is in play or the element it was over went away), and
+/// sends pointer notices to the behaviours of the elements hit: enter and exit as the pointer crosses
+/// elements (to the element and its parents), down and up to the nearest down handler at or above the topmost
+/// hit, and click when the pointer comes up over the same click handler it went down on. A press that moves
+/// `dragThreshold` pixels over a drag handler becomes a drag (begin, drag each move, end on release) and
+/// gives no click; the pressed element hears up then.
 class EventSystem final : public EngineSystem {
 public:
     explicit EventSystem(Engine& engine);
@@ -40,6 +41,8 @@ public:
     float dragThreshold = 10.0f;
 
 private:
+    /// The topmost element under the pointer, ray-cast again only when that answer may change.
+    GameObject* TopUnder(const PointerEventData& data, const InputSystem& input);
     void UpdateHover(GameObject* top, const PointerEventData& data);
     void Press(GameObject* top, PointerEventData& data);
     void ReleasePress(GameObject* top, PointerEventData& data);
@@ -56,6 +59,7 @@ private:
     bool dragging = false;
     Vector2 pressPosition{0.0f};
     Vector2 lastPosition{0.0f};
+    bool raycastDone = false;  // hits and topHit hold an answer
 };
 
 }  // namespace engine

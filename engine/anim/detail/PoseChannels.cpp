@@ -20,6 +20,12 @@ glm::vec4 AsVec(const Quaternion& q) {
     return {q.x, q.y, q.z, q.w};
 }
 
+// A full-weight layer, the usual case, replaces the pose below without the cost of a slerp.
+Quaternion Toward(const Quaternion& from, const Quaternion& to, float weight) {
+    if (weight < 1.0f) return math::Slerp(from, to, weight);
+    return glm::dot(from, to) < 0.0f ? -to : to;
+}
+
 }  // namespace
 
 Transform* FindBone(Transform& root, std::string_view path) {
@@ -112,7 +118,7 @@ void PoseChannels::EndLayer(float weight) {
             const glm::vec4 v = layerRotation[i] + missing * AsVec(poseRotation[i]);
             if (glm::dot(v, v) < 1e-12f) continue;
             const glm::vec4 n = glm::normalize(v);
-            poseRotation[i] = math::Slerp(poseRotation[i], Quaternion(n.w, n.x, n.y, n.z), w);
+            poseRotation[i] = Toward(poseRotation[i], Quaternion(n.w, n.x, n.y, n.z), w);
         }
     }
 }
@@ -121,8 +127,12 @@ void PoseChannels::Write() const {
     for (size_t i = 0; i < channels.size(); ++i) {
         Transform* bone = channels[i].bone.Get();
         if (!bone) continue;
-        if (channels[i].position) bone->SetLocalPosition(pose[i]);
-        if (channels[i].rotation) bone->SetLocalRotation(poseRotation[i]);
+        // A bone left where it was keeps its cached world matrix and those of its children.
+        if (channels[i].position && bone->LocalPosition() != pose[i]) bone->SetLocalPosition(pose[i]);
+        if (channels[i].rotation) {
+            const Quaternion rotation = glm::normalize(poseRotation[i]);
+            if (bone->LocalRotation() != rotation) bone->SetLocalRotation(rotation);
+        }
     }
 }
 

@@ -260,3 +260,24 @@ TEST_F(QueryTest, ABodyScaledUpFromNothingIsFoundAtItsNewSize) {
         }
     }
 }
+
+TEST_F(QueryTest, ASleepingKinematicBodyMovedSlowlyIsFoundWhereItIsNow) {
+    // An idle sway: too slow to keep the body awake, yet its box must follow it.
+    GameObject& bone = GameObject::Create("bone");
+    bone.GetTransform().SetPosition(Vector3(-5.0f, 0.0f, 0.0f));
+    bone.AddComponent<engine::SphereCollider>(0.1f);
+    auto& body = bone.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    app.StepSeconds(3.0f);
+    ASSERT_TRUE(body.IsSleeping());
+    for (int step = 0; step < 120; ++step) {
+        bone.GetTransform().SetPosition(Vector3(-5.0f, 0.005f * static_cast<float>(step + 1), 0.0f));
+        app.Step();
+    }
+    std::array<Collider*, 2> found{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc(Vector3(-5.0f, 0.6f, 0.0f), 0.05f, found), 1);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc(Vector3(-5.0f, 0.0f, 0.0f), 0.05f, found), 0);
+    const Ray across(Vector3(-6.0f, 0.6f, 0.0f), Vector3(1.0f, 0.0f, 0.0f));
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(across, hit, 2.0f));
+}

@@ -142,6 +142,21 @@ TEST_F(PointerEventsTest, EnterAndExitFollowThePointerAcrossElementsAndParents) 
     EXPECT_EQ(EventSystem::Get().CurrentRaycastObject(), nullptr);
 }
 
+TEST_F(PointerEventsTest, TheElementBelowOneSwitchedOffUnderARestingPointerIsEntered) {
+    Image& panel = Box("Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 600.0f});
+    Image& popup = Box("Popup", {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 200.0f});
+    for (Image* image : {&panel, &popup}) image->GetGameObject().AddComponent<NoticeRecorder>(log);
+    MoveTo(ScreenCentre(popup.GetRectTransform()));
+    EXPECT_EQ(EventSystem::Get().CurrentRaycastObject(), &popup.GetGameObject());
+    log.clear();
+    app.Step(3);
+    EXPECT_TRUE(log.empty()) << "a resting pointer over the same element hears nothing new";
+    popup.GetGameObject().SetActive(false);
+    app.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:enter"})) << "a switched-off element hears nothing";
+    EXPECT_EQ(EventSystem::Get().CurrentRaycastObject(), &panel.GetGameObject());
+}
+
 TEST_F(PointerEventsTest, ClickNeedsDownAndUpOverTheSameHandler) {
     Image& a = Box("A", {0.5f, 0.5f}, {-200.0f, 0.0f}, {300.0f, 300.0f});
     Image& b = Box("B", {0.5f, 0.5f}, {200.0f, 0.0f}, {300.0f, 300.0f});

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
+#include "game/Kelmor_Game/Gameplay/Axe.h"
 #include "game/Kelmor_Game/Gameplay/BeeArrow.h"
 #include "game/Scenes/ProjectileTemplates.h"
 #include "game/Scenes/Templates.h"
@@ -218,6 +220,42 @@ TEST_F(Projectiles, AShrunkArrowGoesBackToThePoolAndFliesAgainAsSpawned) {
     EXPECT_EQ(ends, 1) << "listeners of its last flight are not called again";
     EXPECT_EQ(enemyArcher.Health(), 2) << "it hits as a new arrow";
     EXPECT_EQ(object.Layer(), Arrow::SpentLayer);
+}
+
+TEST_F(Projectiles, AnAxeThatBouncedOffComesBackToThePoolWhenPushedOut) {
+    gameData->maxArrowsCount = 1;
+    engine::GameObject& wall = engine::GameObject::Create("wall");
+    auto& solid = wall.AddComponent<engine::BoxCollider>(engine::Vector3(1.0f));
+    // Pushed out while it still tumbles, or after it has vanished and switched itself off.
+    for (const float tumble : {0.5f, 4.0f}) {
+        SCOPED_TRACE(tumble);
+        const int ready = pool->ReadyCount(0, 1);
+        auto* axe = dynamic_cast<Kelmor_Game::Gameplay::Axe*>(pool->GetArrow(0, 1));
+        ASSERT_NE(axe, nullptr);
+        axe->Init({0.0f, 0.0f}, ownArcher.GetMan(), false);
+        // What its solid collider's first contact does.
+        axe->hitByCollider = true;
+        axe->OnTouch(solid);
+        app.StepSeconds(tumble);
+        engine::GameObject& object = axe->GetGameObject();
+        EXPECT_EQ(object.ActiveSelf(), tumble < 2.5f);
+
+        Launch(enemyArcher).OnTouch(Body(ownArcher));
+        app.StepSeconds(1.1f);
+        EXPECT_EQ(pool->ReadyCount(0, 1), ready);
+        EXPECT_EQ(object.GetTransform().Parent(), &pool->GetGameObject().GetTransform());
+        EXPECT_FALSE(object.ActiveSelf());
+        EXPECT_TRUE(axe->actived);
+        EXPECT_FALSE(axe->hitByCollider);
+        EXPECT_TRUE(axe->rb->Enabled());
+        EXPECT_TRUE(axe->solidCollider->Enabled());
+        EXPECT_EQ(object.GetTransform().LocalScale(), engine::Vector3(1.0f));
+
+        axe->Init({0.0f, 0.0f}, ownArcher.GetMan(), false);
+        axe->rb->SetUseGravity(false);
+        app.StepSeconds(3.0f);
+        EXPECT_TRUE(object.ActiveSelf()) << "its old tumble does not end its next flight";
+    }
 }
 
 TEST_F(Projectiles, HitsBeyondTheLevelsWorstCaseAddHoldersWithANote) {

@@ -28,7 +28,7 @@ struct ArmySettings {
     /// Pit of a new game.
     int currentPit = 0;
     /// Pit sizes, smallest first.
-    std::vector<Pit> pits{Pit{}};
+    std::vector<Pit> pits = std::vector<Pit>(1);
     /// Archer prices in purchase order.
     std::vector<int> cost{50};
     float jointScale = 1.0f;

@@ -65,10 +65,16 @@ void AudioSystem::RunPhase(Phase) {
 
 void AudioSystem::MixBlock(int frames) {
     const std::span<float> out(block.data(), static_cast<size_t>(frames) * 2);
-    std::fill(out.begin(), out.end(), 0.0f);
+    // Output that no device plays and no capture keeps only moves the voices on.
+    heard = backend->Audible() || captured.size() < captureLimit;
+    if (heard) std::fill(out.begin(), out.end(), 0.0f);
     MixOneShots(out);
     MixSources(out);
-    Deliver(out);
+    if (heard) Deliver(out);
+}
+
+bool AudioSystem::Play(detail::Voice& voice, std::span<float> out, float gain, double step, bool loop) const {
+    return heard ? voice.Mix(out, gain, step, loop) : voice.Advance(out.size() / 2, gain, step, loop);
 }
 
 void AudioSystem::MixSources(std::span<float> out) {
@@ -78,7 +84,7 @@ void AudioSystem::MixSources(std::span<float> out) {
         if (source.paused || !source.playing) continue;
         const detail::Voice& voice = source.voice;
         const double step = source.Step(*voice.clip, OutputFrequency);
-        if (!source.voice.Mix(out, source.MixGain(1.0f), step, source.loop)) {
+        if (!Play(source.voice, out, source.MixGain(1.0f), step, source.loop)) {
             source.playing = false;
             RefreshRegistration(source);
         }
@@ -90,7 +96,7 @@ void AudioSystem::MixOneShots(std::span<float> out) {
         AudioSource* source = shot.source;
         if (!source || source->paused) continue;
         const double step = source->Step(*shot.voice.clip, OutputFrequency);
-        if (shot.voice.Mix(out, source->MixGain(shot.volumeScale), step, false)) continue;
+        if (Play(shot.voice, out, source->MixGain(shot.volumeScale), step, false)) continue;
         shot.source = nullptr;
         shot.voice.clip.reset();
         --source->oneShots;

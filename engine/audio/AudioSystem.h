@@ -77,6 +77,8 @@ private:
     void MixSources(std::span<float> out);
     void MixOneShots(std::span<float> out);
     void Deliver(std::span<float> out);
+    /// Mixes `voice` into `out`, or only moves it on when the block is not heard.
+    bool Play(detail::Voice& voice, std::span<float> out, float gain, double step, bool loop) const;
 
     AudioMixer mixer{"Main"};
     std::unique_ptr<detail::AudioBackend> backend;
@@ -85,6 +87,8 @@ private:
     std::vector<float> block;
     std::vector<float> captured;
     size_t captureLimit = 0;
+    /// Whether the block being mixed reaches a device or the capture.
+    bool heard = true;
     Engine& engine;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <span>
 
 #include "engine/audio/AudioClip.h"
@@ -17,6 +18,13 @@ struct Voice {
     /// Adds this voice into `out` (interleaved stereo), stepping `step` clip frames per
     /// output frame. Returns false when a clip that does not loop has ended.
     bool Mix(std::span<float> out, float gain, double step, bool loop);
+    /// Moves on as Mix would over `frames` output frames, adding nothing: for output no one hears.
+    bool Advance(size_t frames, float gain, double step, bool loop);
+
+private:
+    /// The stepping both share; `each(frame, first, frac)` is called for every frame the clip covers.
+    template <class EachFrame>
+    bool Step(size_t frames, float gain, double step, bool loop, EachFrame each);
 };
 
 }  // namespace engine::detail

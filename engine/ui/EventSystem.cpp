@@ -61,7 +61,6 @@ GameObject* EventSystem::CurrentRaycastObject() const {
 
 void EventSystem::RunPhase(Phase phase) {
     if (phase != Phase::Input) return;
-    UiSystem::Get().UpdateCanvases();
     const InputSystem& input = InputSystem::Get();
     PointerEventData data;
     data.position = input.PointerPosition();
@@ -89,6 +88,8 @@ GameObject* EventSystem::TopUnder(const PointerEventData& data, const InputSyste
     const bool buttons = input.ButtonDown(0) || input.ButtonHeld(0) || input.ButtonUp(0);
     const bool keptShown = topHit.Empty() || (kept && kept->ActiveInHierarchy());
     if (raycastDone && data.delta == Vector2(0.0f) && !buttons && keptShown) return kept;
+    // Layout is brought up to date only for a ray that needs it; drawing keeps it current on screen.
+    UiSystem::Get().UpdateCanvases();
     RaycastAll(data.position, hits);
     raycastDone = true;
     GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;

@@ -17,6 +17,17 @@
 
 namespace {
 
+/// One level's line: its result, turns, battle time and army, or the fault that stopped the run.
+void PrintLevel(const Bot::LevelReport& report) {
+    if (!report.fault.empty()) {
+        fmt::print("{:<14} fault: {}\n", report.name, report.fault);
+        return;
+    }
+    fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, merged {}){}\n", report.name,
+               report.won ? "won" : "lost", report.turns, report.seconds, report.armyLevel, report.bought,
+               report.merges, report.extended ? ", board extended" : "");
+}
+
 /// Plays the levels and prints a line for each and the summary; false after a fault.
 bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     const auto realStart = std::chrono::steady_clock::now();
@@ -33,14 +44,7 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
         won += report.won ? 1 : 0;
         turns += report.turns;
         gameSeconds += report.seconds;
-        if (faulted) {
-            fmt::print("{:<14} fault: {}\n", report.name, report.fault);
-        } else {
-            fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, merged {}){}\n",
-                       report.name, report.won ? "won" : "lost", report.turns, report.seconds,
-                       report.armyLevel, report.bought, report.merges,
-                       report.extended ? ", board extended" : "");
-        }
+        PrintLevel(report);
     }
     const double realSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();

@@ -91,9 +91,9 @@ void BastionMans::AllThrowArrowsStart(engine::Vector2 force, BastionMans& enemy)
     }
     arrow = nullptr;
     const BulletSelector* selector = GetGameObject().GetComponentInChildren<BulletSelector>();
-    if (selector && selector->GetBullet() == SelectedBullet::BombID && GameManager::GameData &&
-        GameManager::GameData->main.saves)
-        GameManager::GameData->main.saves->AddToPref(Template::Scriptable::Prefs::BombUseCount, 1);
+    auto* store = GameManager::Store();
+    if (store && selector && selector->GetBullet() == SelectedBullet::BombID)
+        store->AddToPref(Template::Scriptable::Prefs::BombUseCount, 1);
     const engine::Vector2 aimed = force + forceOffcet;
     for (int i = 0; i < static_cast<int>(Arrowmans.size()); ++i) {
         Arrowman* man = ManAt(i);

@@ -6,9 +6,7 @@ namespace Audio::detail {
 
 Template::Scriptable::AbstractSavesDataObject* CurrentStore(
     const std::shared_ptr<Template::Scriptable::AbstractSavesDataObject>& own) {
-    if (own) return own.get();
-    const auto& gameData = Template::Managers::GameManager::GameData;
-    return gameData ? gameData->main.saves.get() : nullptr;
+    return own ? own.get() : Template::Managers::GameManager::Store();
 }
 
 }  // namespace Audio::detail

@@ -31,8 +31,7 @@ float SignOf(float value) {
 }
 
 void AddToCounter(Prefs key) {
-    if (GameManager::GameData && GameManager::GameData->main.saves)
-        GameManager::GameData->main.saves->AddToPref(key, 1);
+    if (auto* store = GameManager::Store()) store->AddToPref(key, 1);
 }
 }  // namespace
 

@@ -50,8 +50,7 @@ bool ArrowmanData::TakeDamage(int damage) {
     }
     isDead = true;
     if (Arrowman* figure = man.Get()) figure->ChangeColor();
-    if (GameManager::GameData && GameManager::GameData->main.saves)
-        GameManager::GameData->main.saves->AddToPref(Template::Scriptable::Prefs::EnemyKilled, 1);
+    if (auto* store = GameManager::Store()) store->AddToPref(Template::Scriptable::Prefs::EnemyKilled, 1);
     OnDeath.Run();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/UI/UIMoneyDisplay.h"
+#include "game/Kelmor_Game/detail/ArmyStore.h"
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -38,12 +39,6 @@ constexpr float VanishEarly = 0.1f;
 /// The exact total shows this long after the flights began.
 constexpr float TotalAfter = 2.0f;
 constexpr float PulseSeconds = 0.2f;
-
-int StoredPoints() {
-    const auto& data = GameManager::GameData;
-    if (!data || !data->main.saves) return 0;
-    return data->main.saves->GetPref(Template::Scriptable::Prefs::Points).AsInt();
-}
 
 }  // namespace
 
@@ -105,7 +100,8 @@ engine::Routine CoinExploder::Burst() {
         Spawn();
         if (i % Batch == 0) co_await engine::NextFrame();
     }
-    coinsCount = StoredPoints() - (rewardBookedBefore ? GetCoins() : 0);
+    coinsCount = Kelmor_Game::detail::StoredInt(Template::Scriptable::Prefs::Points) -
+                 (rewardBookedBefore ? GetCoins() : 0);
     ShowCount(coinsCount);
     for (std::size_t i = first; i < pool.size(); ++i) {
         if (engine::RectTransform* flyer = pool[i].Get()) Scatter(*flyer);

@@ -6,6 +6,7 @@
 #include "game/Kelmor_Game/Merger.h"
 #include "game/Kelmor_Game/UI/NumberCulture.h"
 #include "game/Kelmor_Game/UI/detail/CoinNumberFormat.h"
+#include "game/Kelmor_Game/detail/ArmyStore.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Tweaks/NonAllocString.h"
@@ -36,12 +37,6 @@ CoinNumberFormat::Text PrizeText(int num) {
     return CoinNumberFormat::Scaled(num / 1000.0, 2, "k", culture);
 }
 
-int StoredPoints() {
-    const auto& data = GameManager::GameData;
-    if (!data || !data->main.saves) return 0;
-    return data->main.saves->GetPref(Template::Scriptable::Prefs::Points).AsInt();
-}
-
 }  // namespace
 
 void UIMoneyDisplay::Awake() {
@@ -67,7 +62,8 @@ void UIMoneyDisplay::ShowNumber(engine::TextLabel& label, int num) {
 }
 
 void UIMoneyDisplay::UpdateText() {
-    if (engine::TextLabel* label = counterT.Get()) ShowNumber(*label, StoredPoints());
+    if (engine::TextLabel* label = counterT.Get())
+        ShowNumber(*label, Kelmor_Game::detail::StoredInt(Template::Scriptable::Prefs::Points));
 }
 
 void UIMoneyDisplay::StartObject() {

@@ -3,16 +3,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/Template/Managers/GameManager.h"
+#include "game/Kelmor_Game/detail/ArmyStore.h"
 
 namespace Kelmor_Game::UI {
 
 void UISideButtonsHider::Awake() {
-    const auto& data = Template::Managers::GameManager::GameData;
-    const int completed =
-        data && data->main.saves
-            ? data->main.saves->GetPref(Template::Scriptable::Prefs::CompletedLevels).AsInt()
-            : 0;
+    const int completed = detail::StoredInt(Template::Scriptable::Prefs::CompletedLevels);
     if (completed <= minLevel) {
         engine::Destroy(GetGameObject());
         return;

@@ -25,10 +25,9 @@ Bastion* LevelManager::Enemy() {
 }
 
 void LevelManager::Start() {
-    const std::shared_ptr<Scriptable::GameDataObject>& gameData = GameManager::GameData;
-    if (gameData && gameData->main.saves &&
-        gameData->main.saves->GetPref(Scriptable::Prefs::GameCompleted).AsBool()) {
-        rewardCoins += static_cast<float>(gameData->afterGameOptions.rewardBonus);
+    Scriptable::AbstractSavesDataObject* store = GameManager::Store();
+    if (store && store->GetPref(Scriptable::Prefs::GameCompleted).AsBool()) {
+        rewardCoins += static_cast<float>(GameManager::GameData->afterGameOptions.rewardBonus);
     }
     if (Bastion* own = Player()) own->Init();
     OnChangeTurn.Run();

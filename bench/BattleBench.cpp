@@ -46,11 +46,18 @@ Arrowman& AddArcher(Bastion& bastion, engine::figures::Team team, engine::Vector
     return *data.GetGameObject().GetComponent<Arrowman>();
 }
 
+int CrewCount(const Bastion& bastion) {
+    std::vector<Arrowman*> found;
+    bastion.persons->GetGameObject().GetComponentsInChildren(found);
+    return static_cast<int>(found.size());
+}
+
 /// Fills the shipped crew up to 20 in rows across the roof, with `toFall` archers above it.
+/// The archers' parent also holds the merge board, so archers are counted, not children.
 void FillCrew(Side& side, float height, int toFall) {
     const engine::Vector3 centre = side.bastion->GetTransform().Position();
     constexpr std::array<float, 3> rows{-2.2f, -1.1f, 1.1f};
-    for (size_t i = 0; side.bastion->persons->ChildCount() < crewSize; ++i)
+    for (size_t i = 0; CrewCount(*side.bastion) < crewSize; ++i)
         AddArcher(*side.bastion, side.team,
                   centre + engine::Vector3(rows[(i / 5) % rows.size()], height,
                                            -3.2f + 1.6f * static_cast<float>(i % 5)));

@@ -60,7 +60,9 @@ bool Collider::AcceptSize(float value, const char* what) const {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    return world ? FindOwner() : nullptr;
+    if (!world) return nullptr;
+    // An attached collider knows its body; only one waiting for the next flush must look for it.
+    return pending ? FindOwner() : body;
 }
 
 Rigidbody* Collider::FindOwner() const {

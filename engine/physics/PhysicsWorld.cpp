@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BallJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/LayerMask.h"
@@ -15,7 +16,7 @@
 #include "engine/physics/internal/ContactDispatch.h"
 #include "engine/physics/internal/Queries.h"
 
-// Sections: life and phases · bodies · colliders · flush · poses and the step.
+// Sections: life and phases · bodies · joints · colliders · flush · poses and the step.
 
 namespace engine {
 
@@ -59,6 +60,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 
 PhysicsWorld::~PhysicsWorld() {
     // Components normally leave in OnDisable; anything still here must not point at us.
+    while (!joints.empty()) RemoveJoint(*joints.back());
     while (!bodies.empty()) RemoveBody(*bodies.back());
     while (!ownObjects.empty()) RemoveCollider(*ownObjects.back());
     while (!pending.empty()) RemoveCollider(*pending.back());
@@ -180,10 +182,12 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
     bullet->world.addRigidBody(body.body.get(), FilterBits(LayerMask::Of(layer).value),
                                FilterBits(PhysicsLayers::CollisionMask(layer)));
     body.inBullet = true;
+    jointsDirty = true;
     MoveFollowers(body);
 }
 
 void PhysicsWorld::ExtractBody(Rigidbody& body) {
+    UnsolveJointsOf(body);
     bullet->world.removeRigidBody(body.body.get());
     body.inBullet = false;
 }
@@ -198,6 +202,54 @@ void PhysicsWorld::WakeTouching(const Rigidbody& body) {
         if (a != body.body.get() && b != body.body.get()) continue;
         const_cast<btCollisionObject*>(a == body.body.get() ? b : a)->activate();
     }
+}
+
+// ---- joints -----------------------------------------------------------------------------
+
+void PhysicsWorld::AddJoint(BallJoint& joint) {
+    assert(!joint.world);
+    joint.world = this;
+    joints.push_back(&joint);
+    jointsDirty = true;
+}
+
+void PhysicsWorld::RemoveJoint(BallJoint& joint) {
+    assert(joint.world == this);
+    UnsolveJoint(joint);
+    std::erase(joints, &joint);
+    joint.world = nullptr;
+}
+
+void PhysicsWorld::UnsolveJoint(BallJoint& joint) {
+    if (!joint.inBullet) return;
+    bullet->world.removeConstraint(joint.constraint.get());
+    joint.inBullet = false;
+    jointsDirty = true;
+}
+
+void PhysicsWorld::UnsolveJointsOf(const Rigidbody& body) {
+    // A joint in Bullet holds two live bodies, so its constraint's bodies may be read.
+    for (BallJoint* joint : joints) {
+        if (!joint->inBullet) continue;
+        const btTypedConstraint& constraint = *joint->constraint;
+        if (&constraint.getRigidBodyA() == body.body.get() || &constraint.getRigidBodyB() == body.body.get())
+            UnsolveJoint(*joint);
+    }
+}
+
+void PhysicsWorld::UpdateJoints() {
+    for (BallJoint* joint : joints) {
+        const bool wanted = joint->Wanted();
+        if (wanted == joint->inBullet) continue;
+        if (wanted) {
+            // The bones of a ragdoll are kept apart by their collision groups, not by the joint.
+            bullet->world.addConstraint(joint->constraint.get(), false);
+            joint->inBullet = true;
+        } else {
+            UnsolveJoint(*joint);
+        }
+    }
+    jointsDirty = false;
 }
 
 // ---- colliders ------------------------------------------------------------------------
@@ -396,6 +448,7 @@ void PhysicsWorld::WakeSleepersNear(const btCollisionObject& object) {
 }
 
 void PhysicsWorld::Step() {
+    if (jointsDirty) UpdateJoints();
     const float step = engine.time.fixedDeltaTime;
     // One substep of exactly the engine's step; the engine owns the fixed-step clock.
     bullet->world.stepSimulation(step, 0, step);

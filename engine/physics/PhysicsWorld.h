@@ -7,7 +7,7 @@
 //   2. Re-file objects whose layer changed; give Bullet the placement of kinematic bodies, of
 //      bodies and static colliders whose transform was moved by hand, and of MovePosition /
 //      MoveRotation targets.
-//   3. Step Bullet once by the fixed step.
+//   3. Put the joints that hold a dynamic body into Bullet; step Bullet once by the fixed step.
 //   4. Write the poses of moving bodies back to their transforms; read the touching pairs,
 //      and sweep fast continuous trigger bodies along the step they just made.
 // Then, in Phase::Contacts, trigger and collision hooks reach the behaviours of both sides,
@@ -25,6 +25,7 @@ class btCollisionObject;
 namespace engine {
 
 class Engine;
+class BallJoint;
 class Collider;
 class Rigidbody;
 class ContactDispatch;
@@ -66,6 +67,7 @@ public:
 private:
     friend class Rigidbody;
     friend class Collider;
+    friend class BallJoint;
 
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
@@ -76,6 +78,15 @@ private:
     /// The collider's size, centre or trigger flag changed.
     void RefreshCollider(Collider& collider);
     void SolverIterationsChanged() { solverIterationsDirty = true; }
+    void AddJoint(BallJoint& joint);
+    void RemoveJoint(BallJoint& joint);
+    /// Takes the joint's constraint out of Bullet, if it is there.
+    void UnsolveJoint(BallJoint& joint);
+    void JointsChanged() { jointsDirty = true; }
+    /// Puts into Bullet the joints it should solve now and takes out the others.
+    void UpdateJoints();
+    /// Takes out the joints that hold `body`, before Bullet lets go of it.
+    void UnsolveJointsOf(const Rigidbody& body);
 
     void AttachPending();
     void Attach(Collider& collider);
@@ -119,11 +130,13 @@ private:
     std::vector<Collider*> pending;       // enabled, waiting to be attached
     std::vector<Rigidbody*> dirtyBodies;  // shapes to rebuild at the next flush
     std::vector<Collider*> scratchColliders;
+    std::vector<BallJoint*> joints;       // registered joints
     std::vector<Rigidbody*> sweepers;  // fast trigger bodies of this step
     std::array<Collider*, 16> sweepHits{};
     bool ordered = true;  // bodies are sorted parents first
     std::uint64_t layersVersion = 0;
     bool solverIterationsDirty = true;
+    bool jointsDirty = false;
 };
 
 }  // namespace engine

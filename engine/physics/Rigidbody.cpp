@@ -38,6 +38,9 @@ Rigidbody::Rigidbody() : emptyShape(std::make_unique<btEmptyShape>()) {
     info.m_linearDamping = DampingOf(drag);
     info.m_angularDamping = DampingOf(angularDrag);
     body = std::make_unique<btRigidBody>(info);
+    // Gyroscopic torque only steadies fast spins of long bodies, which a step of 0.02 s keeps
+    // steady anyway, and it costs a matrix solve per body and step.
+    body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     bullet::Links::To(*body, *this);
 }
 

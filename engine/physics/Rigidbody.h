@@ -105,6 +105,7 @@ private:
     friend class ContactDispatch;
     friend struct bullet::Links;
     friend class Collider;
+    friend class BallJoint;
 
     /// Builds the Bullet shape from the attached colliders. With any solid collider the shape
     /// holds the solid ones and triggers get own objects that follow the body; with only

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/figures/ArcherFigure.h"
+#include "engine/physics/BallJoint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestApp.h"
@@ -29,10 +30,10 @@ TEST(RagdollTest, AKilledArcherFallsInOnePieceAndComesToRest) {
     EXPECT_LT(hips.y, 0.5f) << "the body lies on the ground";
     EXPECT_GT(hips.y, 0.0f) << "and not under it";
     EXPECT_GT(hips.x, 0.3f) << "thrown the way it was pushed";
+    ASSERT_EQ(archer.body.ragdoll->Joints().size(), archer.body.bodies.size() - 1);
     for (const auto& joint : archer.body.ragdoll->Joints()) {
-        const Vector3 anchor = joint.parent->GetTransform().TransformPoint(joint.anchor);
-        EXPECT_LT(glm::length(joint.child->GetTransform().Position() - anchor), 0.08f)
-            << joint.child->Name() << " stays on " << joint.parent->Name();
+        EXPECT_LT(glm::length(joint->WorldAnchor() - joint->ConnectedWorldAnchor()), 0.02f)
+            << joint->Name() << " stays on " << joint->ConnectedBody()->Name();
     }
 }
 

@@ -1,0 +1,73 @@
+#include "engine/physics/BallJoint.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cassert>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
+
+namespace engine {
+
+namespace {
+
+/// `worldPoint` in the rigid frame of `transform`: Bullet's bodies carry no scale.
+Vector3 InRigidFrame(const Transform& transform, const Vector3& worldPoint) {
+    return glm::inverse(transform.Rotation()) * (worldPoint - transform.Position());
+}
+
+}  // namespace
+
+BallJoint::BallJoint() = default;
+
+BallJoint::~BallJoint() {
+    assert(!world && "a joint leaves the physics world in OnDisable");
+}
+
+void BallJoint::Connect(Rigidbody& other, const Vector3& worldPoint) {
+    Rigidbody* body = GetComponent<Rigidbody>();
+    if (!body || body == &other) {
+        spdlog::error("BallJoint on '{}' needs a Rigidbody on its object and another body to hang from", Name());
+        return;
+    }
+    if (world) world->UnsolveJoint(*this);
+    own = body;
+    connected = &other;
+    anchor = InRigidFrame(body->GetTransform(), worldPoint);
+    connectedAnchor = InRigidFrame(other.GetTransform(), worldPoint);
+    constraint = std::make_unique<btPoint2PointConstraint>(*body->body, *other.body, bullet::ToBullet(anchor),
+                                                           bullet::ToBullet(connectedAnchor));
+    if (world) world->JointsChanged();
+}
+
+Vector3 BallJoint::WorldAnchor() const {
+    const Rigidbody* body = own.Get();
+    if (!body) return GetTransform().Position();
+    const Transform& t = body->GetTransform();
+    return t.Position() + t.Rotation() * anchor;
+}
+
+Vector3 BallJoint::ConnectedWorldAnchor() const {
+    const Rigidbody* body = connected.Get();
+    if (!body) return WorldAnchor();
+    const Transform& t = body->GetTransform();
+    return t.Position() + t.Rotation() * connectedAnchor;
+}
+
+bool BallJoint::Wanted() const {
+    const Rigidbody* a = own.Get();
+    const Rigidbody* b = connected.Get();
+    return constraint && a && b && a->inBullet && b->inBullet && !(a->IsKinematic() && b->IsKinematic());
+}
+
+void BallJoint::OnEnable() {
+    Engine::Current().System<PhysicsWorld>().AddJoint(*this);
+}
+
+void BallJoint::OnDisable() {
+    if (world) world->RemoveJoint(*this);
+}
+
+}  // namespace engine

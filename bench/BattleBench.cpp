@@ -84,10 +84,11 @@ public:
         app.Step();
         for (Side& side : sides) {
             for (const auto& man : side.bastion->GetMans()->Arrowmans) {
-                if (std::ranges::find(side.toFall, man.Get()) != side.toFall.end()) continue;
-                // The crew stands through the run, so the count of archers stays at its busiest.
+                // Nobody dies of the warm-up's volleys: the crew stands through the run, so the
+                // count of archers stays at its busiest, and those kept to fall die together.
                 man->data->health = 1'000'000;
-                side.standing.push_back(man.Get());
+                if (std::ranges::find(side.toFall, man.Get()) == side.toFall.end())
+                    side.standing.push_back(man.Get());
             }
         }
         flying.reserve(highArrows * 4);
@@ -111,7 +112,10 @@ public:
     /// Kills the archers kept above the roofs; they fall as ragdolls.
     void FallAll() {
         for (Side& side : sides) {
-            for (Arrowman* man : side.toFall) man->Death();
+            for (Arrowman* man : side.toFall) {
+                man->data->health = 1;  // Death's blow kills, as it would an unharmed archer
+                man->Death();
+            }
             ragdolls += static_cast<int>(side.toFall.size());
             side.toFall.clear();
         }

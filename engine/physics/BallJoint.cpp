@@ -29,7 +29,8 @@ BallJoint::~BallJoint() {
 void BallJoint::Connect(Rigidbody& other, const Vector3& worldPoint) {
     Rigidbody* body = GetComponent<Rigidbody>();
     if (!body || body == &other) {
-        spdlog::error("BallJoint on '{}' needs a Rigidbody on its object and another body to hang from", Name());
+        spdlog::error("BallJoint on '{}' needs a Rigidbody on its object and another body to hang from",
+                      Name());
         return;
     }
     if (world) world->UnsolveJoint(*this);
@@ -39,7 +40,18 @@ void BallJoint::Connect(Rigidbody& other, const Vector3& worldPoint) {
     connectedAnchor = InRigidFrame(other.GetTransform(), worldPoint);
     constraint = std::make_unique<btPoint2PointConstraint>(*body->body, *other.body, bullet::ToBullet(anchor),
                                                            bullet::ToBullet(connectedAnchor));
+    constraint->setOverrideNumSolverIterations(solverIterations);
     if (world) world->JointsChanged();
+}
+
+void BallJoint::SetSolverIterations(int value) {
+    if (value < 1) {
+        spdlog::warn("BallJoint on '{}': solver iterations must be at least 1 (got {}); keeping {}", Name(),
+                     value, solverIterations);
+        return;
+    }
+    solverIterations = value;
+    if (constraint) constraint->setOverrideNumSolverIterations(value);
 }
 
 Vector3 BallJoint::WorldAnchor() const {

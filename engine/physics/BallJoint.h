@@ -29,6 +29,11 @@ public:
     Vector3 WorldAnchor() const;
     Vector3 ConnectedWorldAnchor() const;
 
+    /// Solver passes over the joint per step (at most the world's contact passes). Chains of
+    /// limp bones look right with a few; more hold them tighter at a cost.
+    void SetSolverIterations(int value);
+    int SolverIterations() const { return solverIterations; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +49,7 @@ private:
     Vector3 anchor{0.0f};           // in this body's frame (position and rotation, no scale)
     Vector3 connectedAnchor{0.0f};  // in the connected body's frame
     std::unique_ptr<btPoint2PointConstraint> constraint;
+    int solverIterations = 4;
     PhysicsWorld* world = nullptr;  // set while registered
     bool inBullet = false;          // the constraint is in the Bullet world
 };

@@ -130,7 +130,7 @@ private:
     std::vector<Collider*> pending;       // enabled, waiting to be attached
     std::vector<Rigidbody*> dirtyBodies;  // shapes to rebuild at the next flush
     std::vector<Collider*> scratchColliders;
-    std::vector<BallJoint*> joints;       // registered joints
+    std::vector<BallJoint*> joints;    // registered joints
     std::vector<Rigidbody*> sweepers;  // fast trigger bodies of this step
     std::array<Collider*, 16> sweepHits{};
     bool ordered = true;  // bodies are sorted parents first

@@ -21,7 +21,9 @@ struct Pendulum {
         anchor.AddComponent<Rigidbody>().SetIsKinematic(true);
         joint.Connect(*anchor.GetComponent<Rigidbody>(), at);
     }
-    float Length() const { return glm::length(ball.GetTransform().Position() - anchor.GetTransform().Position()); }
+    float Length() const {
+        return glm::length(ball.GetTransform().Position() - anchor.GetTransform().Position());
+    }
 
     Vector3 pivot;
     GameObject& anchor = GameObject::Create("anchor");
@@ -57,7 +59,8 @@ TEST_F(BallJointTest, AJointBetweenKinematicBodiesRestsUntilOneTurnsDynamic) {
     app.Step();
     pendulum.anchor.GetTransform().SetPosition(Vector3(0.0f, 12.0f, 0.0f));
     app.Step(10);
-    EXPECT_EQ(pendulum.ball.GetTransform().Position(), Vector3(2.0f, 10.0f, 0.0f)) << "kinematic: left where it was put";
+    EXPECT_EQ(pendulum.ball.GetTransform().Position(), Vector3(2.0f, 10.0f, 0.0f))
+        << "kinematic: left where it was put";
 
     ball.SetIsKinematic(false);
     app.Step(100);
@@ -74,7 +77,8 @@ TEST_F(BallJointTest, ABallFallsFreeWhenWhatHeldItGoes) {
             engine::Destroy(pendulum.anchor);
         }
         app.Step(50);
-        EXPECT_LT(pendulum.ball.GetTransform().Position().y, 6.0f) << (destroyJoint ? "joint gone" : "anchor gone");
+        EXPECT_LT(pendulum.ball.GetTransform().Position().y, 6.0f)
+            << (destroyJoint ? "joint gone" : "anchor gone");
         engine::Destroy(pendulum.ball);
         if (destroyJoint) engine::Destroy(pendulum.anchor);
         app.Step();

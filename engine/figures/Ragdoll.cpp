@@ -9,6 +9,8 @@ namespace engine::figures {
 void Ragdoll::Connect(Rigidbody& child, Rigidbody& parent) {
     auto& joint = child.GetGameObject().AddComponent<BallJoint>();
     joint.Connect(parent, child.GetTransform().Position());
+    // A bone hangs by its own centre, so its joint settles in a few passes.
+    joint.SetSolverIterations(4);
     joints.emplace_back(&joint);
 }
 

@@ -40,18 +40,18 @@ void BallJoint::Connect(Rigidbody& other, const Vector3& worldPoint) {
     connectedAnchor = InRigidFrame(other.GetTransform(), worldPoint);
     constraint = std::make_unique<btPoint2PointConstraint>(*body->body, *other.body, bullet::ToBullet(anchor),
                                                            bullet::ToBullet(connectedAnchor));
-    constraint->setOverrideNumSolverIterations(solverIterations);
+    constraint->setOverrideNumSolverIterations(BulletIterations());
     if (world) world->JointsChanged();
 }
 
 void BallJoint::SetSolverIterations(int value) {
-    if (value < 1) {
-        spdlog::warn("BallJoint on '{}': solver iterations must be at least 1 (got {}); keeping {}", Name(),
+    if (value < 0) {
+        spdlog::warn("BallJoint on '{}': solver iterations must not be negative (got {}); keeping {}", Name(),
                      value, solverIterations);
         return;
     }
     solverIterations = value;
-    if (constraint) constraint->setOverrideNumSolverIterations(value);
+    if (constraint) constraint->setOverrideNumSolverIterations(BulletIterations());
 }
 
 Vector3 BallJoint::WorldAnchor() const {
@@ -66,6 +66,10 @@ Vector3 BallJoint::ConnectedWorldAnchor() const {
     if (!body) return WorldAnchor();
     const Transform& t = body->GetTransform();
     return t.Position() + t.Rotation() * connectedAnchor;
+}
+
+int BallJoint::BulletIterations() const {
+    return solverIterations > 0 ? solverIterations : -1;  // Bullet's -1 is the world's count
 }
 
 bool BallJoint::Wanted() const {

@@ -29,8 +29,8 @@ public:
     Vector3 WorldAnchor() const;
     Vector3 ConnectedWorldAnchor() const;
 
-    /// Solver passes over the joint per step (at most the world's contact passes). Chains of
-    /// limp bones look right with a few; more hold them tighter at a cost.
+    /// Solver passes over the joint per step; 0 (the default) takes the world's count. Fewer
+    /// passes cost less but let a strained joint stretch.
     void SetSolverIterations(int value);
     int SolverIterations() const { return solverIterations; }
 
@@ -43,13 +43,14 @@ private:
 
     /// True when Bullet should solve the joint now: both bodies simulated, one of them dynamic.
     bool Wanted() const;
+    int BulletIterations() const;
 
     Handle<Rigidbody> own;
     Handle<Rigidbody> connected;
     Vector3 anchor{0.0f};           // in this body's frame (position and rotation, no scale)
     Vector3 connectedAnchor{0.0f};  // in the connected body's frame
     std::unique_ptr<btPoint2PointConstraint> constraint;
-    int solverIterations = 4;
+    int solverIterations = 0;
     PhysicsWorld* world = nullptr;  // set while registered
     bool inBullet = false;          // the constraint is in the Bullet world
 };

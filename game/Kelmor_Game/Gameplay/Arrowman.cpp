@@ -88,6 +88,11 @@ void Arrowman::Init() {
         self.GetComponentsInChildren(found, true);
         for (engine::Rigidbody* body : found) bones.emplace_back(body);
     }
+    if (poseModifiers.empty()) {
+        std::vector<engine::PoseModifier*> found;
+        self.GetComponentsInChildren(found, true);
+        for (engine::PoseModifier* modifier : found) poseModifiers.emplace_back(modifier);
+    }
     if (!manAnimations) manAnimations = self.GetComponentInChildren<ManAnimation>();
     if (engine::Animator* controller = animator.Get())
         controller->SetInteger("WeaponID", static_cast<int>(animations));
@@ -189,6 +194,9 @@ void Arrowman::Death(engine::Vector2 deathForce) {
     if (death) return;
     if (ArrowmanData* record = data.Get()) record->TakeDamage(100);
     if (engine::Animator* controller = animator.Get()) controller->SetEnabled(false);
+    for (const auto& modifier : poseModifiers) {
+        if (modifier) modifier->SetEnabled(false);
+    }
     if (engine::figures::Ragdoll* ragdoll = ragdollBody.Get()) ragdoll->SetLimp(true);
     const int ownLayer = GetGameObject().Layer();
     for (const auto& handle : bones) {

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/PoseModifier.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -69,6 +70,9 @@ public:
 
     /// The ragdoll's bodies.
     std::vector<engine::Handle<engine::Rigidbody>> bones;
+    /// What bends the bones after the animator (aim, hit reaction); off with the animator at death,
+    /// since the limp bones are then the physics' to move.
+    std::vector<engine::Handle<engine::PoseModifier>> poseModifiers;
     /// Effect switched on at death.
     engine::Handle<engine::GameObject> particles;
     /// The crew's projectile choice.

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/anim/PoseModifier.h"
 #include "engine/core/Find.h"
+#include "engine/figures/Ragdoll.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
@@ -153,6 +155,19 @@ TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {
         EXPECT_TRUE(Health(crew) < before || crew.Arrowmans.size() < archers)
             << "no arrow of six hits landed";
     }
+}
+
+TEST_F(LevelBattle, NothingButThePhysicsMovesAKilledArchersBones) {
+    LevelManager& level = StartLevel("Level1");
+    Kelmor_Game::Gameplay::Arrowman& man = *level.Enemy()->GetMans()->Arrowmans.front();
+    std::vector<engine::PoseModifier*> modifiers;
+    man.GetGameObject().GetComponentsInChildren(modifiers, true);
+    ASSERT_FALSE(modifiers.empty()) << "an archer aims and flinches by pose modifiers";
+    man.Death({10.0f, -10.0f});
+    // A bend on a limp bone would move it by hand every frame: a teleport that fights its
+    // joints and keeps the body from ever coming to rest.
+    for (const engine::PoseModifier* modifier : modifiers) EXPECT_FALSE(modifier->Enabled());
+    for (const engine::Rigidbody* bone : man.ragdollBody->Bodies()) EXPECT_FALSE(bone->IsKinematic());
 }
 
 }  // namespace

@@ -459,6 +459,8 @@ void PhysicsWorld::PullPoses() {
         if (!body->inBullet) continue;
         if (body->PullWanted()) {
             body->PullPose();
+            if (!body->kinematic && body->body->getWorldTransform().getOrigin().y() < fallLimit)
+                body->Sleep();
             MoveFollowers(*body);
         }
     }

@@ -53,6 +53,9 @@ public:
     Vector2 gravity2D{0.0f, -9.81f};
     /// Whether queries told QueryTriggerInteraction::UseGlobal report triggers (default true).
     bool queriesHitTriggers = true;
+    /// A dynamic body that falls below this height has left the world: it is put to rest
+    /// there, so that it stops costing steps (default -100).
+    float fallLimit = -100.0f;
 
     /// Brings Bullet up to date with components changed since the last step. Queries call it.
     void Flush();

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -30,6 +32,13 @@ namespace Scenes {
 
 using namespace Template::Managers;
 
+namespace {
+
+/// How deep the ground's collider reaches under its top, in units.
+constexpr float GroundColliderDepth = 10.0f;
+
+}  // namespace
+
 void BattleLevelScene::Build(const std::string& sceneName,
                              std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
     Template::Scriptable::DataProblems problems;
@@ -56,7 +65,12 @@ void BattleLevelScene::Build(const std::string& sceneName,
             std::make_shared<engine::Mesh>(engine::Primitives::Box(settings.groundSize)),
             std::make_shared<engine::Material>(engine::Colors::FromHex("#7DB35A")))
         .castShadows = false;
-    ground.AddComponent<engine::BoxCollider>(settings.groundSize);
+    // The solid ground reaches well below the visible slab: a small limb or helmet falling
+    // fast sinks deeper in one step than a thin slab is thick and would be pushed out below.
+    const float depth = std::max(settings.groundSize.y, GroundColliderDepth);
+    ground.AddComponent<engine::BoxCollider>(
+        engine::Vector3(settings.groundSize.x, depth, settings.groundSize.z),
+        engine::Vector3(0.0f, (settings.groundSize.y - depth) * 0.5f, 0.0f));
     ground.SetLayer(engine::LayerMask::NameToLayer("Ground"));
 
     engine::GameObject& camera = engine::GameObject::Create(std::string(BossLevelManager::BattleCameraName));

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/TestApp.h"
@@ -255,4 +256,18 @@ TEST_F(RigidbodyTest, BodiesAddedAndRemovedAtRunTime) {
         engine::Physics::Raycast(engine::Ray(Vector3(0.0f, 10.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f)), hit));
     EXPECT_EQ(hit.gameObject, &crate) << "and its collider is static there";
     EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
+TEST_F(RigidbodyTest, ABodyThatFallsOutOfTheWorldComesToRestThere) {
+    auto& world = app.GetEngine().System<engine::PhysicsWorld>();
+    world.fallLimit = -20.0f;
+    GameObject& ball = Ball("ball", Vector3(0.0f, 0.0f, 0.0f));
+    auto& body = *ball.GetComponent<Rigidbody>();
+    app.StepSeconds(3.0f);
+    EXPECT_TRUE(body.IsSleeping());
+    const float restY = ball.GetTransform().Position().y;
+    EXPECT_LT(restY, -20.0f);
+    EXPECT_GT(restY, -22.0f) << "stopped at the limit";
+    app.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(ball.GetTransform().Position().y, restY);
 }

@@ -16,6 +16,8 @@ Rigidbody& Body(Transform& bone, float mass) {
     body.SetMass(mass);
     body.SetAngularDrag(1.5f);
     body.SetDrag(0.1f);
+    // A limb lying on the ground comes to rest instead of rolling in place on its joint.
+    body.SetRollingFriction(0.1f);
     return body;
 }
 

@@ -109,6 +109,13 @@ void Rigidbody::SetAngularDrag(float value) {
     body->setDamping(DampingOf(drag), DampingOf(angularDrag));
 }
 
+void Rigidbody::SetRollingFriction(float value) {
+    if (!AcceptNonNegative(value, "rolling friction", *this)) return;
+    rollingFriction = value;
+    body->setRollingFriction(value);
+    body->setSpinningFriction(value);
+}
+
 void Rigidbody::SetSolverIterations(int value) {
     if (value < 1) {
         spdlog::warn("Rigidbody of '{}': solver iterations must be at least 1 (got {}); keeping {}", Name(),

@@ -53,6 +53,10 @@ public:
     /// largest value among its bodies.
     int SolverIterations() const { return solverIterations; }
     void SetSolverIterations(int value);
+    /// Resistance to rolling and to spinning in place on what the body touches (default 0).
+    /// Round limbs need some: without it a lying capsule keeps rolling on its joint.
+    float RollingFriction() const { return rollingFriction; }
+    void SetRollingFriction(float value);
     /// Discrete, or continuous for fast small bodies that must not pass through walls.
     CollisionDetectionMode CollisionDetection() const { return detection; }
     void SetCollisionDetection(CollisionDetectionMode value);
@@ -132,6 +136,7 @@ private:
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
+    float rollingFriction = 0.0f;
     int solverIterations = 10;
     bool useGravity = true;
     bool kinematic = false;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,11 @@
 #include "engine/core/detail/CachedCast.h"
 
 namespace engine {
+
+size_t detail::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 namespace {
 Engine* current = nullptr;

@@ -63,7 +63,7 @@ int PoseChannels::Bind(std::string_view path, bool position, bool rotation) {
 
 void PoseChannels::BindClip(const AnimationClip& clip, std::vector<int>& out) {
     for (const BoneTrack& track : clip.Tracks()) {
-        out.push_back(Bind(track.path, !track.positions.empty(), !track.rotations.empty()));
+        out.push_back(Bind(track.path, !track.Positions().empty(), !track.Rotations().empty()));
     }
 }
 
@@ -90,11 +90,11 @@ void PoseChannels::Accumulate(const AnimationClip& clip, const std::vector<int>&
         if (c < 0) continue;
         const size_t i = static_cast<size_t>(c);
         const BoneTrack& track = tracks[t];
-        if (!track.positions.empty()) {
+        if (!track.Positions().empty()) {
             layerPosition[i] += weight * track.SamplePosition(time, pose[i]);
             positionWeight[i] += weight;
         }
-        if (!track.rotations.empty()) {
+        if (!track.Rotations().empty()) {
             const Quaternion q = track.SampleRotation(time, poseRotation[i]);
             // Mixed on the hemisphere of the pose below, so opposite signs do not cancel.
             const float side = glm::dot(q, poseRotation[i]) < 0.0f ? -1.0f : 1.0f;

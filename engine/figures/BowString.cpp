@@ -14,6 +14,10 @@ int Depth(const Transform* t) {
 }
 
 const Transform* CommonAncestor(const Transform* a, const Transform* b) {
+    // The tips hang below the bow: found without walking up to the root twice.
+    for (const Transform* t = b; t; t = t->Parent()) {
+        if (t == a) return a;
+    }
     int da = Depth(a);
     int db = Depth(b);
     for (; da > db; --da) a = a->Parent();
@@ -36,7 +40,8 @@ Vector3 UpTo(const Transform* from, const Transform* to, Vector3 point) {
 Vector3 DownTo(const Transform* from, const Transform* to, Vector3 point) {
     if (to == from) return point;
     point = DownTo(from, to->Parent(), point);
-    return (glm::inverse(to->LocalRotation()) * (point - to->LocalPosition())) / to->LocalScale();
+    // Local rotations are kept of unit length, so the conjugate undoes one.
+    return (glm::conjugate(to->LocalRotation()) * (point - to->LocalPosition())) / to->LocalScale();
 }
 
 // Where `t` is in the space of `space`, from local placements only: the string runs every

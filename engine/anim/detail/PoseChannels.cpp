@@ -75,6 +75,11 @@ void PoseChannels::BeginPose() {
 }
 
 void PoseChannels::BeginLayer() {
+    layerEmpty = true;
+}
+
+void PoseChannels::ClearLayer() {
+    layerEmpty = false;
     std::fill(layerPosition.begin(), layerPosition.end(), Vector3(0.0f));
     std::fill(layerRotation.begin(), layerRotation.end(), glm::vec4(0.0f));
     std::fill(positionWeight.begin(), positionWeight.end(), 0.0f);
@@ -84,6 +89,7 @@ void PoseChannels::BeginLayer() {
 void PoseChannels::Accumulate(const AnimationClip& clip, const std::vector<int>& trackChannels, float time,
                               float weight) {
     if (weight <= 0.0f) return;
+    if (layerEmpty) ClearLayer();
     const std::vector<BoneTrack>& tracks = clip.Tracks();
     for (size_t t = 0; t < tracks.size() && t < trackChannels.size(); ++t) {
         const int c = trackChannels[t];
@@ -105,7 +111,7 @@ void PoseChannels::Accumulate(const AnimationClip& clip, const std::vector<int>&
 }
 
 void PoseChannels::EndLayer(float weight) {
-    if (weight <= 0.0f) return;
+    if (weight <= 0.0f || layerEmpty) return;
     const float w = std::min(weight, 1.0f);
     for (size_t i = 0; i < channels.size(); ++i) {
         if (positionWeight[i] > 0.0f) {

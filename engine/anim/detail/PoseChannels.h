@@ -40,6 +40,7 @@ private:
     };
 
     int Bind(std::string_view path, bool position, bool rotation);
+    void ClearLayer();
 
     Handle<Transform> root;
     std::vector<Channel> channels;
@@ -49,6 +50,9 @@ private:
     std::vector<glm::vec4> layerRotation;
     std::vector<float> positionWeight;
     std::vector<float> rotationWeight;
+    // Nothing added to the layer yet: its sums are cleared only once a clip adds to them, and a
+    // layer that stays empty (a state without a clip) costs nothing.
+    bool layerEmpty = true;
 };
 
 /// The bone at `path` below `root`: "a/b" walks down by names; a single name is also

@@ -21,6 +21,12 @@ void Transform::MarkDirty() {
     for (Transform* child : children) child->MarkDirty();
 }
 
+void Transform::MarkScaleDirty() {
+    if (scaleDirty) return;
+    scaleDirty = true;
+    for (Transform* child : children) child->MarkScaleDirty();
+}
+
 const Matrix4& Transform::LocalToWorldMatrix() const {
     if (!dirty) return world;
     // Placements are affine (bottom row 0, 0, 0, 1), so the terms that row would add are left out;
@@ -31,13 +37,11 @@ const Matrix4& Transform::LocalToWorldMatrix() const {
     if (!parent) {
         world = Matrix4(axes[0], axes[1], axes[2], Vector4(localPosition, 1.0f));
         worldRotation = localRotation;
-        worldScale = localScale;
     } else {
         const Matrix4& p = parent->LocalToWorldMatrix();
         for (int c = 0; c < 3; ++c) world[c] = p[0] * axes[c].x + p[1] * axes[c].y + p[2] * axes[c].z;
         world[3] = p[0] * localPosition.x + p[1] * localPosition.y + p[2] * localPosition.z + p[3];
         worldRotation = parent->worldRotation * localRotation;
-        worldScale = parent->worldScale * localScale;
     }
     dirty = false;
     return world;
@@ -60,6 +64,7 @@ void Transform::SetLocalRotation(const Quaternion& value) {
 void Transform::SetLocalScale(const Vector3& value) {
     localScale = value;
     MarkDirty();
+    MarkScaleDirty();
 }
 
 Vector3 Transform::Position() const {
@@ -80,7 +85,10 @@ void Transform::SetRotation(const Quaternion& value) {
 }
 
 Vector3 Transform::LossyScale() const {
-    LocalToWorldMatrix();
+    if (scaleDirty) {
+        worldScale = parent ? parent->LossyScale() * localScale : localScale;
+        scaleDirty = false;
+    }
     return worldScale;
 }
 
@@ -154,8 +162,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
         localPosition = parent ? parent->InverseTransformPoint(position) : position;
     }
-    dirty = false;  // force the walk below to reach the children
+    dirty = false;  // force the walks below to reach the children
+    scaleDirty = false;
     MarkDirty();
+    MarkScaleDirty();
     GetGameObject().OnParentChanged();
 }
 

@@ -110,6 +110,16 @@ TEST_F(TransformTest, WorldMatrixIsTheProductOfEachLevelsTranslateRotateScale) {
             EXPECT_NEAR(actual[c][r], expected[c][r], 1e-4f) << "column " << c << " row " << r;
     }
     ExpectNear(parent->Position(), Vector3(expected[3]), "position is the last column");
+
+    engine::Transform& top = parent->Root();
+    ExpectNear(parent->LossyScale(), Vector3(2.0f, 1.5f, 1.0f) * Vector3(-1.0f, 1.0f, 1.0f),
+               "scales multiply");
+    top.SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+    ExpectNear(parent->LossyScale(), Vector3(-2.0f, 1.5f, 1.0f), "turning a parent keeps the scale");
+    top.SetLocalScale(Vector3(1.0f));
+    ExpectNear(parent->LossyScale(), Vector3(-1.0f, 1.5f, 2.0f), "rescaling the top reaches the leaf");
+    parent->SetParent(nullptr, false);
+    ExpectNear(parent->LossyScale(), Vector3(-1.0f, 0.5f, 2.0f), "a leaf on its own has its own scale");
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {

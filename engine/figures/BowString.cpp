@@ -2,53 +2,39 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace engine::figures {
 
 namespace {
 
-int Depth(const Transform* t) {
-    int depth = 0;
-    for (; t; t = t->Parent()) ++depth;
-    return depth;
+using Lineage = std::span<const Transform* const>;
+
+// `space` and its parents, itself first, written to `out`; empty when deeper than `out` holds.
+Lineage LineageOf(const Transform& space, std::array<const Transform*, 64>& out) {
+    size_t count = 0;
+    const Transform* a = &space;
+    for (; a && count < out.size(); a = a->Parent()) out[count++] = a;
+    return a ? Lineage{} : Lineage(out.data(), count);
 }
 
-const Transform* CommonAncestor(const Transform* a, const Transform* b) {
-    // The tips hang below the bow: found without walking up to the root twice.
-    for (const Transform* t = b; t; t = t->Parent()) {
-        if (t == a) return a;
+// Where `t` is in the space at the start of `lineage`, from local placements only: the string
+// runs every frame and would otherwise force world matrices along both arms that nothing else needs.
+Vector3 PlaceIn(Lineage lineage, const Transform& t) {
+    // Up from `t` to the first parent the two share (none: the world) ...
+    Vector3 point(0.0f);
+    auto shared = lineage.end();
+    for (const Transform* u = &t; u; u = u->Parent()) {
+        shared = std::find(lineage.begin(), lineage.end(), u);
+        if (shared != lineage.end()) break;
+        point = u->LocalPosition() + u->LocalRotation() * (u->LocalScale() * point);
     }
-    int da = Depth(a);
-    int db = Depth(b);
-    for (; da > db; --da) a = a->Parent();
-    for (; db > da; --db) b = b->Parent();
-    while (a != b) {
-        a = a->Parent();
-        b = b->Parent();
+    // ... then down. Local rotations are kept of unit length: the conjugate undoes one.
+    for (auto d = shared; d != lineage.begin();) {
+        const Transform& down = **--d;
+        point = (glm::conjugate(down.LocalRotation()) * (point - down.LocalPosition())) / down.LocalScale();
     }
-    return a;
-}
-
-// A point of `from`'s space in the space of its ancestor `to` (the world for nullptr).
-Vector3 UpTo(const Transform* from, const Transform* to, Vector3 point) {
-    for (const Transform* t = from; t != to; t = t->Parent())
-        point = t->LocalPosition() + t->LocalRotation() * (t->LocalScale() * point);
     return point;
-}
-
-// A point of the space of `from`, an ancestor of `to` (the world for nullptr), in `to`'s space.
-Vector3 DownTo(const Transform* from, const Transform* to, Vector3 point) {
-    if (to == from) return point;
-    point = DownTo(from, to->Parent(), point);
-    // Local rotations are kept of unit length, so the conjugate undoes one.
-    return (glm::conjugate(to->LocalRotation()) * (point - to->LocalPosition())) / to->LocalScale();
-}
-
-// Where `t` is in the space of `space`, from local placements only: the string runs every
-// frame and would otherwise force world matrices along both arms that nothing else needs.
-Vector3 PlaceIn(const Transform& space, const Transform& t) {
-    const Transform* shared = CommonAncestor(&space, &t);
-    return DownTo(shared, &space, UpTo(&t, shared, Vector3(0.0f)));
 }
 
 }  // namespace
@@ -72,11 +58,16 @@ void BowString::Stretch() {
     if (!top || !bottom || !point || !upperPiece || !lowerPiece) return;
     // The pieces and the nock share the bow's space (children of the bow).
     const Transform& bow = GetTransform();
-    const Vector3 a = PlaceIn(bow, *top);
-    const Vector3 b = PlaceIn(bow, *bottom);
+    std::array<const Transform*, 64> lineageStore;
+    const Lineage lineage = LineageOf(bow, lineageStore);
+    const auto placeIn = [&](const Transform& t) {
+        return lineage.empty() ? bow.InverseTransformPoint(t.Position()) : PlaceIn(lineage, t);
+    };
+    const Vector3 a = placeIn(*top);
+    const Vector3 b = placeIn(*bottom);
     Vector3 middle = point->LocalPosition();
     if (const Transform* hand = drawHand.Get()) {
-        const Vector3 held = PlaceIn(bow, *hand);
+        const Vector3 held = placeIn(*hand);
         const float restZ = std::min(a.z, b.z);
         const bool behind = held.z < restZ && held.z > restZ - maxDraw;
         if (behind && std::abs(held.x) < grip && std::abs(held.y) < grip)

@@ -38,6 +38,12 @@ Transform* FindBone(Transform& root, std::string_view path) {
 void PoseChannels::Reset(Transform& newRoot) {
     root = &newRoot;
     channels.clear();
+    // Layer sums start cleared for the channels bound from now on.
+    layerPosition.clear();
+    layerRotation.clear();
+    positionWeight.clear();
+    rotationWeight.clear();
+    touched.clear();
 }
 
 int PoseChannels::Bind(std::string_view path, bool position, bool rotation) {
@@ -58,6 +64,7 @@ int PoseChannels::Bind(std::string_view path, bool position, bool rotation) {
     layerRotation.resize(n);
     positionWeight.resize(n);
     rotationWeight.resize(n);
+    touched.reserve(n);
     return static_cast<int>(n) - 1;
 }
 
@@ -75,27 +82,26 @@ void PoseChannels::BeginPose() {
 }
 
 void PoseChannels::BeginLayer() {
-    layerEmpty = true;
-}
-
-void PoseChannels::ClearLayer() {
-    layerEmpty = false;
-    std::fill(layerPosition.begin(), layerPosition.end(), Vector3(0.0f));
-    std::fill(layerRotation.begin(), layerRotation.end(), glm::vec4(0.0f));
-    std::fill(positionWeight.begin(), positionWeight.end(), 0.0f);
-    std::fill(rotationWeight.begin(), rotationWeight.end(), 0.0f);
+    for (const size_t i : touched) {
+        layerPosition[i] = Vector3(0.0f);
+        layerRotation[i] = glm::vec4(0.0f);
+        positionWeight[i] = 0.0f;
+        rotationWeight[i] = 0.0f;
+    }
+    touched.clear();
 }
 
 void PoseChannels::Accumulate(const AnimationClip& clip, const std::vector<int>& trackChannels, float time,
                               float weight) {
     if (weight <= 0.0f) return;
-    if (layerEmpty) ClearLayer();
     const std::vector<BoneTrack>& tracks = clip.Tracks();
     for (size_t t = 0; t < tracks.size() && t < trackChannels.size(); ++t) {
         const int c = trackChannels[t];
         if (c < 0) continue;
         const size_t i = static_cast<size_t>(c);
         const BoneTrack& track = tracks[t];
+        if (track.Positions().empty() && track.Rotations().empty()) continue;
+        if (positionWeight[i] == 0.0f && rotationWeight[i] == 0.0f) touched.push_back(i);
         if (!track.Positions().empty()) {
             layerPosition[i] += weight * track.SamplePosition(time, pose[i]);
             positionWeight[i] += weight;
@@ -111,9 +117,9 @@ void PoseChannels::Accumulate(const AnimationClip& clip, const std::vector<int>&
 }
 
 void PoseChannels::EndLayer(float weight) {
-    if (weight <= 0.0f || layerEmpty) return;
+    if (weight <= 0.0f) return;
     const float w = std::min(weight, 1.0f);
-    for (size_t i = 0; i < channels.size(); ++i) {
+    for (const size_t i : touched) {
         if (positionWeight[i] > 0.0f) {
             const float missing = std::max(0.0f, 1.0f - positionWeight[i]);
             const Vector3 value = (layerPosition[i] + missing * pose[i]) / std::max(positionWeight[i], 1.0f);

@@ -40,7 +40,6 @@ private:
     };
 
     int Bind(std::string_view path, bool position, bool rotation);
-    void ClearLayer();
 
     Handle<Transform> root;
     std::vector<Channel> channels;
@@ -50,9 +49,8 @@ private:
     std::vector<glm::vec4> layerRotation;
     std::vector<float> positionWeight;
     std::vector<float> rotationWeight;
-    // Nothing added to the layer yet: its sums are cleared only once a clip adds to them, and a
-    // layer that stays empty (a state without a clip) costs nothing.
-    bool layerEmpty = true;
+    // Channels the layer being mixed has added to, so clearing and laying it over touch no others.
+    std::vector<size_t> touched;
 };
 
 /// The bone at `path` below `root`: "a/b" walks down by names; a single name is also

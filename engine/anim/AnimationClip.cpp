@@ -19,7 +19,7 @@ BoneTrack& AnimationClip::Track(std::string_view path) {
     for (BoneTrack& track : tracks) {
         if (track.path == path) return track;
     }
-    tracks.push_back(BoneTrack{std::string(path), {}, {}, Interpolation::Smooth});
+    tracks.emplace_back(std::string(path));
     return tracks.back();
 }
 

@@ -35,7 +35,7 @@ public:
     /// to where the clip starts). Players that apply root motion move the object by it.
     BoneTrack& RootMotion() { return rootMotion; }
     const BoneTrack& RootMotion() const { return rootMotion; }
-    bool HasRootMotion() const { return !rootMotion.positions.empty() || !rootMotion.rotations.empty(); }
+    bool HasRootMotion() const { return !rootMotion.Positions().empty() || !rootMotion.Rotations().empty(); }
     /// Root displacement between two clip times (from <= to, both within the clip), in the
     /// object's own space at `from`.
     Vector3 RootPositionDelta(float from, float to) const;

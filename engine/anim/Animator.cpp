@@ -377,15 +377,17 @@ void Animator::MixLayer(int layer) {
     const Layer& run = layers[static_cast<size_t>(layer)];
     if (run.current.state < 0) return;
     const float weight = layer == 0 ? 1.0f : run.weight;
+    // A silent layer changes no bone and speaks no event; its states still advance.
+    if (weight <= 0.0f) return;
     const float fade =
         run.next.state >= 0 && run.fadeDuration > 0.0f ? std::min(run.fade / run.fadeDuration, 1.0f) : 0.0f;
     // Events are read right after each state is mixed, while its blend weights are current.
     channels.BeginLayer();
     AddState(layer, run.current, 1.0f - fade);
-    if (weight > 0.0f) CollectStateEvents(layer, run.current);
+    CollectStateEvents(layer, run.current);
     if (run.next.state >= 0) {
         AddState(layer, run.next, fade);
-        if (weight > 0.0f) CollectStateEvents(layer, run.next);
+        CollectStateEvents(layer, run.next);
     }
     channels.EndLayer(weight);
 }

@@ -25,26 +25,13 @@ size_t KeyBefore(const std::vector<BoneKey<T>>& keys, float time) {
     return after == keys.begin() ? 0 : static_cast<size_t>(after - keys.begin()) - 1;
 }
 
-// Cubic Hermite between keys i and i + 1 of four-component values.
-glm::vec4 Hermite(const glm::vec4 p[4], const float t[4], float time) {
-    const float span = t[2] - t[1];
-    const float s = (time - t[1]) / span;
-    const auto tangent = [&](int i) {
-        const float width = t[i + 1] - t[i - 1];
-        return width > 0.0f ? (p[i + 1] - p[i - 1]) / width * span : glm::vec4(0.0f);
-    };
-    const glm::vec4 m1 = tangent(1);
-    const glm::vec4 m2 = tangent(2);
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    return (2 * s3 - 3 * s2 + 1) * p[1] + (s3 - 2 * s2 + s) * m1 + (-2 * s3 + 3 * s2) * p[2] + (s3 - s2) * m2;
-}
-
-// Four neighbouring keys around the span [i, i + 1], ends repeated.
+// Cubic Hermite between keys i and i + 1 from the four keys around them, ends repeated.
 template <class T, class ToVec>
-void Neighbours(const std::vector<BoneKey<T>>& keys, size_t i, ToVec toVec, glm::vec4 p[4], float t[4]) {
+detail::BoneCubic Between(const std::vector<BoneKey<T>>& keys, size_t i, ToVec toVec) {
     const size_t last = keys.size() - 1;
     const size_t index[4] = {i == 0 ? 0 : i - 1, i, i + 1, std::min(i + 2, last)};
+    glm::vec4 p[4];
+    float t[4];
     for (int k = 0; k < 4; ++k) {
         p[k] = toVec(keys[index[k]].value);
         t[k] = keys[index[k]].time;
@@ -52,12 +39,38 @@ void Neighbours(const std::vector<BoneKey<T>>& keys, size_t i, ToVec toVec, glm:
     // Repeated ends get a mirrored time so the end tangent is the one-sided difference.
     if (index[0] == index[1]) t[0] = t[1] - (t[2] - t[1]);
     if (index[3] == index[2]) t[3] = t[2] + (t[2] - t[1]);
+    const float span = t[2] - t[1];
+    const auto tangent = [&](int k) {
+        const float width = t[k + 1] - t[k - 1];
+        return width > 0.0f ? (p[k + 1] - p[k - 1]) / width * span : glm::vec4(0.0f);
+    };
+    return {p[1], p[2], tangent(1), tangent(2)};
+}
+
+void MakeCubics(const std::vector<BoneKey<Vector3>>& keys, std::vector<detail::BoneCubic>& out) {
+    out.clear();
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        out.push_back(Between(keys, i, [](const Vector3& v) { return glm::vec4(v, 0.0f); }));
+}
+
+void MakeCubics(const std::vector<BoneKey<Quaternion>>& keys, std::vector<detail::BoneCubic>& out) {
+    out.clear();
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        // Neighbours are flipped onto the hemisphere of key i so the cubic takes the short way.
+        const Quaternion reference = keys[i].value;
+        const auto aligned = [&reference](const Quaternion& q) {
+            const glm::vec4 v(q.x, q.y, q.z, q.w);
+            return glm::dot(q, reference) < 0.0f ? -v : v;
+        };
+        out.push_back(Between(keys, i, aligned));
+    }
 }
 
 }  // namespace
 
 BoneTrack& BoneTrack::Position(float time, const Vector3& value) {
     InsertKey(positions, time, value);
+    MakeCubics(positions, positionCubics);
     return *this;
 }
 
@@ -67,6 +80,7 @@ BoneTrack& BoneTrack::Rotation(float time, const Vector3& eulerDegrees) {
 
 BoneTrack& BoneTrack::Rotation(float time, const Quaternion& value) {
     InsertKey(rotations, time, glm::normalize(value));
+    MakeCubics(rotations, rotationCubics);
     return *this;
 }
 
@@ -76,19 +90,16 @@ Vector3 BoneTrack::SamplePosition(float time, const Vector3& fallback) const {
     if (i + 1 >= positions.size() || time <= positions[i].time) return positions[i].value;
     const BoneKey<Vector3>& a = positions[i];
     const BoneKey<Vector3>& b = positions[i + 1];
+    const float s = (time - a.time) / (b.time - a.time);
     switch (interpolation) {
         case Interpolation::Step:
             return a.value;
         case Interpolation::Linear:
-            return glm::mix(a.value, b.value, (time - a.time) / (b.time - a.time));
+            return glm::mix(a.value, b.value, s);
         case Interpolation::Smooth:
             break;
     }
-    glm::vec4 p[4];
-    float t[4];
-    Neighbours(
-        positions, i, [](const Vector3& v) { return glm::vec4(v, 0.0f); }, p, t);
-    return Vector3(Hermite(p, t, time));
+    return Vector3(positionCubics[i].At(s));
 }
 
 Quaternion BoneTrack::SampleRotation(float time, const Quaternion& fallback) const {
@@ -97,24 +108,16 @@ Quaternion BoneTrack::SampleRotation(float time, const Quaternion& fallback) con
     if (i + 1 >= rotations.size() || time <= rotations[i].time) return rotations[i].value;
     const BoneKey<Quaternion>& a = rotations[i];
     const BoneKey<Quaternion>& b = rotations[i + 1];
+    const float s = (time - a.time) / (b.time - a.time);
     switch (interpolation) {
         case Interpolation::Step:
             return a.value;
         case Interpolation::Linear:
-            return math::Slerp(a.value, b.value, (time - a.time) / (b.time - a.time));
+            return math::Slerp(a.value, b.value, s);
         case Interpolation::Smooth:
             break;
     }
-    // Neighbours are flipped onto the hemisphere of key i so the cubic takes the short way.
-    const Quaternion reference = a.value;
-    const auto aligned = [&reference](const Quaternion& q) {
-        const glm::vec4 v(q.x, q.y, q.z, q.w);
-        return glm::dot(q, reference) < 0.0f ? -v : v;
-    };
-    glm::vec4 p[4];
-    float t[4];
-    Neighbours(rotations, i, aligned, p, t);
-    const glm::vec4 v = Hermite(p, t, time);
+    const glm::vec4 v = rotationCubics[i].At(s);
     return glm::normalize(Quaternion(v.w, v.x, v.y, v.z));
 }
 

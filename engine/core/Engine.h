@@ -20,8 +20,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/BehaviourList.h"
@@ -29,6 +27,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TimeState.h"
+#include "engine/core/detail/SystemSlot.h"
 
 namespace engine {
 
@@ -148,7 +147,7 @@ private:
     bool frameDrawn = true;
 
     std::vector<std::unique_ptr<EngineSystem>> systems;
-    std::unordered_map<std::type_index, EngineSystem*> systemsByType;
+    std::vector<EngineSystem*> systemsBySlot;  // by detail::SystemSlot, nullptr where none
     std::array<std::vector<EngineSystem*>, static_cast<size_t>(Phase::Count)> phaseSystems;
 };
 
@@ -171,15 +170,17 @@ T& Engine::System() {
     if (T* found = FindSystem<T>()) return *found;
     auto made = std::make_unique<T>(*this);
     T& result = *made;
-    systemsByType[typeid(T)] = made.get();
+    const size_t slot = detail::SystemSlot<T>();
+    if (slot >= systemsBySlot.size()) systemsBySlot.resize(slot + 1, nullptr);
+    systemsBySlot[slot] = made.get();
     systems.push_back(std::move(made));
     return result;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
-    const auto found = systemsByType.find(typeid(T));
-    return found == systemsByType.end() ? nullptr : static_cast<T*>(found->second);
+    const size_t slot = detail::SystemSlot<T>();
+    return slot < systemsBySlot.size() ? static_cast<T*>(systemsBySlot[slot]) : nullptr;
 }
 
 }  // namespace engine

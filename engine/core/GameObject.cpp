@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ExecutionOrder.h"
+#include "engine/core/detail/CachedCast.h"
 
 namespace engine {
 
@@ -78,7 +79,7 @@ void GameObject::UpdateActiveInHierarchy() {
     Engine& engine = Engine::Current();
     // Indexes, not iterators: hooks may add components or children.
     for (size_t i = 0; i < components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components[i].get());
+        auto* b = detail::CachedCast<Behaviour>(components[i].get());
         if (!b) continue;
         if (!now) {
             engine.StopBehaviour(*b);

@@ -10,11 +10,6 @@ constexpr std::uint32_t NoFreeSlot = std::numeric_limits<std::uint32_t>::max();
 std::uint32_t firstFree = NoFreeSlot;
 }  // namespace
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-
 ObjectId ObjectRegistry::Register(Object* object) {
     auto& slots = Slots();
     std::uint32_t index;

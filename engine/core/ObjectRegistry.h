@@ -37,7 +37,11 @@ private:
         std::uint32_t generation = 1;
         std::uint32_t nextFree = 0;
     };
-    static std::vector<Slot>& Slots();
+    // In the header so that resolving a handle, done all over every frame, costs no call.
+    static std::vector<Slot>& Slots() {
+        static std::vector<Slot> slots;
+        return slots;
+    }
 };
 
 }  // namespace engine

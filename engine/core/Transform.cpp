@@ -21,19 +21,35 @@ void Transform::MarkDirty() {
     for (Transform* child : children) child->MarkDirty();
 }
 
+void Transform::MarkScaleDirty() {
+    if (scaleDirty) return;
+    scaleDirty = true;
+    for (Transform* child : children) child->MarkScaleDirty();
+}
+
 const Matrix4& Transform::LocalToWorldMatrix() const {
-    if (dirty) {
-        Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-        local = glm::scale(local, localScale);
-        world = parent ? parent->LocalToWorldMatrix() * local : local;
-        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
-        worldScale = parent ? parent->worldScale * localScale : localScale;
-        dirty = false;
+    if (!dirty) return world;
+    // Placements are affine (bottom row 0, 0, 0, 1), so the terms that row would add are left out;
+    // what remains is summed in the order a full product sums it.
+    const glm::mat3 turn = glm::mat3_cast(localRotation);
+    const Vector4 axes[3] = {Vector4(turn[0] * localScale.x, 0.0f), Vector4(turn[1] * localScale.y, 0.0f),
+                             Vector4(turn[2] * localScale.z, 0.0f)};
+    if (!parent) {
+        world = Matrix4(axes[0], axes[1], axes[2], Vector4(localPosition, 1.0f));
+        worldRotation = localRotation;
+    } else {
+        const Matrix4& p = parent->LocalToWorldMatrix();
+        for (int c = 0; c < 3; ++c) world[c] = p[0] * axes[c].x + p[1] * axes[c].y + p[2] * axes[c].z;
+        world[3] = p[0] * localPosition.x + p[1] * localPosition.y + p[2] * localPosition.z + p[3];
+        worldRotation = parent->worldRotation * localRotation;
     }
+    dirty = false;
     return world;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 void Transform::SetLocalPosition(const Vector3& value) {
     localPosition = value;
@@ -48,9 +64,12 @@ void Transform::SetLocalRotation(const Quaternion& value) {
 void Transform::SetLocalScale(const Vector3& value) {
     localScale = value;
     MarkDirty();
+    MarkScaleDirty();
 }
 
-Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
+Vector3 Transform::Position() const {
+    return Vector3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const Vector3& value) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
@@ -66,7 +85,10 @@ void Transform::SetRotation(const Quaternion& value) {
 }
 
 Vector3 Transform::LossyScale() const {
-    LocalToWorldMatrix();
+    if (scaleDirty) {
+        worldScale = parent ? parent->LossyScale() * localScale : localScale;
+        scaleDirty = false;
+    }
     return worldScale;
 }
 
@@ -124,7 +146,8 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
-        Engine::Current().ReportMisuse("SetParent: '" + Name() + "' cannot become a child of its own descendant");
+        Engine::Current().ReportMisuse("SetParent: '" + Name() +
+                                       "' cannot become a child of its own descendant");
         return;
     }
     const Vector3 position = Position();
@@ -139,8 +162,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
         localPosition = parent ? parent->InverseTransformPoint(position) : position;
     }
-    dirty = false;  // force the walk below to reach the children
+    dirty = false;  // force the walks below to reach the children
+    scaleDirty = false;
     MarkDirty();
+    MarkScaleDirty();
     GetGameObject().OnParentChanged();
 }
 
@@ -182,8 +207,12 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + clamped, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent ? static_cast<int>(parent->children.size()) : 0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(parent ? static_cast<int>(parent->children.size()) : 0);
+}
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 }  // namespace engine

@@ -90,6 +90,7 @@ private:
     friend class GameObject;
     friend class Engine;
     void MarkDirty();
+    void MarkScaleDirty();
     void DetachFromParent();
 
     Vector3 localPosition{0.0f};
@@ -101,6 +102,8 @@ private:
     mutable Quaternion worldRotation = math::Identity();
     mutable Vector3 worldScale{1.0f};
     mutable bool dirty = true;
+    // World scale has its own flag: turning and moving, which happen every frame, leave it as it is.
+    mutable bool scaleDirty = true;
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -32,6 +34,9 @@ protected:
 
 private:
     void Span(Transform& piece, const Vector3& from, const Vector3& to) const;
+
+    std::array<Vector3, 3> laidEnds{};  // tips and middle the pieces were last laid between
+    std::array<const Transform*, 2> laidPieces{};
 };
 
 }  // namespace engine::figures

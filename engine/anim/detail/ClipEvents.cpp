@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/detail/CachedCast.h"
 
 namespace engine::detail {
 
@@ -36,9 +37,9 @@ void DeliverEvent(GameObject& object, const AnimationEvent& event) {
     const auto& components = object.Components();
     // By index: a receiver may add components while it handles the event.
     for (size_t i = 0; i < components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        auto* behaviour = CachedCast<Behaviour>(components[i].get());
         if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(behaviour))
+        if (auto* receiver = CachedCast<AnimationEventReceiver>(behaviour))
             receiver->OnAnimationEvent(event);
     }
 }

@@ -38,6 +38,12 @@ Transform* FindBone(Transform& root, std::string_view path) {
 void PoseChannels::Reset(Transform& newRoot) {
     root = &newRoot;
     channels.clear();
+    // Layer sums start cleared for the channels bound from now on.
+    layerPosition.clear();
+    layerRotation.clear();
+    positionWeight.clear();
+    rotationWeight.clear();
+    touched.clear();
 }
 
 int PoseChannels::Bind(std::string_view path, bool position, bool rotation) {
@@ -58,12 +64,13 @@ int PoseChannels::Bind(std::string_view path, bool position, bool rotation) {
     layerRotation.resize(n);
     positionWeight.resize(n);
     rotationWeight.resize(n);
+    touched.reserve(n);
     return static_cast<int>(n) - 1;
 }
 
 void PoseChannels::BindClip(const AnimationClip& clip, std::vector<int>& out) {
     for (const BoneTrack& track : clip.Tracks()) {
-        out.push_back(Bind(track.path, !track.positions.empty(), !track.rotations.empty()));
+        out.push_back(Bind(track.path, !track.Positions().empty(), !track.Rotations().empty()));
     }
 }
 
@@ -75,10 +82,13 @@ void PoseChannels::BeginPose() {
 }
 
 void PoseChannels::BeginLayer() {
-    std::fill(layerPosition.begin(), layerPosition.end(), Vector3(0.0f));
-    std::fill(layerRotation.begin(), layerRotation.end(), glm::vec4(0.0f));
-    std::fill(positionWeight.begin(), positionWeight.end(), 0.0f);
-    std::fill(rotationWeight.begin(), rotationWeight.end(), 0.0f);
+    for (const size_t i : touched) {
+        layerPosition[i] = Vector3(0.0f);
+        layerRotation[i] = glm::vec4(0.0f);
+        positionWeight[i] = 0.0f;
+        rotationWeight[i] = 0.0f;
+    }
+    touched.clear();
 }
 
 void PoseChannels::Accumulate(const AnimationClip& clip, const std::vector<int>& trackChannels, float time,
@@ -90,11 +100,13 @@ void PoseChannels::Accumulate(const AnimationClip& clip, const std::vector<int>&
         if (c < 0) continue;
         const size_t i = static_cast<size_t>(c);
         const BoneTrack& track = tracks[t];
-        if (!track.positions.empty()) {
+        if (track.Positions().empty() && track.Rotations().empty()) continue;
+        if (positionWeight[i] == 0.0f && rotationWeight[i] == 0.0f) touched.push_back(i);
+        if (!track.Positions().empty()) {
             layerPosition[i] += weight * track.SamplePosition(time, pose[i]);
             positionWeight[i] += weight;
         }
-        if (!track.rotations.empty()) {
+        if (!track.Rotations().empty()) {
             const Quaternion q = track.SampleRotation(time, poseRotation[i]);
             // Mixed on the hemisphere of the pose below, so opposite signs do not cancel.
             const float side = glm::dot(q, poseRotation[i]) < 0.0f ? -1.0f : 1.0f;
@@ -107,7 +119,7 @@ void PoseChannels::Accumulate(const AnimationClip& clip, const std::vector<int>&
 void PoseChannels::EndLayer(float weight) {
     if (weight <= 0.0f) return;
     const float w = std::min(weight, 1.0f);
-    for (size_t i = 0; i < channels.size(); ++i) {
+    for (const size_t i : touched) {
         if (positionWeight[i] > 0.0f) {
             const float missing = std::max(0.0f, 1.0f - positionWeight[i]);
             const Vector3 value = (layerPosition[i] + missing * pose[i]) / std::max(positionWeight[i], 1.0f);

@@ -49,6 +49,8 @@ private:
     std::vector<glm::vec4> layerRotation;
     std::vector<float> positionWeight;
     std::vector<float> rotationWeight;
+    // Channels the layer being mixed has added to, so clearing and laying it over touch no others.
+    std::vector<size_t> touched;
 };
 
 /// The bone at `path` below `root`: "a/b" walks down by names; a single name is also

@@ -1,5 +1,6 @@
 #include "engine/audio/detail/Voice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::detail {
@@ -58,7 +59,20 @@ bool Voice::Mix(std::span<float> out, float gain, double step, bool loop) {
 }
 
 bool Voice::Advance(size_t frames, float gain, double step, bool loop) {
-    return Step(frames, gain, step, loop, [](size_t, int, float) {});
+    const int length = clip->Samples();
+    // At the clip's own rate from a whole frame, each step is exact, so one jump lands where
+    // the walk frame by frame would.
+    const bool whole =
+        step == 1.0 && length > 0 && position >= 0.0 && position < 0x1p52 && position == std::floor(position);
+    if (!whole) return Step(frames, gain, step, loop, [](size_t, int, float) {});
+    lastGain = gain;
+    const double end = position + static_cast<double>(frames);
+    if (loop) {
+        position = std::fmod(end, static_cast<double>(length));
+        return true;
+    }
+    position = std::min(end, static_cast<double>(length));
+    return end < length;
 }
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/detail/CachedCast.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -47,7 +48,7 @@ void WalkCanvas(const Canvas& canvas, Transform& element, WalkState state, Visit
     GameObject& object = element.GetGameObject();
     if (!object.ActiveInHierarchy() || object.IsDestroyPending()) return;
     if (const auto* group = object.GetComponent<CanvasGroup>()) state.group = group->Apply(state.group);
-    auto* rect = dynamic_cast<RectTransform*>(&element);
+    auto* rect = CachedCast<RectTransform>(&element);
     if (rect) visit(*rect, state);
     if (const auto* mask = object.GetComponent<RectMask2D>(); rect && mask && mask->Enabled()) {
         ClipTo(canvas, *rect, state);

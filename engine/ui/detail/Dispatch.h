@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/detail/CachedCast.h"
 
 namespace engine::detail {
 
@@ -10,8 +11,8 @@ bool Dispatch(GameObject& object, const Call& call) {
     bool delivered = false;
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
-        auto* handler = dynamic_cast<Handler*>(component);
-        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        auto* handler = CachedCast<Handler>(component);
+        auto* behaviour = CachedCast<Behaviour>(component);
         if (!handler || component->IsDestroyPending() || (behaviour && !behaviour->IsActiveAndEnabled()))
             continue;
         call(*handler);
@@ -24,8 +25,8 @@ bool Dispatch(GameObject& object, const Call& call) {
 template <class Handler>
 bool Handles(const GameObject& object) {
     for (const auto& component : object.Components()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        if (dynamic_cast<Handler*>(component.get()) && !component->IsDestroyPending() &&
+        auto* behaviour = CachedCast<Behaviour>(component.get());
+        if (CachedCast<Handler>(component.get()) && !component->IsDestroyPending() &&
             (!behaviour || behaviour->IsActiveAndEnabled())) {
             return true;
         }

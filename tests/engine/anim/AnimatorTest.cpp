@@ -156,7 +156,10 @@ TEST_F(AnimatorTest, LayerWeightsOverrideOnlyTheBonesTheyAnimate) {
     idle->Track("Arm").Rotation(0.0f, engine::Vector3(10.0f, 0.0f, 0.0f));
     c->AddState(base, "Idle", idle);
     const int aim = c->AddLayer("Aim", 0.0f);
-    c->AddState(aim, "Aim", animtest::Hold("aim", "Arm", 70.0f));
+    auto aimClip = std::make_shared<engine::AnimationClip>("aim", 1.0f, true);
+    aimClip->Track("Hips/Spine/Arm");  // no keys, and the same bone as the keyed track: laid over once
+    aimClip->Track("Arm").Rotation(0.0f, engine::Vector3(70.0f, 0.0f, 0.0f));
+    c->AddState(aim, "Aim", aimClip);
 
     Animator& animator = AddAnimator(c);
     struct Case {

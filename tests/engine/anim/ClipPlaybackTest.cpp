@@ -33,6 +33,14 @@ TEST(BoneTrackTest, InterpolationBetweenKeys) {
         EXPECT_NEAR(track.SamplePosition(c.time, Vector3(9.0f)).y, c.y, 1e-4f)
             << "mode " << static_cast<int>(c.mode) << " at " << c.time;
     }
+    engine::BoneTrack reshaped;
+    reshaped.Position(0.0f, Vector3(0.0f))
+        .Position(1.0f, Vector3(0.0f, 1.0f, 0.0f))
+        .Position(2.0f, Vector3(0.0f));
+    reshaped.Position(1.0f, Vector3(0.0f, 2.0f, 0.0f));
+    EXPECT_NEAR(reshaped.SamplePosition(0.5f, Vector3(9.0f)).y, 1.125f, 1e-4f)
+        << "a key replaced at the same time reshapes the curve on both sides";
+    EXPECT_NEAR(reshaped.SamplePosition(1.5f, Vector3(9.0f)).y, 1.125f, 1e-4f);
     engine::BoneTrack empty;
     EXPECT_EQ(empty.SamplePosition(0.5f, Vector3(9.0f)), Vector3(9.0f)) << "no keys: the fallback";
 }

@@ -12,15 +12,18 @@ TEST(VoiceTest, AdvancingWithoutMixingMovesAVoiceExactlyAsMixingDoes) {
     struct Case {
         double step;
         bool loop;
+        double start = 0.0;
     };
-    const Case cases[] = {{1.0, false}, {1.07, false}, {0.93, true}, {1.0, true}};
+    const Case cases[] = {{1.0, false},      {1.07, false},       {0.93, true},       {1.0, true},
+                          {1.0, true, 0.25}, {1.0, false, 990.0}, {1.0, true, 1500.0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "step " << c.step << (c.loop ? ", looping" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "step " << c.step << " from " << c.start << (c.loop ? ", looping" : ""));
         const engine::AudioClipRef clip = engine::AudioClip::Create("tone", 1000, 1, 48000);
         engine::detail::Voice mixed;
         engine::detail::Voice advanced;
-        mixed.Start(clip, 0.0, 1.0f);
-        advanced.Start(clip, 0.0, 1.0f);
+        mixed.Start(clip, c.start, 1.0f);
+        advanced.Start(clip, c.start, 1.0f);
         std::vector<float> out(2 * 256);
         for (int block = 0; block < 6; ++block) {
             const bool mixing = mixed.Mix(out, 0.5f, c.step, c.loop);

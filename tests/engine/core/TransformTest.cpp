@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestApp.h"
 
@@ -59,7 +61,8 @@ TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {
 
     child.GetTransform().SetParent(&parent.GetTransform(), true);
     ExpectNear(child.GetTransform().Position(), {10, 0, 4}, "world position kept");
-    ExpectNear(child.GetTransform().LocalPosition(), {-2, 0, 0}, "local position under a turned, scaled parent");
+    ExpectNear(child.GetTransform().LocalPosition(), {-2, 0, 0},
+               "local position under a turned, scaled parent");
     ExpectNear(child.GetTransform().LossyScale(), Vector3(1.0f), "world scale kept");
 
     child.GetTransform().SetParent(nullptr, false);
@@ -77,8 +80,46 @@ TEST_F(TransformTest, MovingAParentMovesChildrenAndConversionsInvert) {
     ExpectNear(child.GetTransform().Forward(), {1, 0, 0}, "child turns");
 
     const Vector3 p{3, -2, 7};
-    ExpectNear(parent.GetTransform().InverseTransformPoint(parent.GetTransform().TransformPoint(p)), p, "point");
+    ExpectNear(parent.GetTransform().InverseTransformPoint(parent.GetTransform().TransformPoint(p)), p,
+               "point");
     ExpectNear(parent.GetTransform().TransformDirection({0, 0, 1}), {1, 0, 0}, "direction");
+}
+
+TEST_F(TransformTest, WorldMatrixIsTheProductOfEachLevelsTranslateRotateScale) {
+    struct Level {
+        Vector3 position, euler, scale;
+    };
+    const Level levels[] = {{{4, -1, 2}, {10, 35, -20}, {2, 1, 0.5f}},
+                            {{0, 3, -1}, {-40, 5, 70}, {1, 3, 1}},
+                            {{1, 1, 1}, {0, -90, 15}, {-1, 0.5f, 2}}};
+    engine::Matrix4 expected(1.0f);
+    engine::Transform* parent = nullptr;
+    for (const Level& level : levels) {
+        engine::Transform& t = GameObject::Create("level").GetTransform();
+        t.SetParent(parent, false);
+        t.SetLocalPosition(level.position);
+        t.SetLocalEulerAngles(level.euler);
+        t.SetLocalScale(level.scale);
+        expected = expected * glm::translate(engine::Matrix4(1.0f), level.position) *
+                   glm::mat4_cast(t.LocalRotation()) * glm::scale(engine::Matrix4(1.0f), level.scale);
+        parent = &t;
+    }
+    const engine::Matrix4& actual = parent->LocalToWorldMatrix();
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(actual[c][r], expected[c][r], 1e-4f) << "column " << c << " row " << r;
+    }
+    ExpectNear(parent->Position(), Vector3(expected[3]), "position is the last column");
+
+    engine::Transform& top = parent->Root();
+    ExpectNear(parent->LossyScale(), Vector3(2.0f, 1.5f, 1.0f) * Vector3(-1.0f, 1.0f, 1.0f),
+               "scales multiply");
+    top.SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+    ExpectNear(parent->LossyScale(), Vector3(-2.0f, 1.5f, 1.0f), "turning a parent keeps the scale");
+    top.SetLocalScale(Vector3(1.0f));
+    ExpectNear(parent->LossyScale(), Vector3(-1.0f, 1.5f, 2.0f), "rescaling the top reaches the leaf");
+    parent->SetParent(nullptr, false);
+    ExpectNear(parent->LossyScale(), Vector3(-1.0f, 0.5f, 2.0f), "a leaf on its own has its own scale");
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {

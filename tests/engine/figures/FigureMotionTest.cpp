@@ -84,6 +84,36 @@ TEST_F(FigureMotionTest, DrawingPullsTheBowStringWithTheHand) {
     EXPECT_LT(drawn, rest - 0.1f) << "at full draw the string comes back with the hand";
 }
 
+TEST_F(FigureMotionTest, TheStringRunsFromEachTipToWhereItsHalvesMeetAtRestAndDrawn) {
+    ArcherParts archer = ArcherFigure::Build({Team::Player, 4});
+    engine::Transform& root = archer.root->GetTransform();
+    root.SetPositionAndRotation({3.0f, 0.5f, -2.0f}, engine::math::Euler({5.0f, 40.0f, -10.0f}));
+    root.SetLocalScale({1.2f, 0.9f, 1.1f});
+    const engine::Transform& bow = *archer.bow;
+    const engine::Transform& top = *bow.Find("StringTop");
+    const engine::Transform& bottom = *bow.Find("StringBottom");
+    const auto expectAt = [](const Vector3& actual, const Vector3& expected, const char* what, bool drawn) {
+        EXPECT_NEAR(glm::length(actual - expected), 0.0f, 1e-4f)
+            << what << (drawn ? " (drawn)" : " (at rest)");
+    };
+    for (const bool drawn : {false, true}) {
+        archer.animator->SetLayerWeight(ArcherAnimations::AimLayer, drawn ? 1.0f : 0.0f);
+        archer.animator->SetLayerWeight(ArcherAnimations::DrawLayer, drawn ? 1.0f : 0.0f);
+        app.Step();
+        expectAt(top.TransformPoint({0.0f, -0.5f, 0.0f}), bow.Find("BowUpper/BowUpperTip")->Position(),
+                 "the top half starts at the upper tip", drawn);
+        expectAt(bottom.TransformPoint({0.0f, -0.5f, 0.0f}), bow.Find("BowLower/BowLowerTip")->Position(),
+                 "the bottom half starts at the lower tip", drawn);
+        expectAt(top.TransformPoint({0.0f, 0.5f, 0.0f}), bottom.TransformPoint({0.0f, 0.5f, 0.0f}),
+                 "the halves meet", drawn);
+        if (drawn) {
+            const float meet = bow.InverseTransformPoint(top.TransformPoint({0.0f, 0.5f, 0.0f})).z;
+            EXPECT_NEAR(meet, bow.InverseTransformPoint(archer.bones.hand[1]->Position()).z, 1e-4f)
+                << "drawn, the halves meet at the drawing hand";
+        }
+    }
+}
+
 TEST_F(FigureMotionTest, BossWalksByRootMotionAtItsWalkSpeedAndStepsOnEachFootfall) {
     BossParts boss = BossFigure::Build();
     auto& log = boss.character->GetGameObject().AddComponent<figuretest::EventLog>();

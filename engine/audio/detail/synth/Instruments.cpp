@@ -16,7 +16,9 @@ template <class Sample>
 void Render(Track& track, float start, float seconds, float pan, Sample&& sample) {
     const int first = track.FrameAt(start);
     const int count = static_cast<int>(seconds * track.Rate());
-    for (int i = 0; i < count; ++i) track.Add(first + i, sample(static_cast<float>(i) / track.Rate()), pan);
+    const Track::Panning panning = Track::Pan(pan);
+    for (int i = 0; i < count; ++i)
+        track.Add(first + i, sample(static_cast<float>(i) / track.Rate()), panning);
 }
 }  // namespace
 
@@ -94,11 +96,13 @@ void Pad(Track& track, const Note& note) {
     // The two detuned voices go to opposite sides, so the chord sounds wide.
     const int first = track.FrameAt(note.start);
     const int count = static_cast<int>((note.length + release) * track.Rate());
+    const Track::Panning leftSide = Track::Pan(-0.6f);
+    const Track::Panning rightSide = Track::Pan(0.6f);
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / track.Rate();
         const float envelope = note.level * Adsr(t, 0.25f, 0.3f, 0.8f, note.length, release);
-        track.Add(first + i, soft.Process(low.Saw(note.frequency * 0.997f)).low * envelope, -0.6f);
-        track.Add(first + i, softRight.Process(high.Saw(note.frequency * 1.003f)).low * envelope, 0.6f);
+        track.Add(first + i, soft.Process(low.Saw(note.frequency * 0.997f)).low * envelope, leftSide);
+        track.Add(first + i, softRight.Process(high.Saw(note.frequency * 1.003f)).low * envelope, rightSide);
     }
 }
 
@@ -136,6 +140,7 @@ void Struck(Track& track, const Note& note, std::span<const Partial> partials) {
     const float span = std::min(note.length, longest * 7.0f);
     const int first = track.FrameAt(note.start);
     const int count = static_cast<int>(span * track.Rate());
+    const Track::Panning panning = Track::Pan(note.pan);
     for (const Partial& p : partials) {
         Oscillator tone(track.Rate(), p.ratio * 0.13f);
         for (int i = 0; i < count; ++i) {
@@ -144,7 +149,7 @@ void Struck(Track& track, const Note& note, std::span<const Partial> partials) {
             track.Add(first + i,
                       note.level * p.level * tone.Sine(note.frequency * p.ratio) *
                           AttackDecay(t, 0.0015f, p.decay) * fade,
-                      note.pan);
+                      panning);
         }
     }
 }

@@ -12,17 +12,26 @@ Track::Track(float rate, float seconds, bool looping)
       left(static_cast<size_t>(std::max(seconds * rate, 1.0f)), 0.0f),
       right(left.size(), 0.0f) {}
 
-void Track::Add(int frame, float value, float pan) {
+Track::Panning Track::Pan(float pan) {
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * std::numbers::pi_v<float> / 4.0f;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+const Track::Panning& Track::Centre() {
+    static const Panning centre = Pan(0.0f);
+    return centre;
+}
+
+void Track::Add(int frame, float value, const Panning& panning) {
     if (frame < 0) return;
     auto at = static_cast<size_t>(frame);
     if (at >= left.size()) {
         if (!looping) return;
         at %= left.size();
     }
-    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * std::numbers::pi_v<float> / 4.0f;
     // Constant power, scaled so a centred sound keeps its level on each side.
-    left[at] += value * std::cos(angle) * std::numbers::sqrt2_v<float>;
-    right[at] += value * std::sin(angle) * std::numbers::sqrt2_v<float>;
+    left[at] += value * panning.left * std::numbers::sqrt2_v<float>;
+    right[at] += value * panning.right * std::numbers::sqrt2_v<float>;
 }
 
 AudioClipRef Track::Finish(std::string name, float peak, bool mono) const {

@@ -143,6 +143,10 @@ void Transform::DetachFromParent() {
     parent = nullptr;
 }
 
+void Transform::ReserveChildren(int count) {
+    if (count > 0) children.reserve(children.size() + static_cast<size_t>(count));
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {

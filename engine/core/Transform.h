@@ -70,6 +70,8 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     Transform* GetChild(int index) const { return children.at(static_cast<size_t>(index)); }
     const std::vector<Transform*>& Children() const { return children; }
+    /// Makes room for `count` more children, so adding them later allocates nothing.
+    void ReserveChildren(int count);
     /// A descendant by name; "a/b" walks down by names.
     Transform* Find(std::string_view path) const;
     Transform& Root();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Find.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -40,7 +41,18 @@ int ArrowsRemovePool::WorstCaseHolders() {
 void ArrowsRemovePool::StartObject() {
     instance = this;
     arrows.Reserve(static_cast<size_t>(Limit()) + 1);
+    Prepare();
+}
+
+void ArrowsRemovePool::Prepare() {
     AddHolders(WorstCaseHolders() - holdersMade);
+    std::vector<engine::Collider*> targets;
+    engine::FindObjectsOfType(targets, true);
+    for (engine::Collider* target : targets) {
+        engine::Transform& node = target->GetGameObject().GetTransform();
+        if (!target->IsTrigger() && node.Children().capacity() < node.Children().size() + StuckPerTarget)
+            node.ReserveChildren(StuckPerTarget);
+    }
 }
 
 void ArrowsRemovePool::AddArrow(Gameplay::Arrow& arrow) {

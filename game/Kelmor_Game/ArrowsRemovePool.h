@@ -24,6 +24,10 @@ public:
     static ArrowsRemovePool* Instance() { return instance.Get(); }
     /// Makes room for the spent-projectile limit and the holders of the level's worst case.
     void StartObject() override;
+    /// Tops the holders up to the worst case of the crews now standing and makes room under
+    /// every solid collider for projectiles to stick, so hits in battle allocate nothing.
+    /// The level calls it again when the battle starts, once the crews are complete.
+    void Prepare();
     /// Registers a spent projectile.
     void AddArrow(Gameplay::Arrow& arrow);
     /// The spent projectiles, oldest first.
@@ -39,6 +43,8 @@ private:
     /// Stuck projectiles that can exist at once: the spent limit, plus one volley of every
     /// archer of the level still shrinking away.
     static int WorstCaseHolders();
+    /// Projectiles a collider holds before its list of children has to grow.
+    static constexpr int StuckPerTarget = 8;
     void AddHolders(int count);
     engine::Transform& NextHolder(engine::Transform& parent);
     /// The shrunk projectile leaves its holder, and the holder comes back to the pool.

@@ -47,6 +47,7 @@ Arrow* ArrowsPool::CreateArrow(int id, int type) {
     }
     arrow->poolId = id;
     arrow->poolType = type;
+    pool[id][type].Reserve(++made[id][type]);
     arrow->KeepAsSpawned();
     copy->GetTransform().SetParent(&GetGameObject().GetTransform(), false);
     copy->GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});

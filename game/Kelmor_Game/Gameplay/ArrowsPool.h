@@ -41,6 +41,9 @@ private:
     SelectedBullet* Table();
 
     std::map<int, std::map<int, RingQueue<engine::Handle<Arrow>>>> pool;
+    /// Projectiles spawned of each kind: its list keeps room for all of them, so giving them
+    /// back never grows it in the middle of a battle.
+    std::map<int, std::map<int, size_t>> made;
     static engine::Handle<ArrowsPool> instance;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Find.h"
+#include "game/Kelmor_Game/ArrowsRemovePool.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Template::Managers {
@@ -36,6 +37,7 @@ void LevelManager::Start() {
 void LevelManager::InitMans() {
     if (Bastion* own = Player()) own->InitCrew();
     if (Bastion* other = Enemy()) other->InitCrew();
+    if (Kelmor_Game::ArrowsRemovePool* pool = Kelmor_Game::ArrowsRemovePool::Instance()) pool->Prepare();
     OnChangeTurn.Run();
     if (Bastion* own = Player()) own->MoveTrajectoryToCenter();
 }

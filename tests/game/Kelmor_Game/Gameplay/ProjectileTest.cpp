@@ -273,6 +273,16 @@ TEST_F(Projectiles, HitsBeyondTheLevelsWorstCaseAddHoldersWithANote) {
     EXPECT_GT(spent->FreeHolders(), 0);
 }
 
+TEST_F(Projectiles, ArchersWhoJoinAfterTheLevelStartGetHoldersWhenTheBattleStarts) {
+    const int free = spent->FreeHolders();
+    ArrowmanData& late = AddArcher(*player, {-13.0f, 0.0f, 0.0f});
+    late.arrowsCount = 6;
+    level->InitMans();
+    EXPECT_EQ(spent->FreeHolders(), free + 6) << "room for the newcomer's whole volley";
+    level->InitMans();
+    EXPECT_EQ(spent->FreeHolders(), free + 6) << "a second start adds nothing";
+}
+
 TEST_F(Projectiles, AnExhaustedListOrAnUnknownTypeStillGivesAProjectile) {
     for (int i = 0; i < 4; ++i) ASSERT_NE(pool->GetArrow(0, 0), nullptr);
     EXPECT_EQ(pool->ReadyCount(0, 0), 0);

@@ -93,12 +93,21 @@ BotArmy::Outcome BotArmy::Prepare() {
             acted = true;
             if (tutorial && bought + 1 >= tutorialPurchases) break;
         }
-        while (MergeOnePair(outcome)) acted = true;
+        while (MergeWanted() && MergeOnePair(outcome)) acted = true;
         outcome.offered = outcome.offered || outcome.extended || Merger::Instance()->buyButtonActive;
         if (!acted) return outcome;
     }
     outcome.fault = "the merge screen never settled";
     return outcome;
+}
+
+bool BotArmy::MergeWanted() {
+    if (const engine::GameObject* prompt = engine::GameObject::Find("Tutor Merge"); prompt && prompt->ActiveInHierarchy())
+        return true;
+    // Two archers outshoot the one they merge into: merge only to free a cell for one more.
+    Merger* board = Merger::Instance();
+    const Kelmor_Game::CostList* prices = Kelmor_Game::CostList::Instance();
+    return board && prices && !board->IsCanPlaceUnit() && Coins() >= prices->GetCost();
 }
 
 bool BotArmy::Buy(bool video) {

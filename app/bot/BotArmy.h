@@ -16,8 +16,8 @@ class ArrowmanData;
 namespace Bot {
 
 /// The bot's hands on the merge screen: it buys archers while coins and room allow, drags
-/// equal archers onto each other until no pair is left, plays the level-2 merge tutorial
-/// through, and takes the board extension when it is offered.
+/// equal archers onto each other when the board is full and it can buy another, plays the
+/// level-2 merge tutorial through, and takes the board extension when it is offered.
 class BotArmy {
 public:
     explicit BotArmy(BotFinger& finger) : finger(finger) {}
@@ -43,6 +43,8 @@ private:
     /// Taps the purchase button once when it takes taps and the board has room; coins only,
     /// unless `video` allows the rewarded video when they fall short.
     bool Buy(bool video);
+    /// The merge tutorial asks for a merge, or the board is full and the coins buy one more.
+    static bool MergeWanted();
     /// Drags one archer of the first equal pair onto the other; false when none is left.
     bool MergeOnePair(Outcome& outcome);
     /// Taps the pit extension when it shows and sits through its video.

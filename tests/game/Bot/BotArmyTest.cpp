@@ -46,22 +46,35 @@ protected:
     ShippedGame game{engine::ConsentDialogState::DoesNotApply};
 };
 
-TEST_F(BotArmyTest, SpendsTheCoinsAndLeavesNoEqualPair) {
+int Coins() {
+    return GameManager::GameData->main.saves->GetPref(Prefs::Points).AsInt();
+}
+
+bool HasEqualPair() {
+    std::set<int> levels;
+    for (const auto& unit : Merger::Instance()->unitPoses)
+        if (unit && !levels.insert(unit->level).second) return true;
+    return false;
+}
+
+TEST_F(BotArmyTest, FillsTheBoardAndMergesOnlyToMakeRoomForAnotherPurchase) {
     OpenLevel(6, 400, R"({"units":[{"pos":{"x":0,"y":0},"level":2},{"pos":{"x":1,"y":1},"level":1}]})");
     const Bot::BotArmy::Outcome outcome = army.Prepare();
     EXPECT_EQ(outcome.fault, "");
-    EXPECT_GE(outcome.bought, 1);
-    EXPECT_GE(outcome.merges, 1);
-    const int coins = GameManager::GameData->main.saves->GetPref(Prefs::Points).AsInt();
-    EXPECT_TRUE(coins < Kelmor_Game::CostList::Instance()->GetCost() || !Merger::Instance()->IsCanPlaceUnit())
-        << "it stopped with " << coins << " coins and room on the board";
-    std::set<int> levels;
-    for (const auto& unit : Merger::Instance()->unitPoses) {
-        ASSERT_TRUE(unit);
-        EXPECT_TRUE(levels.insert(unit->level).second) << "two archers of level " << unit->level << " remain";
-    }
-    EXPECT_EQ(Bot::BotArmy::HighestLevel(), *levels.rbegin());
+    EXPECT_GE(outcome.bought, 5);
+    EXPECT_GE(outcome.merges, 1) << "a full board with coins left frees a cell";
+    EXPECT_LT(Coins(), Kelmor_Game::CostList::Instance()->GetCost()) << "it spent what it could";
+    EXPECT_FALSE(Merger::Instance()->IsCanPlaceUnit()) << "the last purchase filled the board";
     EXPECT_GE(Bot::BotArmy::HighestLevel(), 2);
+}
+
+TEST_F(BotArmyTest, KeepsEqualArchersApartWhenNoPurchaseNeedsTheirCell) {
+    OpenLevel(6, 12, R"({"units":[{"pos":{"x":0,"y":0},"level":2},{"pos":{"x":1,"y":1},"level":2}]})");
+    const Bot::BotArmy::Outcome outcome = army.Prepare();
+    EXPECT_EQ(outcome.fault, "");
+    EXPECT_EQ(outcome.bought, 1);
+    EXPECT_EQ(outcome.merges, 0) << "two archers outshoot the one they would merge into";
+    EXPECT_TRUE(HasEqualPair());
 }
 
 }  // namespace

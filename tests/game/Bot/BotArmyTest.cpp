@@ -39,6 +39,13 @@ protected:
         GameManager::LoadLevel(*GameManager::GameData, false);
         app.Step();
     }
+    /// The bot's merge screen on the seventh level with `coins` and `armySave`.
+    Bot::BotArmy::Outcome PrepareWith(int coins, const char* armySave) {
+        OpenLevel(6, coins, armySave);
+        Bot::BotArmy::Outcome outcome = army.Prepare();
+        EXPECT_EQ(outcome.fault, "");
+        return outcome;
+    }
 
     engine::TestApp app{5};
     Bot::BotFinger finger{app.GetEngine()};
@@ -58,9 +65,8 @@ bool HasEqualPair() {
 }
 
 TEST_F(BotArmyTest, FillsTheBoardAndMergesOnlyToMakeRoomForAnotherPurchase) {
-    OpenLevel(6, 400, R"({"units":[{"pos":{"x":0,"y":0},"level":2},{"pos":{"x":1,"y":1},"level":1}]})");
-    const Bot::BotArmy::Outcome outcome = army.Prepare();
-    EXPECT_EQ(outcome.fault, "");
+    const auto outcome =
+        PrepareWith(400, R"({"units":[{"pos":{"x":0,"y":0},"level":2},{"pos":{"x":1,"y":1},"level":1}]})");
     EXPECT_GE(outcome.bought, 5);
     EXPECT_GE(outcome.merges, 1) << "a full board with coins left frees a cell";
     EXPECT_LT(Coins(), Kelmor_Game::CostList::Instance()->GetCost()) << "it spent what it could";
@@ -69,9 +75,8 @@ TEST_F(BotArmyTest, FillsTheBoardAndMergesOnlyToMakeRoomForAnotherPurchase) {
 }
 
 TEST_F(BotArmyTest, KeepsEqualArchersApartWhenNoPurchaseNeedsTheirCell) {
-    OpenLevel(6, 12, R"({"units":[{"pos":{"x":0,"y":0},"level":2},{"pos":{"x":1,"y":1},"level":2}]})");
-    const Bot::BotArmy::Outcome outcome = army.Prepare();
-    EXPECT_EQ(outcome.fault, "");
+    const auto outcome =
+        PrepareWith(12, R"({"units":[{"pos":{"x":0,"y":0},"level":2},{"pos":{"x":1,"y":1},"level":2}]})");
     EXPECT_EQ(outcome.bought, 1);
     EXPECT_EQ(outcome.merges, 0) << "two archers outshoot the one they would merge into";
     EXPECT_TRUE(HasEqualPair());

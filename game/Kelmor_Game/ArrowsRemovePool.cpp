@@ -127,6 +127,10 @@ void ArrowsRemovePool::Recycle(Gameplay::Arrow& arrow) {
     } else {
         node.SetParent(&GetTransform());
     }
+    GiveBackHolder(holder);
+}
+
+void ArrowsRemovePool::GiveBackHolder(engine::Transform* holder) {
     if (!holder || holder->GetGameObject().Name() != Gameplay::Arrow::HolderName || holder->ChildCount() > 0)
         return;
     holder->SetParent(&GetTransform(), false);

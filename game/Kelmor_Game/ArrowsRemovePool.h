@@ -35,6 +35,8 @@ public:
     /// An empty, active node named Arrow::HolderName under `parent` with an identity local
     /// pose: from the scene's pool when there is one, else made anew.
     static engine::Transform& TakeHolder(engine::Transform& parent);
+    /// Takes `holder` back once nothing sticks in it; anything but an empty holder is left alone.
+    void GiveBackHolder(engine::Transform* holder);
     /// Holders waiting in the pool.
     int FreeHolders() const { return static_cast<int>(freeHolders.size()); }
 

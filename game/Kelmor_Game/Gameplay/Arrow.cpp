@@ -267,7 +267,11 @@ bool Arrow::CompareSender(const Arrowman& man) const {
 }
 
 void Arrow::ParentUnpack() {
-    GetGameObject().GetTransform().SetParent(nullptr);
+    engine::Transform& node = GetGameObject().GetTransform();
+    engine::Transform* holder = node.Parent();
+    node.SetParent(nullptr);
+    // A projectile that bounces off leaves its holder empty on the target.
+    if (ArrowsRemovePool* spent = ArrowsRemovePool::Instance()) spent->GiveBackHolder(holder);
 }
 
 }  // namespace Kelmor_Game::Gameplay

@@ -235,7 +235,10 @@ TEST_F(Projectiles, AnAxeThatBouncedOffComesBackToThePoolWhenPushedOut) {
         axe->Init({0.0f, 0.0f}, ownArcher.GetMan(), false);
         // What its solid collider's first contact does.
         axe->hitByCollider = true;
+        const int free = spent->FreeHolders();
         axe->OnTouch(solid);
+        EXPECT_EQ(wall.GetTransform().ChildCount(), 0);
+        EXPECT_EQ(spent->FreeHolders(), free) << "the bounced axe gave its holder back";
         app.StepSeconds(tumble);
         engine::GameObject& object = axe->GetGameObject();
         EXPECT_EQ(object.ActiveSelf(), tumble < 2.5f);

@@ -50,6 +50,10 @@ bool RadiusOk(float radius, const char* query) {
 
 }  // namespace
 
+void Physics::SyncTransforms() {
+    World().Flush();
+}
+
 Vector3 Physics::Gravity() {
     return World().Gravity();
 }

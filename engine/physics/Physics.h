@@ -36,6 +36,11 @@ public:
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool value);
 
+    /// Brings the physics world up to date with what was enabled or changed since the last
+    /// step, as the next step would; a pool calls it to build the bodies of what it made
+    /// before switching them off, so their first flight builds nothing.
+    static void SyncTransforms();
+
     /// The nearest collider along the ray within `maxDistance`; false when there is none.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         LayerMask mask = LayerMask::Everything(),

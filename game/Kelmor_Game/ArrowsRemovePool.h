@@ -40,8 +40,10 @@ public:
     /// Holders waiting in the pool.
     int FreeHolders() const { return static_cast<int>(freeHolders.size()); }
 
-private:
+    /// Spent projectiles kept in the scene before the oldest shrinks away (the game data's).
     static int Limit();
+
+private:
     /// Stuck projectiles that can exist at once: the spent limit, plus one volley of every
     /// archer of the level still shrinking away.
     static int WorstCaseHolders();

@@ -2,7 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Find.h"
+#include "engine/physics/Physics.h"
+#include "game/Kelmor_Game/ArrowsRemovePool.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "game/Scenes/Templates.h"
 
@@ -23,15 +32,8 @@ void ArrowsPool::StartObject() {
         return;
     }
     for (int id = 0; id < static_cast<int>(table->GetArray().size()); ++id) {
-        for (int type = 0; type < table->TypeCount(id); ++type) {
-            auto& ready = pool[id][type];
-            for (int i = 0; i < arrowsCount; ++i) {
-                if (Arrow* arrow = CreateArrow(id, type)) {
-                    arrow->GetGameObject().SetActive(false);
-                    ready.Push(arrow);
-                }
-            }
-        }
+        for (int type = 0; type < table->TypeCount(id); ++type)
+            TopUp(id, type, static_cast<size_t>(std::max(arrowsCount, 0)));
     }
 }
 
@@ -63,9 +65,41 @@ void ArrowsPool::GiveBack(Arrow& arrow) {
     pool[arrow.poolId][arrow.poolType].Push(&arrow);
 }
 
-Arrow* ArrowsPool::GetArrow(int selectedID, int type) {
+int ArrowsPool::KnownType(int id, int type) {
     const SelectedBullet* table = Table();
-    if (table && type >= table->TypeCount(selectedID)) type = 0;
+    return table && type >= table->TypeCount(id) ? 0 : type;
+}
+
+void ArrowsPool::Prepare() {
+    std::vector<ArrowmanData*> archers;
+    engine::FindObjectsOfType(archers);
+    std::map<std::pair<int, int>, size_t> volleys;
+    for (const ArrowmanData* archer : archers) {
+        const Arrowman* figure = archer->GetMan();
+        const int id = figure ? figure->SelectedBullet() : 0;
+        volleys[{id, KnownType(id, archer->standardWeapon)}] += static_cast<size_t>(std::max(archer->GetArrows(), 1));
+    }
+    const auto kept = static_cast<size_t>(std::max(ArrowsRemovePool::Limit(), 0));
+    for (const auto& [kind, volley] : volleys) TopUp(kind.first, kind.second, kept + 2 * volley);
+}
+
+void ArrowsPool::TopUp(int id, int type, size_t wanted) {
+    std::vector<Arrow*> spawned;
+    while (made[id][type] < wanted) {
+        Arrow* arrow = CreateArrow(id, type);
+        if (!arrow) break;
+        spawned.push_back(arrow);
+    }
+    if (spawned.empty()) return;
+    engine::Physics::SyncTransforms();
+    for (Arrow* arrow : spawned) {
+        arrow->GetGameObject().SetActive(false);
+        pool[id][type].Push(arrow);
+    }
+}
+
+Arrow* ArrowsPool::GetArrow(int selectedID, int type) {
+    type = KnownType(selectedID, type);
     auto& ready = pool[selectedID][type];
     while (!ready.Empty()) {
         if (Arrow* arrow = ready.Pop().Get()) return arrow;

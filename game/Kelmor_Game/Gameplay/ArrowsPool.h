@@ -22,6 +22,10 @@ public:
     static ArrowsPool* Instance() { return instance.Get(); }
     /// Spawns `arrowsCount` projectiles of every kind of the table.
     void StartObject() override;
+    /// Spawns what the archers now standing can have out at once, of each kind they shoot:
+    /// the spent ones kept in the scene and two volleys. The level calls it when the battle
+    /// starts, so that no volley spawns anything.
+    void Prepare();
     /// A ready projectile of (`selectedID`, `type`); an unknown type uses type 0 and an
     /// exhausted list spawns a new one.
     Arrow* GetArrow(int selectedID, int type);
@@ -39,6 +43,10 @@ public:
 
 private:
     SelectedBullet* Table();
+    /// The type a shot of (`id`, `type`) takes: type 0 where the table has no such type.
+    int KnownType(int id, int type);
+    /// Spawns projectiles of (`id`, `type`) until `wanted` exist.
+    void TopUp(int id, int type, size_t wanted);
 
     std::map<int, std::map<int, RingQueue<engine::Handle<Arrow>>>> pool;
     /// Projectiles spawned of each kind: its list keeps room for all of them, so giving them

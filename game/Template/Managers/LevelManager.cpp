@@ -4,6 +4,7 @@
 
 #include "engine/core/Find.h"
 #include "game/Kelmor_Game/ArrowsRemovePool.h"
+#include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Template::Managers {
@@ -37,7 +38,9 @@ void LevelManager::Start() {
 void LevelManager::InitMans() {
     if (Bastion* own = Player()) own->InitCrew();
     if (Bastion* other = Enemy()) other->InitCrew();
-    if (Kelmor_Game::ArrowsRemovePool* pool = Kelmor_Game::ArrowsRemovePool::Instance()) pool->Prepare();
+    if (Kelmor_Game::ArrowsRemovePool* holders = Kelmor_Game::ArrowsRemovePool::Instance()) holders->Prepare();
+    if (Kelmor_Game::Gameplay::ArrowsPool* projectiles = Kelmor_Game::Gameplay::ArrowsPool::Instance())
+        projectiles->Prepare();
     OnChangeTurn.Run();
     if (Bastion* own = Player()) own->MoveTrajectoryToCenter();
 }

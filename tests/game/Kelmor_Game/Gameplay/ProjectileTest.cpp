@@ -276,19 +276,24 @@ TEST_F(Projectiles, HitsBeyondTheLevelsWorstCaseAddHoldersWithANote) {
     EXPECT_GT(spent->FreeHolders(), 0);
 }
 
-TEST_F(Projectiles, ArchersWhoJoinAfterTheLevelStartGetHoldersWhenTheBattleStarts) {
+TEST_F(Projectiles, TheBattleStartPreparesForEveryArcherStandingThen) {
+    const int kept = gameData->maxArrowsCount;
+    // One archer a side, one arrow each: the spent ones kept and two volleys.
+    EXPECT_EQ(pool->ReadyCount(0, 0), kept + 2 * 2);
+    EXPECT_EQ(pool->ReadyCount(0, 1), 4) << "nobody throws axes";
     const int free = spent->FreeHolders();
     ArrowmanData& late = AddArcher(*player, {-13.0f, 0.0f, 0.0f});
     late.arrowsCount = 6;
-    level->InitMans();
-    EXPECT_EQ(spent->FreeHolders(), free + 6) << "room for the newcomer's whole volley";
-    level->InitMans();
-    EXPECT_EQ(spent->FreeHolders(), free + 6) << "a second start adds nothing";
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        level->InitMans();
+        EXPECT_EQ(spent->FreeHolders(), free + 6) << "room for the newcomer's whole volley, once";
+        EXPECT_EQ(pool->ReadyCount(0, 0), kept + 2 * 8);
+    }
 }
 
 TEST_F(Projectiles, AnExhaustedListOrAnUnknownTypeStillGivesAProjectile) {
-    for (int i = 0; i < 4; ++i) ASSERT_NE(pool->GetArrow(0, 0), nullptr);
-    EXPECT_EQ(pool->ReadyCount(0, 0), 0);
+    while (pool->ReadyCount(0, 0) > 0) ASSERT_NE(pool->GetArrow(0, 0), nullptr);
     EXPECT_NE(pool->GetArrow(0, 0), nullptr) << "spawned anew";
     EXPECT_EQ(pool->ReadyCount(0, 1), 4);
     Arrow* fallback = pool->GetArrow(0, 7);

@@ -377,6 +377,7 @@ void PhysicsWorld::PushPoses() {
     for (Rigidbody* body : bodies) {
         if (newTable || body->layer != body->GetGameObject().Layer()) RefreshBody(*body);
         body->wasActive = body->body->isActive();
+        if (body->wasActive && !body->kinematic) body->ClampSpin();
         body->stepStartVelocity = body->wasActive ? body->Velocity() : Vector3(0.0f);
         if (body->PushWanted()) {
             // Bullet refreshes the boxes of awake bodies only, and a kinematic body sleeps

@@ -116,6 +116,18 @@ void Rigidbody::SetRollingFriction(float value) {
     body->setSpinningFriction(value);
 }
 
+void Rigidbody::SetMaxAngularVelocity(float value) {
+    if (!AcceptNonNegative(value, "max angular velocity", *this)) return;
+    maxAngularVelocity = value;
+}
+
+void Rigidbody::ClampSpin() {
+    const btVector3 spin = body->getAngularVelocity();
+    const btScalar speed2 = spin.length2();
+    if (speed2 > maxAngularVelocity * maxAngularVelocity)
+        body->setAngularVelocity(spin * (maxAngularVelocity / std::sqrt(speed2)));
+}
+
 void Rigidbody::SetSolverIterations(int value) {
     if (value < 1) {
         spdlog::warn("Rigidbody of '{}': solver iterations must be at least 1 (got {}); keeping {}", Name(),

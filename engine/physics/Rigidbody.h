@@ -57,6 +57,10 @@ public:
     /// Round limbs need some: without it a lying capsule keeps rolling on its joint.
     float RollingFriction() const { return rollingFriction; }
     void SetRollingFriction(float value);
+    /// The fastest the body may turn, in radians per second (default 7). A hard spin on a
+    /// light limb would otherwise outrun the joints that hold it.
+    float MaxAngularVelocity() const { return maxAngularVelocity; }
+    void SetMaxAngularVelocity(float value);
     /// Discrete, or continuous for fast small bodies that must not pass through walls.
     CollisionDetectionMode CollisionDetection() const { return detection; }
     void SetCollisionDetection(CollisionDetectionMode value);
@@ -120,6 +124,8 @@ private:
     /// True when `collider` is a part of the Bullet shape (not a trigger that follows).
     bool HasPart(const Collider& collider) const;
     /// Gives Bullet a moved transform or a MovePosition target; true when the pose changed.
+    /// Slows a spin faster than MaxAngularVelocity down to it, keeping its axis.
+    void ClampSpin();
     bool PushWanted();
     /// True when Bullet moved the body in the last step.
     bool PullWanted();
@@ -137,6 +143,7 @@ private:
     float drag = 0.0f;
     float angularDrag = 0.05f;
     float rollingFriction = 0.0f;
+    float maxAngularVelocity = 7.0f;
     int solverIterations = 10;
     bool useGravity = true;
     bool kinematic = false;

@@ -224,11 +224,30 @@ TEST_F(RigidbodyTest, SettingsTakeEffectAndBadValuesAreRefused) {
     EXPECT_FLOAT_EQ(body.Drag(), 1.0f);
     body.SetSolverIterations(0);
     EXPECT_EQ(body.SolverIterations(), 10);
+    body.SetMaxAngularVelocity(-1.0f);
+    EXPECT_FLOAT_EQ(body.MaxAngularVelocity(), 7.0f);
 
     body.Sleep();
     EXPECT_TRUE(body.IsSleeping());
     body.WakeUp();
     EXPECT_FALSE(body.IsSleeping());
+}
+
+TEST_F(RigidbodyTest, ASpinFasterThanTheBodysLimitSlowsToItAboutTheSameAxis) {
+    GameObject& ball = Ball("ball", Vector3(0.0f));
+    auto& body = *ball.GetComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetAngularDrag(0.0f);
+    const Vector3 axis = glm::normalize(Vector3(1.0f, 2.0f, 2.0f));
+    for (const float limit : {7.0f, 50.0f}) {
+        SCOPED_TRACE(limit);
+        body.SetMaxAngularVelocity(limit);
+        body.SetAngularVelocity(axis * 30.0f);
+        app.Step();
+        const Vector3 spin = body.AngularVelocity();
+        EXPECT_NEAR(glm::length(spin), std::min(limit, 30.0f), 1e-3f);
+        EXPECT_NEAR(glm::dot(glm::normalize(spin), axis), 1.0f, 1e-5f);
+    }
 }
 
 TEST_F(RigidbodyTest, BodiesAddedAndRemovedAtRunTime) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "engine/anim/PoseModifier.h"
 #include "engine/core/Find.h"
 #include "engine/figures/Ragdoll.h"
+#include "engine/physics/BallJoint.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
@@ -169,6 +171,27 @@ TEST_F(LevelBattle, AKilledArchersRagdollComesToRestAndSleeps) {
             EXPECT_GT(bone->GetTransform().Position().y, -0.5f) << bone->Name() << " lies on the ground";
         }
     }
+}
+
+TEST_F(LevelBattle, AKillingBlowBarelyStretchesTheRagdollsJoints) {
+    LevelManager& level = StartLevel("Level1");
+    Kelmor_Game::Gameplay::Arrowman& man = *level.Enemy()->GetMans()->Arrowmans.front();
+    const auto widestGap = [&man] {
+        float gap = 0.0f;
+        for (const auto& joint : man.ragdollBody->Joints())
+            gap = std::max(gap, glm::distance(joint->WorldAnchor(), joint->ConnectedWorldAnchor()));
+        return gap;
+    };
+    man.Death({10.0f, -10.0f});
+    // The blow kicks every bone on its own and spins it; a limb spun faster than its joints
+    // can follow flew up to 2 m from its socket.
+    float widest = 0.0f;
+    for (int frame = 0; frame < 50; ++frame) {
+        app.Step();
+        widest = std::max(widest, widestGap());
+    }
+    EXPECT_LT(widest, 0.35f);
+    EXPECT_LT(widestGap(), 0.1f) << "together again within a second";
 }
 
 TEST_F(LevelBattle, NothingButThePhysicsMovesAKilledArchersBones) {

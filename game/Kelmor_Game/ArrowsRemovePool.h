@@ -48,7 +48,7 @@ private:
     /// archer of the level still shrinking away.
     static int WorstCaseHolders();
     /// Projectiles a collider holds before its list of children has to grow.
-    static constexpr int StuckPerTarget = 8;
+    static constexpr int StuckPerTarget = 16;
     void AddHolders(int count);
     engine::Transform& NextHolder(engine::Transform& parent);
     /// The shrunk projectile leaves its holder, and the holder comes back to the pool.

@@ -102,8 +102,8 @@ BotArmy::Outcome BotArmy::Prepare() {
 }
 
 bool BotArmy::MergeWanted() {
-    if (const engine::GameObject* prompt = engine::GameObject::Find("Tutor Merge"); prompt && prompt->ActiveInHierarchy())
-        return true;
+    const engine::GameObject* prompt = engine::GameObject::Find("Tutor Merge");
+    if (prompt && prompt->ActiveInHierarchy()) return true;
     // Two archers outshoot the one they merge into: merge only to free a cell for one more.
     Merger* board = Merger::Instance();
     const Kelmor_Game::CostList* prices = Kelmor_Game::CostList::Instance();

@@ -13,7 +13,9 @@ GameObject::~GameObject() {
     while (!components.empty()) components.pop_back();
 }
 
-GameObject& GameObject::Create(std::string name) { return Make(std::move(name), std::make_unique<Transform>()); }
+GameObject& GameObject::Create(std::string name) {
+    return Make(std::move(name), std::make_unique<Transform>());
+}
 
 GameObject& GameObject::Make(std::string name, std::unique_ptr<Transform> placement) {
     Engine& engine = Engine::Current();
@@ -25,14 +27,16 @@ GameObject& GameObject::Make(std::string name, std::unique_ptr<Transform> placem
 
 GameObject* GameObject::Find(std::string_view wanted) {
     for (const auto& object : Engine::Current().Objects()) {
-        if (object->activeInHierarchy && !object->destroyPending && object->name == wanted) return object.get();
+        if (object->activeInHierarchy && !object->destroyPending && object->name == wanted)
+            return object.get();
     }
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view wanted) {
     for (const auto& object : Engine::Current().Objects()) {
-        if (object->activeInHierarchy && !object->destroyPending && object->tag == wanted) return object.get();
+        if (object->activeInHierarchy && !object->destroyPending && object->tag == wanted)
+            return object.get();
     }
     return nullptr;
 }

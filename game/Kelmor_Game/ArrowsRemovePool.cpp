@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Find.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"

@@ -39,8 +39,7 @@ void DeliverEvent(GameObject& object, const AnimationEvent& event) {
     for (size_t i = 0; i < components.size(); ++i) {
         auto* behaviour = CachedCast<Behaviour>(components[i].get());
         if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-        if (auto* receiver = CachedCast<AnimationEventReceiver>(behaviour))
-            receiver->OnAnimationEvent(event);
+        if (auto* receiver = CachedCast<AnimationEventReceiver>(behaviour)) receiver->OnAnimationEvent(event);
     }
 }
 

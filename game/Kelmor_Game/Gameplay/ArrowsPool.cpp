@@ -77,7 +77,8 @@ void ArrowsPool::Prepare() {
     for (const ArrowmanData* archer : archers) {
         const Arrowman* figure = archer->GetMan();
         const int id = figure ? figure->SelectedBullet() : 0;
-        volleys[{id, KnownType(id, archer->standardWeapon)}] += static_cast<size_t>(std::max(archer->GetArrows(), 1));
+        volleys[{id, KnownType(id, archer->standardWeapon)}] +=
+            static_cast<size_t>(std::max(archer->GetArrows(), 1));
     }
     const auto kept = static_cast<size_t>(std::max(ArrowsRemovePool::Limit(), 0));
     for (const auto& [kind, volley] : volleys) TopUp(kind.first, kind.second, kept + 2 * volley);

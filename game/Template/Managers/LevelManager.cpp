@@ -38,7 +38,8 @@ void LevelManager::Start() {
 void LevelManager::InitMans() {
     if (Bastion* own = Player()) own->InitCrew();
     if (Bastion* other = Enemy()) other->InitCrew();
-    if (Kelmor_Game::ArrowsRemovePool* holders = Kelmor_Game::ArrowsRemovePool::Instance()) holders->Prepare();
+    if (Kelmor_Game::ArrowsRemovePool* holders = Kelmor_Game::ArrowsRemovePool::Instance())
+        holders->Prepare();
     if (Kelmor_Game::Gameplay::ArrowsPool* projectiles = Kelmor_Game::Gameplay::ArrowsPool::Instance())
         projectiles->Prepare();
     OnChangeTurn.Run();

@@ -123,9 +123,9 @@ private:
     void ClearShape();
     /// True when `collider` is a part of the Bullet shape (not a trigger that follows).
     bool HasPart(const Collider& collider) const;
-    /// Gives Bullet a moved transform or a MovePosition target; true when the pose changed.
     /// Slows a spin faster than MaxAngularVelocity down to it, keeping its axis.
     void ClampSpin();
+    /// Gives Bullet a moved transform or a MovePosition target; true when the pose changed.
     bool PushWanted();
     /// True when Bullet moved the body in the last step.
     bool PullWanted();

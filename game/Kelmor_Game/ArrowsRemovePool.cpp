@@ -49,9 +49,7 @@ void ArrowsRemovePool::Prepare() {
     std::vector<engine::Collider*> targets;
     engine::FindObjectsOfType(targets, true);
     for (engine::Collider* target : targets) {
-        engine::Transform& node = target->GetGameObject().GetTransform();
-        if (!target->IsTrigger() && node.Children().capacity() < node.Children().size() + StuckPerTarget)
-            node.ReserveChildren(StuckPerTarget);
+        if (!target->IsTrigger()) target->GetGameObject().GetTransform().ReserveChildren(StuckPerTarget);
     }
 }
 

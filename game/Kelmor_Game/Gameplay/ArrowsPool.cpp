@@ -85,6 +85,8 @@ void ArrowsPool::Prepare() {
 }
 
 void ArrowsPool::TopUp(int id, int type, size_t wanted) {
+    // Room for all at once, so the spawns below do not grow the list one by one.
+    pool[id][type].Reserve(wanted);
     std::vector<Arrow*> spawned;
     while (made[id][type] < wanted) {
         Arrow* arrow = CreateArrow(id, type);

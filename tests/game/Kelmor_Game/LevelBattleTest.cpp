@@ -160,16 +160,13 @@ TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {
 }
 
 TEST_F(LevelBattle, AKilledArchersRagdollComesToRestAndSleeps) {
-    {
-        const engine::Vector2 push(10.0f, -10.0f);  // as an arrow kills
-        LevelManager& level = StartLevel("Level1");
-        Kelmor_Game::Gameplay::Arrowman& man = *level.Enemy()->GetMans()->Arrowmans.front();
-        man.Death(push);
-        app.StepSeconds(8.0f);
-        for (const auto& bone : man.ragdollBody->Bodies()) {
-            EXPECT_TRUE(bone->IsSleeping()) << bone->Name();
-            EXPECT_GT(bone->GetTransform().Position().y, -0.5f) << bone->Name() << " lies on the ground";
-        }
+    LevelManager& level = StartLevel("Level1");
+    Kelmor_Game::Gameplay::Arrowman& man = *level.Enemy()->GetMans()->Arrowmans.front();
+    man.Death({10.0f, -10.0f});  // as an arrow kills
+    app.StepSeconds(8.0f);
+    for (const auto& bone : man.ragdollBody->Bodies()) {
+        EXPECT_TRUE(bone->IsSleeping()) << bone->Name();
+        EXPECT_GT(bone->GetTransform().Position().y, -0.5f) << bone->Name() << " lies on the ground";
     }
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The building blocks every screen is made of: placed elements, pictures, labels and
+// buttons. Each takes a style record; the defaults are plain, and a game passes its
+// own look as a value.
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/ui/ButtonStyle.h"
+#include "engine/ui/LabelStyle.h"
+#include "engine/ui/SpriteId.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class TextLabel;
+}  // namespace engine
+
+namespace engine::UiKit {
+
+/// A child anchored and pivoted at `anchor` of its parent, placed at `position`, of `size`.
+RectTransform& Element(RectTransform& parent, std::string_view name, Vector2 anchor, Vector2 position,
+                       Vector2 size);
+/// A child filling its parent.
+RectTransform& Stretched(RectTransform& parent, std::string_view name);
+/// Puts a sprite of the built-in sheet, tinted by `color`, on an existing element.
+Image& AddImage(RectTransform& rect, SpriteId sprite, const Color& color = Color(1.0f));
+/// An element showing a sprite of the built-in sheet, tinted by `color`.
+Image& Picture(RectTransform& parent, std::string_view name, SpriteId sprite, Vector2 anchor,
+               Vector2 position, Vector2 size, const Color& color = Color(1.0f));
+/// A child filling its parent with a plain colour: backdrops and touch blockers.
+Image& Fill(RectTransform& parent, std::string_view name, const Color& color);
+/// An element showing `text` at `size` in the box `box`.
+TextLabel& Label(RectTransform& parent, std::string_view name, std::string_view text, float size,
+                 Vector2 anchor, Vector2 position, Vector2 box, const LabelStyle& style = {});
+/// A rounded button tinted by `color` with a caption; the button sits on the panel named `name`.
+Button& TextButton(RectTransform& parent, std::string_view name, std::string_view text, const Color& color,
+                   Vector2 anchor, Vector2 position, Vector2 size, const ButtonStyle& style = {});
+/// A round button tinted by `color` showing `icon`.
+Button& IconButton(RectTransform& parent, std::string_view name, SpriteId icon, const Color& color,
+                   Vector2 anchor, Vector2 position, float diameter, const ButtonStyle& style = {});
+
+}  // namespace engine::UiKit

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
 
 namespace engine::detail {
 namespace {
@@ -17,21 +18,21 @@ constexpr int DebuggerOrder = 1001;
 MediationDebuggerOverlay& MediationDebuggerOverlay::Create(std::string_view report) {
     RectTransform& root = OverlayUi::Canvas("Mediation Debugger", DebuggerOrder);
     auto& overlay = root.GetGameObject().AddComponent<MediationDebuggerOverlay>();
-    OverlayUi::Fill(root, "Debugger Backdrop", Color(0.02f, 0.03f, 0.08f, 0.9f));
-    RectTransform& panel = OverlayUi::Picture(root, "Debugger Panel", SpriteId::PanelOutlined, {0.5f, 0.5f},
-                                              {0.0f, 0.0f}, {1100.0f, 1500.0f}, Colors::FromHex("#F4F6FB"))
+    UiKit::Fill(root, "Debugger Backdrop", Color(0.02f, 0.03f, 0.08f, 0.9f));
+    RectTransform& panel = UiKit::Picture(root, "Debugger Panel", SpriteId::PanelOutlined, {0.5f, 0.5f},
+                                          {0.0f, 0.0f}, {1100.0f, 1500.0f}, Colors::FromHex("#F4F6FB"))
                                .GetRectTransform();
-    TextLabel& title = OverlayUi::Label(panel, "Debugger Title", "Mediation debugger", 72.0f, {0.5f, 1.0f},
-                                        {0.0f, -90.0f}, {1000.0f, 110.0f});
+    TextLabel& title = UiKit::Label(panel, "Debugger Title", "Mediation debugger", 72.0f, {0.5f, 1.0f},
+                                    {0.0f, -90.0f}, {1000.0f, 110.0f}, OverlayUi::LabelLook);
     title.color = Colors::FromHex("#FF8A3D");
-    TextLabel& body = OverlayUi::Label(panel, "Debugger Report", report, 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                       {960.0f, 1050.0f});
+    TextLabel& body = UiKit::Label(panel, "Debugger Report", report, 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                   {960.0f, 1050.0f}, OverlayUi::LabelLook);
     body.bold = false;
     body.outlineWidth = 0.0f;
     body.color = Colors::FromHex("#2A2F45");
     body.alignment = TextAnchor::UpperLeft;
-    OverlayUi::TextButton(panel, "Debugger Close", "Close", Colors::FromHex("#3C7BE0"), {0.5f, 0.0f},
-                          {0.0f, 120.0f}, {460.0f, 140.0f})
+    UiKit::TextButton(panel, "Debugger Close", "Close", Colors::FromHex("#3C7BE0"), {0.5f, 0.0f},
+                      {0.0f, 120.0f}, {460.0f, 140.0f}, OverlayUi::ButtonLook)
         .onClick.AddListener([&overlay] { overlay.Close(); });
     return overlay;
 }

@@ -1,37 +1,26 @@
 #pragma once
+// The look of the services' own full-screen overlays, which draw over the game.
 #include <string_view>
 
-#include "engine/core/Math.h"
-#include "engine/ui/SpriteId.h"
+#include "engine/ui/ButtonStyle.h"
+#include "engine/ui/LabelStyle.h"
 
 namespace engine {
-class Button;
-class Image;
 class RectTransform;
-class TextLabel;
 }  // namespace engine
 
-namespace engine::detail {
+namespace engine::detail::OverlayUi {
 
-/// Building blocks of the services' own full-screen overlays (they draw over the game).
-class OverlayUi {
-public:
-    /// A screen canvas kept across scene loads, drawn over every game canvas.
-    static RectTransform& Canvas(std::string_view name, int sortingOrder);
-    /// A child element anchored and pivoted at `anchor`, placed at `position`, of `size`.
-    static RectTransform& Element(RectTransform& parent, std::string_view name, Vector2 anchor,
-                                  Vector2 position, Vector2 size);
-    /// An element with an image of the built-in sprite sheet.
-    static Image& Picture(RectTransform& parent, std::string_view name, SpriteId sprite, Vector2 anchor,
-                          Vector2 position, Vector2 size, const Color& color);
-    /// An element filling its parent with a plain colour.
-    static Image& Fill(RectTransform& parent, std::string_view name, const Color& color);
-    /// A bold outlined label that lets touches through.
-    static TextLabel& Label(RectTransform& parent, std::string_view name, std::string_view text, float size,
-                            Vector2 anchor, Vector2 position, Vector2 box);
-    /// A rounded coloured button with a label.
-    static Button& TextButton(RectTransform& parent, std::string_view name, std::string_view text,
-                              const Color& color, Vector2 anchor, Vector2 position, Vector2 size);
+/// Bold captions with a dark rim.
+inline const LabelStyle LabelLook{
+    .bold = true,
+    .outlineWidth = 0.07f,
+    .outlineColor = {0.05f, 0.06f, 0.12f, 0.9f},
 };
+/// Rounded buttons with the same captions.
+inline const ButtonStyle ButtonLook{.caption = LabelLook};
 
-}  // namespace engine::detail
+/// A screen canvas kept across scene loads, drawn over every game canvas.
+RectTransform& Canvas(std::string_view name, int sortingOrder);
+
+}  // namespace engine::detail::OverlayUi

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
 
 namespace engine::detail {
 namespace {
@@ -34,35 +35,35 @@ RewardedOverlay& RewardedOverlay::Create(LocalAdsService& service, float seconds
 
 void RewardedOverlay::Build(RectTransform& root) {
     // The backdrop catches every touch, so the game underneath cannot be played meanwhile.
-    OverlayUi::Fill(root, "Ad Backdrop", Colors::FromHex("#0B0E1A"));
-    RectTransform& screen = OverlayUi::Picture(root, "Ad Screen", SpriteId::Panel, Centre, {0.0f, 120.0f},
-                                               {1100.0f, 1300.0f}, Colors::FromHex("#2D3A6B"))
+    UiKit::Fill(root, "Ad Backdrop", Colors::FromHex("#0B0E1A"));
+    RectTransform& screen = UiKit::Picture(root, "Ad Screen", SpriteId::Panel, Centre, {0.0f, 120.0f},
+                                           {1100.0f, 1300.0f}, Colors::FromHex("#2D3A6B"))
                                 .GetRectTransform();
-    OverlayUi::Picture(screen, "Ad Glow", SpriteId::Circle, Centre, {0.0f, 120.0f}, {760.0f, 760.0f},
-                       Color(0.55f, 0.65f, 1.0f, 0.25f))
+    UiKit::Picture(screen, "Ad Glow", SpriteId::Circle, Centre, {0.0f, 120.0f}, {760.0f, 760.0f},
+                   Color(0.55f, 0.65f, 1.0f, 0.25f))
         .raycastTarget = false;
-    glyph = &OverlayUi::Picture(screen, "Ad Glyph", SpriteId::Video, Centre, {0.0f, 120.0f}, {440.0f, 440.0f},
-                                Color(1.0f));
+    glyph = &UiKit::Picture(screen, "Ad Glyph", SpriteId::Video, Centre, {0.0f, 120.0f}, {440.0f, 440.0f},
+                            Color(1.0f));
     glyph->raycastTarget = false;
-    OverlayUi::Label(screen, "Ad Title", "Sponsored video", 84.0f, {0.5f, 1.0f}, {0.0f, -110.0f},
-                     {1000.0f, 120.0f});
-    status = &OverlayUi::Label(screen, "Ad Status", "Watch to the end for your reward", 52.0f, Centre,
-                               {0.0f, -270.0f}, {1000.0f, 90.0f});
-    OverlayUi::Picture(screen, "Ad Bar Back", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 56.0f},
-                       Color(0.05f, 0.07f, 0.15f, 0.8f));
-    progress = &OverlayUi::Picture(screen, "Ad Bar", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 123.0f},
-                                   {888.0f, 44.0f}, Colors::FromHex("#FFC93C"));
+    UiKit::Label(screen, "Ad Title", "Sponsored video", 84.0f, {0.5f, 1.0f}, {0.0f, -110.0f},
+                 {1000.0f, 120.0f}, OverlayUi::LabelLook);
+    status = &UiKit::Label(screen, "Ad Status", "Watch to the end for your reward", 52.0f, Centre,
+                           {0.0f, -270.0f}, {1000.0f, 90.0f}, OverlayUi::LabelLook);
+    UiKit::Picture(screen, "Ad Bar Back", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 56.0f},
+                   Color(0.05f, 0.07f, 0.15f, 0.8f));
+    progress = &UiKit::Picture(screen, "Ad Bar", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 123.0f}, {888.0f, 44.0f},
+                               Colors::FromHex("#FFC93C"));
     progress->fillAmount = 0.0f;
 
-    Image& timer = OverlayUi::Picture(root, "Ad Timer", SpriteId::Circle, {0.0f, 1.0f}, {130.0f, -150.0f},
-                                      {150.0f, 150.0f}, Color(0.0f, 0.0f, 0.0f, 0.55f));
-    countdown = &OverlayUi::Label(timer.GetRectTransform(), "Ad Countdown", "", 70.0f, Centre, {0.0f, 0.0f},
-                                  {150.0f, 150.0f});
-    Image& close = OverlayUi::Picture(root, "Ad Close", SpriteId::Close, {1.0f, 1.0f}, {-130.0f, -150.0f},
-                                      {150.0f, 150.0f}, Color(1.0f));
+    Image& timer = UiKit::Picture(root, "Ad Timer", SpriteId::Circle, {0.0f, 1.0f}, {130.0f, -150.0f},
+                                  {150.0f, 150.0f}, Color(0.0f, 0.0f, 0.0f, 0.55f));
+    countdown = &UiKit::Label(timer.GetRectTransform(), "Ad Countdown", "", 70.0f, Centre, {0.0f, 0.0f},
+                              {150.0f, 150.0f}, OverlayUi::LabelLook);
+    Image& close = UiKit::Picture(root, "Ad Close", SpriteId::Close, {1.0f, 1.0f}, {-130.0f, -150.0f},
+                                  {150.0f, 150.0f}, Color(1.0f));
     close.GetGameObject().AddComponent<Button>().onClick.AddListener([this] { Close(); });
-    OverlayUi::TextButton(root, "Ad Learn More", "Learn more", Colors::FromHex("#38C172"), {0.5f, 0.0f},
-                          {0.0f, 220.0f}, {620.0f, 150.0f})
+    UiKit::TextButton(root, "Ad Learn More", "Learn more", Colors::FromHex("#38C172"), {0.5f, 0.0f},
+                      {0.0f, 220.0f}, {620.0f, 150.0f}, OverlayUi::ButtonLook)
         .onClick.AddListener([this] {
             if (service && !closed) service->OverlayClicked();
         });

@@ -4,16 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Colors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Analytics/CustomDontDestroy.h"
 #include "game/Analytics/MediationDebuggerButton.h"
 #include "game/Analytics/SocialSdkInit.h"
+#include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Loader/LoaderManager.h"
 #include "game/Localization/LocalizationContent.h"
@@ -25,85 +28,85 @@ namespace Loader {
 namespace {
 
 using engine::Color;
+using engine::Colors;
 using engine::Image;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
-using Kelmor_Game::UI::UIBuild;
+namespace Look = Kelmor_Game::UI::Look;
+namespace UIBuild = Kelmor_Game::UI::UIBuild;
+namespace UiKit = engine::UiKit;
 
 const Vector2 Centre{0.5f, 0.5f};
 const Vector2 Bottom{0.5f, 0.0f};
 
 /// A tower of the duel standing on a hill: body, battlements and a flag of its side.
 void BuildTower(RectTransform& root, std::string_view name, Vector2 anchor, const Color& flag) {
-    RectTransform& tower = UIBuild::Element(root, name, anchor, {0.0f, 0.0f}, {220.0f, 420.0f});
-    const Color stone = UIBuild::Hex("#C9B8A0");
-    const Color shade = UIBuild::Hex("#A8957C");
-    UIBuild::Picture(tower, "Shadow", SpriteId::Shadow, Bottom, {0.0f, -30.0f}, {300.0f, 90.0f},
-                     Color(1.0f, 1.0f, 1.0f, 0.3f));
-    UIBuild::Picture(tower, "Body", SpriteId::Panel, Bottom, {0.0f, 0.0f}, {200.0f, 330.0f}, stone);
-    UIBuild::Picture(tower, "Side", SpriteId::Panel, Bottom, {55.0f, 0.0f}, {90.0f, 330.0f}, shade);
+    RectTransform& tower = UiKit::Element(root, name, anchor, {0.0f, 0.0f}, {220.0f, 420.0f});
+    const Color stone = Colors::FromHex("#C9B8A0");
+    const Color shade = Colors::FromHex("#A8957C");
+    UiKit::Picture(tower, "Shadow", SpriteId::Shadow, Bottom, {0.0f, -30.0f}, {300.0f, 90.0f},
+                   Color(1.0f, 1.0f, 1.0f, 0.3f));
+    UiKit::Picture(tower, "Body", SpriteId::Panel, Bottom, {0.0f, 0.0f}, {200.0f, 330.0f}, stone);
+    UiKit::Picture(tower, "Side", SpriteId::Panel, Bottom, {55.0f, 0.0f}, {90.0f, 330.0f}, shade);
     for (int i = 0; i < 3; ++i) {
-        UIBuild::Picture(tower, "Battlement", SpriteId::Panel, Bottom,
-                         {-75.0f + 75.0f * static_cast<float>(i), 320.0f}, {56.0f, 70.0f}, stone);
+        UiKit::Picture(tower, "Battlement", SpriteId::Panel, Bottom,
+                       {-75.0f + 75.0f * static_cast<float>(i), 320.0f}, {56.0f, 70.0f}, stone);
     }
-    UIBuild::Picture(tower, "Door", SpriteId::Panel, Bottom, {0.0f, 0.0f}, {70.0f, 110.0f},
-                     UIBuild::Hex("#6B4A2E"));
-    UIBuild::Picture(tower, "Pole", SpriteId::White, Bottom, {0.0f, 380.0f}, {10.0f, 160.0f},
-                     UIBuild::Hex("#5A4030"));
-    UIBuild::Picture(tower, "Flag", SpriteId::Panel, Bottom, {45.0f, 470.0f}, {90.0f, 62.0f}, flag);
+    UiKit::Picture(tower, "Door", SpriteId::Panel, Bottom, {0.0f, 0.0f}, {70.0f, 110.0f},
+                   Colors::FromHex("#6B4A2E"));
+    UiKit::Picture(tower, "Pole", SpriteId::White, Bottom, {0.0f, 380.0f}, {10.0f, 160.0f},
+                   Colors::FromHex("#5A4030"));
+    UiKit::Picture(tower, "Flag", SpriteId::Panel, Bottom, {45.0f, 470.0f}, {90.0f, 62.0f}, flag);
 }
 
 void BuildLandscape(RectTransform& root) {
-    Image& sky = UIBuild::Stretched(root, "Sky").GetGameObject().AddComponent<Image>();
-    sky.SetSprite(SpriteId::White);
-    sky.color = UIBuild::Hex("#4C9BE0");
+    UiKit::AddImage(UiKit::Stretched(root, "Sky"), SpriteId::White, Colors::FromHex("#4C9BE0"));
     // A soft light band above the horizon.
     for (int i = 0; i < 3; ++i) {
         const float size = 2200.0f + 600.0f * static_cast<float>(i);
-        UIBuild::Picture(root, "Haze", SpriteId::Circle, {0.5f, 0.3f}, {0.0f, 0.0f}, {size * 1.3f, size},
-                         Color(0.9f, 0.96f, 1.0f, 0.12f));
+        UiKit::Picture(root, "Haze", SpriteId::Circle, {0.5f, 0.3f}, {0.0f, 0.0f}, {size * 1.3f, size},
+                       Color(0.9f, 0.96f, 1.0f, 0.12f));
     }
-    UIBuild::Picture(root, "Sun Glow", SpriteId::Circle, {0.8f, 0.9f}, {0.0f, 0.0f}, {460.0f, 460.0f},
-                     Color(1.0f, 0.93f, 0.6f, 0.3f));
-    UIBuild::Picture(root, "Sun", SpriteId::Circle, {0.8f, 0.9f}, {0.0f, 0.0f}, {260.0f, 260.0f},
-                     UIBuild::Hex("#FFE9A0"));
-    UIBuild::Picture(root, "Far Hill", SpriteId::Circle, {0.12f, 0.0f}, {0.0f, -620.0f}, {1700.0f, 1400.0f},
-                     UIBuild::Hex("#86C972"));
-    UIBuild::Picture(root, "Far Hill", SpriteId::Circle, {0.92f, 0.0f}, {0.0f, -700.0f}, {1800.0f, 1450.0f},
-                     UIBuild::Hex("#74BD62"));
-    BuildTower(root, "Player Tower", {0.16f, 0.3f}, UIBuild::Hex("#3C7BE0"));
-    BuildTower(root, "Enemy Tower", {0.84f, 0.3f}, UIBuild::Hex("#E0533C"));
-    UIBuild::Picture(root, "Near Hill", SpriteId::Circle, Bottom, {0.0f, -1250.0f}, {3400.0f, 1800.0f},
-                     UIBuild::Hex("#5AA84C"));
+    UiKit::Picture(root, "Sun Glow", SpriteId::Circle, {0.8f, 0.9f}, {0.0f, 0.0f}, {460.0f, 460.0f},
+                   Color(1.0f, 0.93f, 0.6f, 0.3f));
+    UiKit::Picture(root, "Sun", SpriteId::Circle, {0.8f, 0.9f}, {0.0f, 0.0f}, {260.0f, 260.0f},
+                   Colors::FromHex("#FFE9A0"));
+    UiKit::Picture(root, "Far Hill", SpriteId::Circle, {0.12f, 0.0f}, {0.0f, -620.0f}, {1700.0f, 1400.0f},
+                   Colors::FromHex("#86C972"));
+    UiKit::Picture(root, "Far Hill", SpriteId::Circle, {0.92f, 0.0f}, {0.0f, -700.0f}, {1800.0f, 1450.0f},
+                   Colors::FromHex("#74BD62"));
+    BuildTower(root, "Player Tower", {0.16f, 0.3f}, Colors::FromHex("#3C7BE0"));
+    BuildTower(root, "Enemy Tower", {0.84f, 0.3f}, Colors::FromHex("#E0533C"));
+    UiKit::Picture(root, "Near Hill", SpriteId::Circle, Bottom, {0.0f, -1250.0f}, {3400.0f, 1800.0f},
+                   Colors::FromHex("#5AA84C"));
 }
 
 void BuildTitle(RectTransform& root) {
-    RectTransform& title = UIBuild::Element(root, "Title", {0.5f, 0.68f}, {0.0f, 0.0f}, {1200.0f, 700.0f});
-    UIBuild::Picture(title, "Target Glow", SpriteId::Circle, Centre, {0.0f, 60.0f}, {560.0f, 560.0f},
-                     Color(1.0f, 1.0f, 1.0f, 0.25f));
-    UIBuild::Picture(title, "Target", SpriteId::Crosshair, Centre, {0.0f, 60.0f}, {420.0f, 420.0f});
-    Image& arrow =
-        UIBuild::Picture(title, "Arrow", SpriteId::Arrow, Centre, {60.0f, 110.0f}, {360.0f, 360.0f});
+    RectTransform& title = UiKit::Element(root, "Title", {0.5f, 0.68f}, {0.0f, 0.0f}, {1200.0f, 700.0f});
+    UiKit::Picture(title, "Target Glow", SpriteId::Circle, Centre, {0.0f, 60.0f}, {560.0f, 560.0f},
+                   Color(1.0f, 1.0f, 1.0f, 0.25f));
+    UiKit::Picture(title, "Target", SpriteId::Crosshair, Centre, {0.0f, 60.0f}, {420.0f, 420.0f});
+    Image& arrow = UiKit::Picture(title, "Arrow", SpriteId::Arrow, Centre, {60.0f, 110.0f}, {360.0f, 360.0f});
     arrow.GetRectTransform().SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
-    engine::TextLabel& name =
-        UIBuild::Label(title, "Name", "TOLVENAR", 190.0f, Centre, {0.0f, -240.0f}, {1200.0f, 260.0f});
-    name.color = UIBuild::Hex("#FFD34A");
+    engine::TextLabel& name = UiKit::Label(title, "Name", "TOLVENAR", 190.0f, Centre, {0.0f, -240.0f},
+                                           {1200.0f, 260.0f}, Look::FittedLabel);
+    name.color = Colors::FromHex("#FFD34A");
     name.outlineWidth = 18.0f;
-    name.outlineColor = UIBuild::Hex("#5A2E12");
+    name.outlineColor = Colors::FromHex("#5A2E12");
     name.shadowOffset = Vector2(0.0f, -22.0f);
     name.shadowColor = Color(0.0f, 0.0f, 0.0f, 0.45f);
 }
 
 Image& BuildLoadBar(RectTransform& root) {
-    RectTransform& area = UIBuild::Element(root, "Load", Bottom, {0.0f, 320.0f}, {1000.0f, 240.0f});
-    UIBuild::Localize(
-        UIBuild::Label(area, "Loading", "", 72.0f, {0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 100.0f}),
-        "loading");
-    UIBuild::Picture(area, "Bar Back", SpriteId::Bar, Bottom, {0.0f, 30.0f}, {900.0f, 80.0f},
-                     Color(0.08f, 0.12f, 0.2f, 0.8f));
-    Image& bar = UIBuild::Picture(area, "Load Bar", SpriteId::Bar, Bottom, {-0.0f, 39.0f}, {880.0f, 62.0f},
-                                  UIBuild::Hex("#FFC93C"));
+    RectTransform& area = UiKit::Element(root, "Load", Bottom, {0.0f, 320.0f}, {1000.0f, 240.0f});
+    UIBuild::Localize(UiKit::Label(area, "Loading", "", 72.0f, {0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 100.0f},
+                                   Look::FittedLabel),
+                      "loading");
+    UiKit::Picture(area, "Bar Back", SpriteId::Bar, Bottom, {0.0f, 30.0f}, {900.0f, 80.0f},
+                   Color(0.08f, 0.12f, 0.2f, 0.8f));
+    Image& bar = UiKit::Picture(area, "Load Bar", SpriteId::Bar, Bottom, {-0.0f, 39.0f}, {880.0f, 62.0f},
+                                Colors::FromHex("#FFC93C"));
     bar.fillAmount = 0.0f;
     return bar;
 }
@@ -113,7 +116,7 @@ engine::GameObject& BuildDeveloperOverlay() {
     RectTransform& root = RectTransform::Create("Developer Overlay");
     root.GetGameObject().AddComponent<engine::Canvas>().sortingOrder = 900;
     root.GetGameObject().AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
-    engine::Button& button = UIBuild::PanelButton(root, "Ads Debugger", "Ads", UIBuild::Hex("#9B6BFF"),
+    engine::Button& button = UIBuild::PanelButton(root, "Ads Debugger", "Ads", Colors::FromHex("#9B6BFF"),
                                                   {0.0f, 0.0f}, {130.0f, 90.0f}, {200.0f, 110.0f});
     auto& debugger = button.GetGameObject().AddComponent<Analytics::MediationDebuggerButton>();
     button.onClick.AddListener([&debugger] { debugger.OpenMediationDebugger(); });
@@ -143,7 +146,7 @@ void StartupScene::Build() {
 
     engine::GameObject& camera = engine::GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<engine::Camera>().backgroundColor = UIBuild::Hex("#4F9FE0");
+    camera.AddComponent<engine::Camera>().backgroundColor = Colors::FromHex("#4F9FE0");
 
     RectTransform& root = RectTransform::Create("Canvas");
     root.GetGameObject().AddComponent<engine::Canvas>();

@@ -8,14 +8,19 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Colors.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
 #include "game/Kelmor_Game/UI/CoinEventAnimator.h"
 #include "game/Kelmor_Game/UI/CoinExploder.h"
+#include "game/Kelmor_Game/UI/Look.h"
 #include "game/Scenes/Templates.h"
-#include "game/Scenes/detail/CanvasWidgets.h"
 
 namespace Scenes {
 
-using detail::CanvasWidgets;
+namespace Look = Kelmor_Game::UI::Look;
+namespace UiKit = engine::UiKit;
 using engine::Color;
 using engine::RectTransform;
 using engine::SpriteId;
@@ -64,36 +69,33 @@ engine::GameObject& BuildFlyingCoin() {
 RectTransform& CoinPill(RectTransform& parent, std::string_view name, const Color& color,
                         engine::TextLabel*& label) {
     engine::Image& pill =
-        CanvasWidgets::Picture(parent, name, SpriteId::Panel, TopRight, CounterPosition, CounterSize, color);
+        UiKit::Picture(parent, name, SpriteId::Panel, TopRight, CounterPosition, CounterSize, color);
     pill.raycastTarget = false;
     RectTransform& rect = pill.GetRectTransform();
     // Pulses grow the pill from its middle, where it stays.
     AroundItsCentre(pill);
     rect.SetAnchoredPosition(CounterPosition - CounterSize * 0.5f);
-    engine::Image& coin =
-        CanvasWidgets::Picture(rect, "Coin", SpriteId::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
+    engine::Image& coin = UiKit::Picture(rect, "Coin", SpriteId::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
     coin.raycastTarget = false;
     AroundItsCentre(coin);
-    label = &CanvasWidgets::Label(rect, "Count", "", 72.0f, Centre, {55.0f, 2.0f}, {270.0f, 100.0f});
+    label = &UiKit::Label(rect, "Count", "", 72.0f, Centre, {55.0f, 2.0f}, {270.0f, 100.0f}, Look::Label);
     label->wordWrap = false;
     label->enableAutoSizing = true;
     return rect;
 }
 
 Kelmor_Game::UI::UIKeyCounter& KeyRow(RectTransform& root) {
-    RectTransform& row =
-        CanvasWidgets::Element(root, "Keys", TopLeft, KeyRowPosition, {KeySlot * KeySlots, KeySlot});
-    RectTransform& holder = CanvasWidgets::Element(row, "Key Counter", Left, Vector2(0.0f), row.Size());
+    RectTransform& row = UiKit::Element(root, "Keys", TopLeft, KeyRowPosition, {KeySlot * KeySlots, KeySlot});
+    RectTransform& holder = UiKit::Element(row, "Key Counter", Left, Vector2(0.0f), row.Size());
     auto& counter = holder.GetGameObject().AddComponent<Kelmor_Game::UI::UIKeyCounter>();
     for (int i = 0; i < KeySlots; ++i) {
-        engine::Image& slot = CanvasWidgets::Picture(holder, fmt::format("Key Slot {}", i), SpriteId::Key,
-                                                     Left, {KeySlot * (static_cast<float>(i) + 0.5f), 0.0f},
-                                                     Vector2(KeySlot - 10.0f), EmptySlot);
+        engine::Image& slot = UiKit::Picture(holder, fmt::format("Key Slot {}", i), SpriteId::Key, Left,
+                                             {KeySlot * (static_cast<float>(i) + 0.5f), 0.0f},
+                                             Vector2(KeySlot - 10.0f), EmptySlot);
         slot.raycastTarget = false;
         AroundItsCentre(slot);
-        engine::Image& key =
-            CanvasWidgets::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), SpriteId::Key, Centre,
-                                   Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);
+        engine::Image& key = UiKit::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), SpriteId::Key,
+                                            Centre, Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);
         key.raycastTarget = false;
         key.GetGameObject().SetActive(false);
         counter.keys.push_back({&slot, &key});
@@ -133,7 +135,7 @@ void CoinCanvasTemplate::AddBurst(engine::GameObject& screen, bool rewardBooked)
     area.Stretch();
     auto& exploder = area.GetGameObject().AddComponent<Kelmor_Game::UI::CoinExploder>();
     exploder.coinTemplate = std::string(CoinName);
-    exploder.center = &CanvasWidgets::Element(area, "Burst Centre", Centre, BadgePosition, Vector2(10.0f));
+    exploder.center = &UiKit::Element(area, "Burst Centre", Centre, BadgePosition, Vector2(10.0f));
     exploder.coin = dynamic_cast<RectTransform*>(pill.Find("Coin"));
     exploder.coinsCountT = label;
     exploder.spread = BurstSpread;

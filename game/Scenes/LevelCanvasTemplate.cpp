@@ -3,11 +3,19 @@
 #include <string>
 
 #include "engine/core/Find.h"
+#include "engine/render/Colors.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
 #include "game/Kelmor_Game/UI/ButtonStart.h"
+#include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/PopupWindows.h"
+#include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UIButtons.h"
 #include "game/Kelmor_Game/UI/UISideButtonsHider.h"
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
@@ -16,7 +24,6 @@
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
 #include "game/Scenes/Templates.h"
-#include "game/Scenes/detail/CanvasWidgets.h"
 #include "game/Scenes/detail/MissionButtonHighlight.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Managers/UIManager.h"
@@ -24,7 +31,9 @@
 
 namespace Scenes {
 
-using detail::CanvasWidgets;
+namespace Look = Kelmor_Game::UI::Look;
+namespace UIBuild = Kelmor_Game::UI::UIBuild;
+namespace UiKit = engine::UiKit;
 using engine::Color;
 using engine::Colors;
 using engine::RectTransform;
@@ -47,45 +56,42 @@ Color Hex(const char* hex) {
 }
 
 void LevelLabel(RectTransform& root, UIManager& ui) {
-    CanvasWidgets::Picture(root, "Level Plate", SpriteId::Panel, Top, {0.0f, -120.0f}, {460.0f, 120.0f},
-                           Color(0.0f, 0.0f, 0.0f, 0.35f))
+    UiKit::Picture(root, "Level Plate", SpriteId::Panel, Top, {0.0f, -120.0f}, {460.0f, 120.0f},
+                   Color(0.0f, 0.0f, 0.0f, 0.35f))
         .raycastTarget = false;
-    ui.levelCount =
-        &CanvasWidgets::Label(root, "Level Count", "Level", 72.0f, Top, {0.0f, -120.0f}, {440.0f, 110.0f});
+    ui.levelCount = &UiKit::Label(root, "Level Count", "Level", 72.0f, Top, {0.0f, -120.0f}, {440.0f, 110.0f},
+                                  Look::Label);
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
-    CanvasWidgets::IconButton(root, "Options Button", SpriteId::Language, Hex("#3D6FB6"), TopRight,
-                              {-110.0f, -120.0f}, 130.0f)
+    UIBuild::IconButton(root, "Options Button", SpriteId::Language, Hex("#3D6FB6"), TopRight,
+                        {-110.0f, -120.0f}, 130.0f)
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
-    engine::Button& cheat = CanvasWidgets::TextButton(root, "Cheat Button", "WIN", Hex("#8E44AD"), TopLeft,
-                                                      {150.0f, -120.0f}, {200.0f, 100.0f}, 48.0f);
+    engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "WIN", Hex("#8E44AD"), TopLeft,
+                                                  {150.0f, -120.0f}, {200.0f, 100.0f}, 48.0f);
     cheat.onClick.AddListener([&ui] { ui.Win(); });
     ui.cheatButton = &cheat.GetTransform().Parent()->GetGameObject();
 }
 
 engine::GameObject& SideButtons(RectTransform& root) {
     RectTransform& side =
-        CanvasWidgets::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
+        UiKit::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
     auto& hider = side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
-    engine::Button& missions = CanvasWidgets::IconButton(side, "Missions Button", SpriteId::Star,
-                                                         Hex("#F2A516"), Top, {0.0f, -80.0f}, 140.0f);
+    engine::Button& missions = UIBuild::IconButton(side, "Missions Button", SpriteId::Star, Hex("#F2A516"),
+                                                   Top, {0.0f, -80.0f}, 140.0f);
     detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
-    CanvasWidgets::IconButton(side, "Skins Button", SpriteId::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f},
-                              140.0f);
-    CanvasWidgets::IconButton(side, "Chests Button", SpriteId::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
-                              140.0f);
+    UIBuild::IconButton(side, "Skins Button", SpriteId::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f}, 140.0f);
+    UIBuild::IconButton(side, "Chests Button", SpriteId::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
+                        140.0f);
     return side.GetGameObject();
 }
 
 engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons) {
     RectTransform& ammo =
-        CanvasWidgets::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 420.0f});
-    CanvasWidgets::IconButton(ammo, "Arrow Button", SpriteId::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f},
-                              160.0f)
+        UiKit::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 420.0f});
+    UIBuild::IconButton(ammo, "Arrow Button", SpriteId::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f}, 160.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
-    CanvasWidgets::IconButton(ammo, "Bomb Button", SpriteId::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f},
-                              160.0f)
+    UIBuild::IconButton(ammo, "Bomb Button", SpriteId::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f}, 160.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
     ammo.GetGameObject().SetActive(false);
     return ammo.GetGameObject();
@@ -93,8 +99,8 @@ engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButton
 
 engine::Button& StartButton(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons,
                             engine::GameObject& side, engine::GameObject& ammo) {
-    engine::Button& start = CanvasWidgets::TextButton(root, "Start Button", "START", Hex("#3FB649"), Bottom,
-                                                      {0.0f, 330.0f}, {560.0f, 190.0f}, 96.0f);
+    engine::Button& start = UIBuild::CanvasButton(root, "Start Button", "START", Hex("#3FB649"), Bottom,
+                                                  {0.0f, 330.0f}, {560.0f, 190.0f}, 96.0f);
     engine::GameObject& shown = start.GetTransform().Parent()->GetGameObject();
     shown.AddComponent<Kelmor_Game::UI::ButtonStart>();
     const engine::Handle<engine::GameObject> sideButtons = &side;
@@ -109,8 +115,8 @@ engine::Button& StartButton(RectTransform& root, Kelmor_Game::UI::UIButtons& but
 }
 
 void TapToPlay(RectTransform& root, UIManager& ui) {
-    engine::TextLabel& hint = CanvasWidgets::Label(root, "Tap To Play", "Tap to play", 80.0f, Centre,
-                                                   {0.0f, -200.0f}, {900.0f, 140.0f});
+    engine::TextLabel& hint = UiKit::Label(root, "Tap To Play", "Tap to play", 80.0f, Centre, {0.0f, -200.0f},
+                                           {900.0f, 140.0f}, Look::Label);
     auto& animate = hint.GetGameObject().AddComponent<Template::Tweaks::UIAnimate>();
     const engine::Handle<engine::TextLabel> label = &hint;
     animate.forward = [label] {
@@ -123,13 +129,13 @@ void TapToPlay(RectTransform& root, UIManager& ui) {
 }
 
 RectTransform& ResultPanel(RectTransform& screen, std::string_view title, const Color& color, SpriteId icon) {
-    CanvasWidgets::Cover(screen, "Backdrop", Dim);
-    engine::Image& panel = CanvasWidgets::Picture(screen, "Panel", SpriteId::PanelOutlined, Centre,
-                                                  {0.0f, 60.0f}, {940.0f, 1000.0f});
+    UiKit::Fill(screen, "Backdrop", Dim);
+    engine::Image& panel =
+        UiKit::Picture(screen, "Panel", SpriteId::PanelOutlined, Centre, {0.0f, 60.0f}, {940.0f, 1000.0f});
     RectTransform& rect = panel.GetRectTransform();
-    CanvasWidgets::Picture(rect, "Ribbon", SpriteId::Panel, Top, {0.0f, 0.0f}, {1000.0f, 200.0f}, color);
-    CanvasWidgets::Label(rect, "Title", title, 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f});
-    CanvasWidgets::Picture(rect, "Icon", icon, Centre, {0.0f, 185.0f}, {230.0f, 230.0f});
+    UiKit::Picture(rect, "Ribbon", SpriteId::Panel, Top, {0.0f, 0.0f}, {1000.0f, 200.0f}, color);
+    UiKit::Label(rect, "Title", title, 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f}, Look::Label);
+    UiKit::Picture(rect, "Icon", icon, Centre, {0.0f, 185.0f}, {230.0f, 230.0f});
     return rect;
 }
 
@@ -137,10 +143,10 @@ engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Win UI", &root);
     screen.Stretch();
     RectTransform& panel = ResultPanel(screen, "VICTORY", Hex("#F2A516"), SpriteId::Star);
-    CanvasWidgets::Picture(panel, "Star Left", SpriteId::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
-    CanvasWidgets::Picture(panel, "Star Right", SpriteId::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
-    engine::Button& next = CanvasWidgets::TextButton(panel, "Next Button", "NEXT", Hex("#3FB649"), Bottom,
-                                                     {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
+    UiKit::Picture(panel, "Star Left", SpriteId::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
+    UiKit::Picture(panel, "Star Right", SpriteId::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
+    engine::Button& next = UIBuild::CanvasButton(panel, "Next Button", "NEXT", Hex("#3FB649"), Bottom,
+                                                 {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
     engine::Button* nextButton = &next;
     next.onClick.AddListener([&ui, nextButton] { ui.NextAds(nextButton); });
     ui.nextBtn = &next;
@@ -153,21 +159,21 @@ engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Death UI", &root);
     screen.Stretch();
     RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), SpriteId::Skull);
-    CanvasWidgets::Label(panel, "Hint", "Half the reward is yours", 44.0f, Centre, {0.0f, 35.0f},
-                         {860.0f, 60.0f});
-    CanvasWidgets::TextButton(panel, "Restart Button", "RESTART", Hex("#E67E22"), Bottom, {0.0f, 150.0f},
-                              {560.0f, 170.0f}, 84.0f)
+    UiKit::Label(panel, "Hint", "Half the reward is yours", 44.0f, Centre, {0.0f, 35.0f}, {860.0f, 60.0f},
+                 Look::Label);
+    UIBuild::CanvasButton(panel, "Restart Button", "RESTART", Hex("#E67E22"), Bottom, {0.0f, 150.0f},
+                          {560.0f, 170.0f}, 84.0f)
         .onClick.AddListener([&ui] { ui.Restart(); });
     screen.GetGameObject().SetActive(false);
     return screen.GetGameObject();
 }
 
 engine::GameObject& CoinBadge(RectTransform& root) {
-    engine::Image& badge = CanvasWidgets::Picture(root, "Coins Add", SpriteId::Panel, Centre, {0.0f, -10.0f},
-                                                  {520.0f, 140.0f}, Color(0.0f, 0.0f, 0.0f, 0.45f));
+    engine::Image& badge = UiKit::Picture(root, "Coins Add", SpriteId::Panel, Centre, {0.0f, -10.0f},
+                                          {520.0f, 140.0f}, Color(0.0f, 0.0f, 0.0f, 0.45f));
     badge.raycastTarget = false;
-    CanvasWidgets::Label(badge.GetRectTransform(), "Amount", "+0<sprite=15>", 90.0f, Centre, {0.0f, 0.0f},
-                         {500.0f, 130.0f});
+    UiKit::Label(badge.GetRectTransform(), "Amount", "+0<sprite=15>", 90.0f, Centre, {0.0f, 0.0f},
+                 {500.0f, 130.0f}, Look::Label);
     badge.GetGameObject().SetActive(false);
     return badge.GetGameObject();
 }
@@ -210,7 +216,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     ui.coinsAdd = &CoinBadge(root);
     CoinCanvasTemplate::AddBurst(*ui.winUI, true);
     CoinCanvasTemplate::AddBurst(*ui.deathUI, false);
-    engine::Image& locker = CanvasWidgets::Cover(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    engine::Image& locker = UiKit::Fill(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
     ui.lockerUI = &locker.GetRectTransform();
     locker.GetGameObject().SetActive(false);
     Kelmor_Game::UI::PopupWindows::AddTo(root);

@@ -2,15 +2,17 @@
 
 #include "engine/core/Find.h"
 #include "engine/render/Colors.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
 #include "game/Kelmor_Game/UI/UIBuyPitButton.h"
-#include "game/Scenes/detail/CanvasWidgets.h"
 #include "game/Template/Managers/Initer.h"
 
 namespace Scenes {
 
-using detail::CanvasWidgets;
+namespace UIBuild = Kelmor_Game::UI::UIBuild;
 using engine::Vector2;
 
 namespace {
@@ -29,8 +31,8 @@ engine::TextLabel* LabelOf(engine::Button& button) {
 
 Kelmor_Game::UI::UIBuyButton& BuyButton(engine::RectTransform& root) {
     engine::Button& button =
-        CanvasWidgets::TextButton(root, "Buy Button", "buy", engine::Colors::FromHex("#F2A516"), Bottom,
-                                  {-250.0f, 120.0f}, ButtonSize, 60.0f);
+        UIBuild::CanvasButton(root, "Buy Button", "buy", engine::Colors::FromHex("#F2A516"), Bottom,
+                              {-250.0f, 120.0f}, ButtonSize, 60.0f);
     auto& buy = Holder(button).AddComponent<Kelmor_Game::UI::UIBuyButton>();
     buy._button = &button;
     buy.text = LabelOf(button);
@@ -40,8 +42,8 @@ Kelmor_Game::UI::UIBuyButton& BuyButton(engine::RectTransform& root) {
 
 Kelmor_Game::UI::UIBuyPitButton& ExtensionButton(engine::RectTransform& root) {
     engine::Button& button =
-        CanvasWidgets::TextButton(root, "Buy Pit Button", "+ <sprite=14>", engine::Colors::FromHex("#2E9E6A"),
-                                  Bottom, {250.0f, 120.0f}, ButtonSize, 60.0f);
+        UIBuild::CanvasButton(root, "Buy Pit Button", "+ <sprite=14>", engine::Colors::FromHex("#2E9E6A"),
+                              Bottom, {250.0f, 120.0f}, ButtonSize, 60.0f);
     engine::GameObject& shown = Holder(button);
     // The component stays awake on the canvas while it shows and hides the button's object.
     auto& extend = root.GetGameObject().AddComponent<Kelmor_Game::UI::UIBuyPitButton>();

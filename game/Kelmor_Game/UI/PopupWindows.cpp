@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/core/Find.h"
+#include "engine/render/Colors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Kelmor_Game/InternetCheker.h"
+#include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/OptionIcons.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
 #include "game/Kelmor_Game/UI/RateUsWindow.h"
@@ -22,10 +25,12 @@ namespace Kelmor_Game::UI {
 namespace {
 
 using engine::Color;
+using engine::Colors;
 using engine::Image;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
+namespace UiKit = engine::UiKit;
 
 const Vector2 Top{0.5f, 1.0f};
 const Vector2 Centre{0.5f, 0.5f};
@@ -45,22 +50,20 @@ struct Shell {
 Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize, std::string_view titleKey,
                 const Color& ribbon) {
     Shell shell;
-    shell.root = &UIBuild::Stretched(canvas, name);
-    shell.backdrop = &UIBuild::Stretched(*shell.root, "Backdrop").GetGameObject().AddComponent<Image>();
-    shell.backdrop->SetSprite(SpriteId::White);
-    shell.backdrop->color = Color(0.02f, 0.03f, 0.08f, 1.0f);
-    shell.panel = &UIBuild::Element(*shell.root, "Panel", Centre, {0.0f, 40.0f}, panelSize);
-    Image& shadow = UIBuild::Picture(*shell.panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
-                                     panelSize + Vector2(160.0f), Color(1.0f, 1.0f, 1.0f, 0.7f));
+    shell.root = &UiKit::Stretched(canvas, name);
+    shell.backdrop = &UiKit::AddImage(UiKit::Stretched(*shell.root, "Backdrop"), SpriteId::White,
+                                      Color(0.02f, 0.03f, 0.08f, 1.0f));
+    shell.panel = &UiKit::Element(*shell.root, "Panel", Centre, {0.0f, 40.0f}, panelSize);
+    Image& shadow = UiKit::Picture(*shell.panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
+                                   panelSize + Vector2(160.0f), Color(1.0f, 1.0f, 1.0f, 0.7f));
     shadow.raycastTarget = false;
     shadow.pixelsPerUnitMultiplier = 0.5f;
-    auto& body = UIBuild::Stretched(*shell.panel, "Body").GetGameObject().AddComponent<Image>();
-    body.SetSprite(SpriteId::PanelOutlined);
-    body.color = PanelColor;
-    UIBuild::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
+    UiKit::AddImage(UiKit::Stretched(*shell.panel, "Body"), SpriteId::PanelOutlined, PanelColor);
+    UiKit::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
         .raycastTarget = false;
     // Titles shrink to stay on the ribbon's one line.
-    UIBuild::Localize(UIBuild::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f}),
+    UIBuild::Localize(UiKit::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f},
+                                   Look::FittedLabel),
                       titleKey)
         .wordWrap = false;
     return shell;
@@ -84,14 +87,15 @@ struct Option {
 
 Option OptionButton(RectTransform& parent, std::string_view name, Vector2 position, SpriteId icon,
                     std::string_view captionKey) {
-    Image& disc = UIBuild::Picture(parent, name, SpriteId::Circle, Centre, position, {190.0f, 190.0f},
-                                   UIBuild::Hex("#2F4C8F"));
+    Image& disc = UiKit::Picture(parent, name, SpriteId::Circle, Centre, position, {190.0f, 190.0f},
+                                 Colors::FromHex("#2F4C8F"));
     Option option;
     option.icon =
-        &UIBuild::Picture(disc.GetRectTransform(), "Icon", icon, Centre, {0.0f, 0.0f}, {140.0f, 140.0f});
+        &UiKit::Picture(disc.GetRectTransform(), "Icon", icon, Centre, {0.0f, 0.0f}, {140.0f, 140.0f});
     option.icon->raycastTarget = false;
-    option.caption = &UIBuild::BodyText(parent, fmt::format("{} Caption", name), "", 40.0f, Centre,
-                                        position + Vector2(0.0f, -140.0f), {300.0f, 60.0f}, InkColor);
+    option.caption =
+        &UiKit::Label(parent, fmt::format("{} Caption", name), "", 40.0f, Centre,
+                      position + Vector2(0.0f, -140.0f), {300.0f, 60.0f}, Look::BodyText.WithColor(InkColor));
     if (!captionKey.empty()) UIBuild::Localize(*option.caption, captionKey);
     option.button = &disc.GetGameObject().AddComponent<engine::Button>();
     return option;
@@ -120,33 +124,33 @@ void AddLanguageOption(RectTransform& parent, Vector2 position) {
 
 PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas) {
     const Shell shell =
-        MakeShell(canvas, "Privacy Window", {1000.0f, 1500.0f}, "privacy_title", UIBuild::Hex("#3C7BE0"));
+        MakeShell(canvas, "Privacy Window", {1000.0f, 1500.0f}, "privacy_title", Colors::FromHex("#3C7BE0"));
     RectTransform& panel = *shell.panel;
-    UIBuild::Picture(panel, "Glow", SpriteId::Circle, Top, {0.0f, -140.0f}, {280.0f, 280.0f},
-                     Color(0.24f, 0.48f, 0.88f, 0.18f))
+    UiKit::Picture(panel, "Glow", SpriteId::Circle, Top, {0.0f, -140.0f}, {280.0f, 280.0f},
+                   Color(0.24f, 0.48f, 0.88f, 0.18f))
         .raycastTarget = false;
-    UIBuild::Picture(panel, "Shield", SpriteId::Lock, Top, {0.0f, -170.0f}, {220.0f, 220.0f}).raycastTarget =
+    UiKit::Picture(panel, "Shield", SpriteId::Lock, Top, {0.0f, -170.0f}, {220.0f, 220.0f}).raycastTarget =
         false;
-    UIBuild::Localize(
-        UIBuild::BodyText(panel, "Text", "", 48.0f, Top, {0.0f, -440.0f}, {860.0f, 220.0f}, InkColor),
-        "privacy_text");
+    UIBuild::Localize(UiKit::Label(panel, "Text", "", 48.0f, Top, {0.0f, -440.0f}, {860.0f, 220.0f},
+                                   Look::BodyText.WithColor(InkColor)),
+                      "privacy_text");
     engine::TextLabel& link =
-        UIBuild::Localize(UIBuild::BodyText(panel, "Policy Link", "", 48.0f, Top, {0.0f, -665.0f},
-                                            {700.0f, 80.0f}, UIBuild::Hex("#3C7BE0")),
+        UIBuild::Localize(UiKit::Label(panel, "Policy Link", "", 48.0f, Top, {0.0f, -665.0f}, {700.0f, 80.0f},
+                                       Look::BodyText.WithColor(Colors::FromHex("#3C7BE0"))),
                           "privacy_policy");
     link.bold = true;
     link.raycastTarget = true;
     auto& window = Attach<PrivacyWindowAnimations>(shell);
     link.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
 
-    RectTransform& options = UIBuild::Element(panel, "Options", Centre, {0.0f, -200.0f}, {900.0f, 300.0f});
+    RectTransform& options = UiKit::Element(panel, "Options", Centre, {0.0f, -200.0f}, {900.0f, 300.0f});
     AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, SpriteId::Sound, "sound",
                    Template::Scriptable::Prefs::IsSoundOff);
     AddOnOffOption(options, "Vibration", {0.0f, 40.0f}, SpriteId::Vibration, "vibration",
                    Template::Scriptable::Prefs::VibrationsIsOff);
     AddLanguageOption(options, {280.0f, 40.0f});
 
-    engine::Button& accept = UIBuild::PanelButton(panel, "Accept", "", UIBuild::Hex("#38C172"), Bottom,
+    engine::Button& accept = UIBuild::PanelButton(panel, "Accept", "", Colors::FromHex("#38C172"), Bottom,
                                                   {0.0f, 140.0f}, {560.0f, 160.0f});
     UIBuild::Localize(UIBuild::ButtonLabel(accept), "accept");
     std::vector<Localization::LocalizedText*> texts;
@@ -164,55 +168,53 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
 }
 
 RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
-    RectTransform& root = UIBuild::Stretched(canvas, "Rate Us");
+    RectTransform& root = UiKit::Stretched(canvas, "Rate Us");
     auto& rate = root.GetGameObject().AddComponent<RateUsWindow>();
-    RectTransform& blocker = UIBuild::Stretched(root, "Rate Blocker");
-    auto& dim = blocker.GetGameObject().AddComponent<Image>();
-    dim.SetSprite(SpriteId::White);
-    dim.color = Color(0.02f, 0.03f, 0.08f, BackdropAlpha);
+    RectTransform& blocker = UiKit::Stretched(root, "Rate Blocker");
+    UiKit::AddImage(blocker, SpriteId::White, Color(0.02f, 0.03f, 0.08f, BackdropAlpha));
     blocker.GetGameObject().SetActive(false);
     rate.raycastBlocker = &blocker.GetGameObject();
 
     const Shell shell{&root, nullptr,
-                      &UIBuild::Element(root, "Rate Panel", Centre, {0.0f, 40.0f}, {1000.0f, 1050.0f})};
+                      &UiKit::Element(root, "Rate Panel", Centre, {0.0f, 40.0f}, {1000.0f, 1050.0f})};
     RectTransform& panel = *shell.panel;
-    Image& shadow = UIBuild::Picture(panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
-                                     {1160.0f, 1210.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f));
+    Image& shadow = UiKit::Picture(panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
+                                   {1160.0f, 1210.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f));
     shadow.raycastTarget = false;
     shadow.pixelsPerUnitMultiplier = 0.5f;
-    auto& body = UIBuild::Stretched(panel, "Body").GetGameObject().AddComponent<Image>();
-    body.SetSprite(SpriteId::PanelOutlined);
-    body.color = PanelColor;
-    UIBuild::Picture(panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {800.0f, 150.0f},
-                     UIBuild::Hex("#FF8A3D"))
+    UiKit::AddImage(UiKit::Stretched(panel, "Body"), SpriteId::PanelOutlined, PanelColor);
+    UiKit::Picture(panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {800.0f, 150.0f},
+                   Colors::FromHex("#FF8A3D"))
         .raycastTarget = false;
-    UIBuild::Localize(UIBuild::Label(panel, "Title", "", 76.0f, Top, {0.0f, 50.0f}, {760.0f, 130.0f}),
-                      "rate_title")
-        .wordWrap = false;
     UIBuild::Localize(
-        UIBuild::BodyText(panel, "Text", "", 52.0f, Top, {0.0f, -230.0f}, {860.0f, 120.0f}, InkColor),
-        "rate_text");
+        UiKit::Label(panel, "Title", "", 76.0f, Top, {0.0f, 50.0f}, {760.0f, 130.0f}, Look::FittedLabel),
+        "rate_title")
+        .wordWrap = false;
+    UIBuild::Localize(UiKit::Label(panel, "Text", "", 52.0f, Top, {0.0f, -230.0f}, {860.0f, 120.0f},
+                                   Look::BodyText.WithColor(InkColor)),
+                      "rate_text");
     for (int i = 0; i < 5; ++i) {
-        Image& star = UIBuild::Picture(panel, fmt::format("Star {}", i + 1), SpriteId::Star, Centre,
-                                       {-340.0f + 170.0f * static_cast<float>(i), 40.0f}, {165.0f, 165.0f},
-                                       Color(0.42f, 0.42f, 0.5f, 1.0f));
+        Image& star = UiKit::Picture(panel, fmt::format("Star {}", i + 1), SpriteId::Star, Centre,
+                                     {-340.0f + 170.0f * static_cast<float>(i), 40.0f}, {165.0f, 165.0f},
+                                     Color(0.42f, 0.42f, 0.5f, 1.0f));
         rate.starsImages[static_cast<size_t>(i)] = &star;
         star.GetGameObject().AddComponent<engine::Button>().onClick.AddListener(
             [&rate, i] { rate.StarWasPressed(i + 1); });
         if (i == 4) rate.star5Animation = &star.GetRectTransform();
     }
     engine::TextLabel& tip = UIBuild::Localize(
-        UIBuild::Label(panel, "Tip", "", 48.0f, Centre, {0.0f, -110.0f}, {800.0f, 80.0f}), "rate_tip");
-    tip.color = UIBuild::Hex("#FFD34A");
+        UiKit::Label(panel, "Tip", "", 48.0f, Centre, {0.0f, -110.0f}, {800.0f, 80.0f}, Look::FittedLabel),
+        "rate_tip");
+    tip.color = Colors::FromHex("#FFD34A");
     tip.GetGameObject().SetActive(false);
     rate.tipGM = &tip.GetGameObject();
-    engine::Button& rateButton = UIBuild::PanelButton(panel, "Rate", "", UIBuild::Hex("#38C172"), Bottom,
+    engine::Button& rateButton = UIBuild::PanelButton(panel, "Rate", "", Colors::FromHex("#38C172"), Bottom,
                                                       {0.0f, 130.0f}, {520.0f, 160.0f});
     UIBuild::Localize(UIBuild::ButtonLabel(rateButton), "rate");
     rateButton.onClick.AddListener([&rate] { rate.RateUsButtonPressed(); });
     rate.rateButton = &rateButton;
-    Image& close = UIBuild::Picture(panel, "Rate Close", SpriteId::Close, {1.0f, 1.0f}, {-20.0f, -20.0f},
-                                    {140.0f, 140.0f});
+    Image& close = UiKit::Picture(panel, "Rate Close", SpriteId::Close, {1.0f, 1.0f}, {-20.0f, -20.0f},
+                                  {140.0f, 140.0f});
     auto& closeButton = close.GetGameObject().AddComponent<engine::Button>();
     closeButton.onClick.AddListener([&rate] { rate.CloseRateUsWindow(); });
     rate.closeButton = &closeButton;
@@ -223,15 +225,16 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
 
 WindowAnimations& PopupWindows::BuildNoConnectionWindow(RectTransform& canvas) {
     const Shell shell = MakeShell(canvas, "No Connection Window", {960.0f, 900.0f}, "no_connection_title",
-                                  UIBuild::Hex("#E0533C"));
+                                  Colors::FromHex("#E0533C"));
     RectTransform& panel = *shell.panel;
-    Image& badge = UIBuild::Picture(panel, "Badge", SpriteId::Circle, Top, {0.0f, -260.0f}, {230.0f, 230.0f},
-                                    UIBuild::Hex("#E0533C"));
+    Image& badge = UiKit::Picture(panel, "Badge", SpriteId::Circle, Top, {0.0f, -260.0f}, {230.0f, 230.0f},
+                                  Colors::FromHex("#E0533C"));
     badge.raycastTarget = false;
-    UIBuild::Label(badge.GetRectTransform(), "Mark", "!", 170.0f, Centre, {0.0f, 6.0f}, {200.0f, 200.0f});
-    UIBuild::Localize(
-        UIBuild::BodyText(panel, "Text", "", 50.0f, Bottom, {0.0f, 220.0f}, {820.0f, 220.0f}, InkColor),
-        "no_connection_text");
+    UiKit::Label(badge.GetRectTransform(), "Mark", "!", 170.0f, Centre, {0.0f, 6.0f}, {200.0f, 200.0f},
+                 Look::FittedLabel);
+    UIBuild::Localize(UiKit::Label(panel, "Text", "", 50.0f, Bottom, {0.0f, 220.0f}, {820.0f, 220.0f},
+                                   Look::BodyText.WithColor(InkColor)),
+                      "no_connection_text");
     return Attach<WindowAnimations>(shell);
 }
 

@@ -1,52 +1,34 @@
 #pragma once
+// The game's own buttons, built by the UI kit in the game's look: every one clicks when
+// pressed, and windows follow the language in use.
 #include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/ui/SpriteId.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 class Button;
-class Image;
 class RectTransform;
 class TextLabel;
 }  // namespace engine
 
-namespace Kelmor_Game::UI {
+namespace Kelmor_Game::UI::UIBuild {
 
-/// The building blocks the game's panels are made of, in one look: rounded panels,
-/// bold outlined labels, glossy buttons.
-class UIBuild {
-public:
-    /// A child anchored and pivoted at `anchor`, placed at `position`, of `size`.
-    static engine::RectTransform& Element(engine::RectTransform& parent, std::string_view name,
-                                          engine::Vector2 anchor, engine::Vector2 position,
-                                          engine::Vector2 size);
-    /// A child filling its parent.
-    static engine::RectTransform& Stretched(engine::RectTransform& parent, std::string_view name);
-    static engine::Image& Picture(engine::RectTransform& parent, std::string_view name,
-                                  engine::SpriteId sprite, engine::Vector2 anchor, engine::Vector2 position,
-                                  engine::Vector2 size, const engine::Color& color = engine::Color(1.0f));
-    /// A bold label with an outline and a soft shadow; it lets touches through.
-    static engine::TextLabel& Label(engine::RectTransform& parent, std::string_view name,
-                                    std::string_view text, float size, engine::Vector2 anchor,
-                                    engine::Vector2 position, engine::Vector2 box,
-                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-    /// A plain label for body text on a light panel.
-    static engine::TextLabel& BodyText(engine::RectTransform& parent, std::string_view name,
-                                       std::string_view text, float size, engine::Vector2 anchor,
-                                       engine::Vector2 position, engine::Vector2 box,
-                                       const engine::Color& color);
-    /// A glossy rounded button with a label and a shadow under it.
-    static engine::Button& PanelButton(engine::RectTransform& parent, std::string_view name,
-                                       std::string_view text, const engine::Color& color,
-                                       engine::Vector2 anchor, engine::Vector2 position,
-                                       engine::Vector2 size);
-    /// Makes `label` show the text of `key` in the language in use, following every change.
-    static engine::TextLabel& Localize(engine::TextLabel& label, std::string_view key);
-    /// The label of a button made by PanelButton.
-    static engine::TextLabel& ButtonLabel(engine::Button& button);
-    static engine::Color Hex(const char* hex);
-};
+/// A window's glossy button standing on its shadow; its caption follows its height.
+engine::Button& PanelButton(engine::RectTransform& parent, std::string_view name, std::string_view text,
+                            const engine::Color& color, engine::Vector2 anchor, engine::Vector2 position,
+                            engine::Vector2 size);
+/// A canvas button: an element `name` holding its shadow and the button's panel, "Panel".
+engine::Button& CanvasButton(engine::RectTransform& parent, std::string_view name, std::string_view text,
+                             const engine::Color& color, engine::Vector2 anchor, engine::Vector2 position,
+                             engine::Vector2 size, float fontSize = 72.0f);
+/// A round button showing an icon.
+engine::Button& IconButton(engine::RectTransform& parent, std::string_view name, engine::SpriteId icon,
+                           const engine::Color& color, engine::Vector2 anchor, engine::Vector2 position,
+                           float diameter);
+/// Makes `label` show the text of `key` in the language in use, following every change.
+engine::TextLabel& Localize(engine::TextLabel& label, std::string_view key);
+/// The caption of a button made by the UI kit.
+engine::TextLabel& ButtonLabel(engine::Button& button);
 
-}  // namespace Kelmor_Game::UI
+}  // namespace Kelmor_Game::UI::UIBuild

@@ -36,8 +36,10 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/Kelmor_Game/UI/Look.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ using engine::TextLabel;
 using engine::UiTweens;
 using engine::Vector2;
 using engine::Vector3;
+namespace Look = Kelmor_Game::UI::Look;
+namespace UiKit = engine::UiKit;
 
 constexpr Color Sky{0.55f, 0.75f, 0.93f, 1.0f};
 const Vector2 Top{0.5f, 1.0f};
@@ -63,58 +67,14 @@ Color Hex(const char* hex) {
     return Colors::FromHex(hex);
 }
 
-RectTransform& Element(RectTransform& parent, const char* name, Vector2 anchor, Vector2 position,
-                       Vector2 size) {
-    RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.Place(anchor, position, size);
-    return rect;
-}
-
-Image& AddImage(RectTransform& rect, SpriteId sprite, const Color& color) {
-    auto& image = rect.GetGameObject().AddComponent<Image>();
-    image.SetSprite(sprite);
-    image.color = color;
-    return image;
-}
-
-Image& Picture(RectTransform& parent, const char* name, SpriteId sprite, Vector2 anchor, Vector2 position,
-               Vector2 size, const Color& color = Color(1.0f)) {
-    return AddImage(Element(parent, name, anchor, position, size), sprite, color);
-}
-
-TextLabel& Label(RectTransform& parent, const char* name, std::string_view text, float size, Vector2 anchor,
-                 Vector2 position, Vector2 box, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    RectTransform& rect = Element(parent, name, anchor, position, box);
-    auto& label = rect.GetGameObject().AddComponent<TextLabel>();
-    label.SetText(text);
-    label.fontSize = size;
-    label.bold = true;
-    label.alignment = alignment;
-    label.outlineWidth = size * 0.07f;
-    label.outlineColor = Color(0.08f, 0.1f, 0.18f, 0.9f);
-    label.shadowColor = Color(0.0f, 0.0f, 0.0f, 0.35f);
-    label.shadowOffset = Vector2(0.0f, -size * 0.09f);
-    label.raycastTarget = false;
-    return label;
-}
-
-/// A rounded, coloured button with a label; its panel is the tinted graphic.
-engine::Button& PanelButton(RectTransform& parent, const char* name, std::string_view text,
-                            const Color& color, Vector2 anchor, Vector2 position, Vector2 size,
-                            float fontSize = 64.0f) {
-    Picture(parent, fmt::format("{} Shadow", name).c_str(), SpriteId::Shadow, anchor,
-            position + Vector2(0, -12), size + Vector2(40.0f), Color(1.0f, 1.0f, 1.0f, 0.5f))
-        .raycastTarget = false;
-    Image& panel = Picture(parent, name, SpriteId::Panel, anchor, position, size, color);
-    RectTransform& rect = panel.GetRectTransform();
-    // A lighter top half gives the button its bulge.
-    Image& gloss = Picture(rect, "Gloss", SpriteId::Panel, Top, {0.0f, -8.0f},
-                           {size.x - 24.0f, size.y * 0.45f}, Color(1.0f, 1.0f, 1.0f, 0.22f));
-    gloss.raycastTarget = false;
-    gloss.pixelsPerUnitMultiplier = 1.6f;
-    Label(rect, "Label", text, fontSize, Centre, {0.0f, 4.0f}, size - Vector2(30.0f, 10.0f));
-    return rect.GetGameObject().AddComponent<engine::Button>();
-}
+/// The demo wears the game's look, with its buttons' captions at one size.
+const engine::LabelStyle& Caption = Look::Label;
+const engine::ButtonStyle DemoButton = [] {
+    engine::ButtonStyle style = Look::CanvasButton;
+    style.fontSize = 64.0f;
+    style.glossPixelsPerUnit = 1.6f;
+    return style;
+}();
 
 /// Formats into a fixed buffer, so per-frame label updates allocate nothing.
 template <class... Args>
@@ -271,11 +231,12 @@ void BuildField() {
     canvas.renderMode = engine::RenderMode::WorldSpace;
     canvas.worldPixelsPerUnit = 0.6f;
     plate.GetGameObject().AddComponent<FaceCamera>();
-    Label(plate, "Name", "<sprite=10> Ogre <color=#FFD34A>Lv 7</color>", 52.0f, Top, {0.0f, 0.0f},
-          {420.0f, 66.0f});
-    Picture(plate, "Health Back", SpriteId::Bar, Bottom, {0.0f, 22.0f}, {280.0f, 34.0f}, Hex("#2A1A1A"));
-    Image& health =
-        Picture(plate, "Health", SpriteId::Bar, Bottom, {0.0f, 22.0f}, {272.0f, 26.0f}, Hex("#FF4A3D"));
+    UiKit::Label(plate, "Name", "<sprite=10> Ogre <color=#FFD34A>Lv 7</color>", 52.0f, Top, {0.0f, 0.0f},
+                 {420.0f, 66.0f}, Caption);
+    UiKit::Picture(plate, "Health Back", SpriteId::Bar, Bottom, {0.0f, 22.0f}, {280.0f, 34.0f},
+                   Hex("#2A1A1A"));
+    Image& health = UiKit::Picture(plate, "Health", SpriteId::Bar, Bottom, {0.0f, 22.0f}, {272.0f, 26.0f},
+                                   Hex("#FF4A3D"));
     health.fillAmount = 0.7f;
 }
 
@@ -314,49 +275,50 @@ std::shared_ptr<engine::RenderTexture> BuildPreviewStage() {
 }
 
 void BuildTopBar(RectTransform& root) {
-    RectTransform& bar = Element(root, "Top Bar", Top, {0.0f, 0.0f}, {0.0f, 190.0f});
+    RectTransform& bar = UiKit::Element(root, "Top Bar", Top, {0.0f, 0.0f}, {0.0f, 190.0f});
     bar.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     bar.SetPivot({0.5f, 1.0f});
-    AddImage(bar, SpriteId::White, Color(0.07f, 0.1f, 0.2f, 0.35f)).raycastTarget = false;
+    UiKit::AddImage(bar, SpriteId::White, Color(0.07f, 0.1f, 0.2f, 0.35f)).raycastTarget = false;
 
-    Image& pill = Picture(bar, "Coins", SpriteId::Bar, {0.0f, 0.5f}, {60.0f, 0.0f}, {430.0f, 110.0f},
-                          Color(0.08f, 0.1f, 0.2f, 0.75f));
+    Image& pill = UiKit::Picture(bar, "Coins", SpriteId::Bar, {0.0f, 0.5f}, {60.0f, 0.0f}, {430.0f, 110.0f},
+                                 Color(0.08f, 0.1f, 0.2f, 0.75f));
     pill.GetRectTransform().SetPivot({0.0f, 0.5f});
-    TextLabel& coins = Label(pill.GetRectTransform(), "Amount", "<sprite=15> 12000", 70.0f, {0.0f, 0.5f},
-                             {20.0f, 0.0f}, {400.0f, 100.0f}, TextAnchor::MiddleLeft);
+    TextLabel& coins =
+        UiKit::Label(pill.GetRectTransform(), "Amount", "<sprite=15> 12000", 70.0f, {0.0f, 0.5f},
+                     {20.0f, 0.0f}, {400.0f, 100.0f}, Caption.WithAlignment(TextAnchor::MiddleLeft));
     coins.GetRectTransform().SetPivot({0.0f, 0.5f});
     pill.GetGameObject().AddComponent<CoinCounter>().label = &coins;
 
     const SpriteId icons[3] = {SpriteId::Sound, SpriteId::Vibration, SpriteId::Language};
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{-80.0f - 150.0f * static_cast<float>(i), 0.0f};
-        Image& back =
-            Picture(bar, "Setting", SpriteId::Circle, {1.0f, 0.5f}, at, {124.0f, 124.0f}, Hex("#2F4C8F"));
+        Image& back = UiKit::Picture(bar, "Setting", SpriteId::Circle, {1.0f, 0.5f}, at, {124.0f, 124.0f},
+                                     Hex("#2F4C8F"));
         back.GetGameObject().AddComponent<engine::Button>();
-        Picture(back.GetRectTransform(), "Icon", icons[i], Centre, {0.0f, 0.0f}, {92.0f, 92.0f})
+        UiKit::Picture(back.GetRectTransform(), "Icon", icons[i], Centre, {0.0f, 0.0f}, {92.0f, 92.0f})
             .raycastTarget = false;
     }
 }
 
 void BuildProgress(RectTransform& root) {
-    RectTransform& area = Element(root, "Progress", Top, {0.0f, -230.0f}, {1100.0f, 170.0f});
-    Label(area, "Level", "Level 7", 58.0f, {0.0f, 1.0f}, {30.0f, 0.0f}, {400.0f, 70.0f},
-          TextAnchor::MiddleLeft);
-    TextLabel& percent = Label(area, "Percent", "65%", 54.0f, {1.0f, 1.0f}, {-180.0f, 0.0f}, {200.0f, 70.0f},
-                               TextAnchor::MiddleRight);
-    Picture(area, "Bar Back", SpriteId::Bar, {0.0f, 0.0f}, {20.0f, 20.0f}, {880.0f, 64.0f},
-            Color(0.1f, 0.12f, 0.22f, 0.8f));
-    Image& fill = Picture(area, "Bar Fill", SpriteId::Bar, {0.0f, 0.0f}, {27.0f, 27.0f}, {866.0f, 50.0f},
-                          Hex("#FFC93C"));
+    RectTransform& area = UiKit::Element(root, "Progress", Top, {0.0f, -230.0f}, {1100.0f, 170.0f});
+    UiKit::Label(area, "Level", "Level 7", 58.0f, {0.0f, 1.0f}, {30.0f, 0.0f}, {400.0f, 70.0f},
+                 Caption.WithAlignment(TextAnchor::MiddleLeft));
+    TextLabel& percent = UiKit::Label(area, "Percent", "65%", 54.0f, {1.0f, 1.0f}, {-180.0f, 0.0f},
+                                      {200.0f, 70.0f}, Caption.WithAlignment(TextAnchor::MiddleRight));
+    UiKit::Picture(area, "Bar Back", SpriteId::Bar, {0.0f, 0.0f}, {20.0f, 20.0f}, {880.0f, 64.0f},
+                   Color(0.1f, 0.12f, 0.22f, 0.8f));
+    Image& fill = UiKit::Picture(area, "Bar Fill", SpriteId::Bar, {0.0f, 0.0f}, {27.0f, 27.0f},
+                                 {866.0f, 50.0f}, Hex("#FFC93C"));
     for (int i = 1; i <= 3; ++i) {
-        Picture(area, "Milestone", SpriteId::Star, {0.0f, 0.0f},
-                {20.0f + 880.0f * static_cast<float>(i) / 3.0f - 40.0f, 17.0f}, {70.0f, 70.0f});
+        UiKit::Picture(area, "Milestone", SpriteId::Star, {0.0f, 0.0f},
+                       {20.0f + 880.0f * static_cast<float>(i) / 3.0f - 40.0f, 17.0f}, {70.0f, 70.0f});
     }
     // A radial timer beside the bar: a clock face that empties clockwise from the top.
-    Image& dial = Picture(area, "Timer Back", SpriteId::Circle, {1.0f, 0.0f}, {-40.0f, 10.0f},
-                          {130.0f, 130.0f}, Color(0.1f, 0.12f, 0.22f, 0.8f));
-    Image& timer = Picture(dial.GetRectTransform(), "Timer", SpriteId::Circle, Centre, {0.0f, 0.0f},
-                           {100.0f, 100.0f}, Hex("#5CD6FF"));
+    Image& dial = UiKit::Picture(area, "Timer Back", SpriteId::Circle, {1.0f, 0.0f}, {-40.0f, 10.0f},
+                                 {130.0f, 130.0f}, Color(0.1f, 0.12f, 0.22f, 0.8f));
+    Image& timer = UiKit::Picture(dial.GetRectTransform(), "Timer", SpriteId::Circle, Centre, {0.0f, 0.0f},
+                                  {100.0f, 100.0f}, Hex("#5CD6FF"));
     timer.type = Image::Type::Filled;
     timer.fillMethod = Image::FillMethod::Radial360;
     timer.fillOrigin = 2;
@@ -369,21 +331,22 @@ void BuildProgress(RectTransform& root) {
 /// One card of a page: a tinted panel button with an icon and its price, or a lock.
 void Card(RectTransform& grid, int number, SpriteId icon, const Color& color, bool locked) {
     RectTransform& card = RectTransform::Create(fmt::format("Card {}", number), &grid);
-    Image& back = AddImage(card, SpriteId::Panel, locked ? Hex("#9AA3B0") : color);
+    Image& back = UiKit::AddImage(card, SpriteId::Panel, locked ? Hex("#9AA3B0") : color);
     auto& button = card.GetGameObject().AddComponent<engine::Button>();
     button.SetInteractable(!locked);
     button.targetGraphic = &back;
-    Picture(card, "Inner", SpriteId::Panel, Top, {0.0f, -12.0f}, {226.0f, 160.0f},
-            Color(1.0f, 1.0f, 1.0f, 0.35f))
+    UiKit::Picture(card, "Inner", SpriteId::Panel, Top, {0.0f, -12.0f}, {226.0f, 160.0f},
+                   Color(1.0f, 1.0f, 1.0f, 0.35f))
         .raycastTarget = false;
-    Picture(card, "Icon", icon, Top, {0.0f, -18.0f}, {150.0f, 150.0f}).raycastTarget = false;
+    UiKit::Picture(card, "Icon", icon, Top, {0.0f, -18.0f}, {150.0f, 150.0f}).raycastTarget = false;
     const std::string price = locked ? "Level 12" : fmt::format("<sprite=15> {}", 250 * number);
-    Label(card, "Price", price, 44.0f, Bottom, {0.0f, 40.0f}, {240.0f, 60.0f});
+    UiKit::Label(card, "Price", price, 44.0f, Bottom, {0.0f, 40.0f}, {240.0f, 60.0f}, Caption);
     if (!locked) return;
-    Picture(card, "Shade", SpriteId::Panel, Centre, {0.0f, 0.0f}, {250.0f, 250.0f},
-            Color(0.1f, 0.12f, 0.2f, 0.45f))
+    UiKit::Picture(card, "Shade", SpriteId::Panel, Centre, {0.0f, 0.0f}, {250.0f, 250.0f},
+                   Color(0.1f, 0.12f, 0.2f, 0.45f))
         .raycastTarget = false;
-    Picture(card, "Lock", SpriteId::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget = false;
+    UiKit::Picture(card, "Lock", SpriteId::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget =
+        false;
 }
 
 /// Slides a strip of pages inside its mask, by the arrow buttons or by a swipe, and
@@ -427,29 +390,30 @@ public:
 
 engine::Button& ArrowButton(RectTransform& parent, const char* name, Vector2 anchor, float degrees) {
     // Centred on the page's edge, half outside it.
-    Image& back =
-        Picture(parent, name, SpriteId::Circle, anchor, {0.0f, 0.0f}, {110.0f, 110.0f}, Hex("#3C7BE0"));
+    Image& back = UiKit::Picture(parent, name, SpriteId::Circle, anchor, {0.0f, 0.0f}, {110.0f, 110.0f},
+                                 Hex("#3C7BE0"));
     back.GetRectTransform().SetPivot(Centre);
-    Image& arrow =
-        Picture(back.GetRectTransform(), "Arrow", SpriteId::Arrow, Centre, {0.0f, 0.0f}, {84.0f, 84.0f});
+    Image& arrow = UiKit::Picture(back.GetRectTransform(), "Arrow", SpriteId::Arrow, Centre, {0.0f, 0.0f},
+                                  {84.0f, 84.0f});
     arrow.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
     arrow.raycastTarget = false;
     return back.GetGameObject().AddComponent<engine::Button>();
 }
 
 void BuildCardPage(RectTransform& root) {
-    Image& page = Picture(root, "Archer Page", SpriteId::PanelOutlined, Bottom, {0.0f, 270.0f},
-                          {940.0f, 980.0f}, Hex("#F4EFE4"));
+    Image& page = UiKit::Picture(root, "Archer Page", SpriteId::PanelOutlined, Bottom, {0.0f, 270.0f},
+                                 {940.0f, 980.0f}, Hex("#F4EFE4"));
     RectTransform& pageRect = page.GetRectTransform();
     pageRect.SetPivot({0.5f, 0.0f});
-    Picture(pageRect, "Ribbon", SpriteId::Panel, Top, {0.0f, 40.0f}, {560.0f, 110.0f}, Hex("#3C7BE0"));
-    Label(pageRect, "Title", "Archers", 72.0f, Top, {0.0f, 40.0f}, {540.0f, 100.0f});
+    UiKit::Picture(pageRect, "Ribbon", SpriteId::Panel, Top, {0.0f, 40.0f}, {560.0f, 110.0f}, Hex("#3C7BE0"));
+    UiKit::Label(pageRect, "Title", "Archers", 72.0f, Top, {0.0f, 40.0f}, {540.0f, 100.0f}, Caption);
 
     // Pages of nine sit side by side on a strip that slides inside a clipping window.
     constexpr float width = 880.0f;
-    RectTransform& window = Element(pageRect, "Pages", Centre, {0.0f, -10.0f}, {width, 830.0f});
+    RectTransform& window = UiKit::Element(pageRect, "Pages", Centre, {0.0f, -10.0f}, {width, 830.0f});
     window.GetGameObject().AddComponent<engine::RectMask2D>();
-    RectTransform& strip = Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * width, 800.0f});
+    RectTransform& strip =
+        UiKit::Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * width, 800.0f});
     const SpriteId icons[18] = {SpriteId::Helmet,   SpriteId::Arrow,     SpriteId::Bomb,  SpriteId::Crosshair,
                                 SpriteId::Key,      SpriteId::Star,      SpriteId::Chest, SpriteId::Skull,
                                 SpriteId::Hand,     SpriteId::Coin,      SpriteId::Video, SpriteId::Sound,
@@ -458,8 +422,8 @@ void BuildCardPage(RectTransform& root) {
     const char* colors[9] = {"#5AA9FF", "#7ED957", "#FF9F43", "#FF6B81", "#FFD34A",
                              "#B98AFF", "#4FD1C5", "#A0AEC0", "#F78FB3"};
     for (int p = 0; p < 2; ++p) {
-        RectTransform& grid =
-            Element(strip, "Page", {0.0f, 0.5f}, {width * static_cast<float>(p), 0.0f}, {width, 800.0f});
+        RectTransform& grid = UiKit::Element(strip, "Page", {0.0f, 0.5f},
+                                             {width * static_cast<float>(p), 0.0f}, {width, 800.0f});
         auto& layout = grid.GetGameObject().AddComponent<engine::GridLayoutGroup>();
         layout.cellSize = {250.0f, 250.0f};
         layout.spacing = {30.0f, 30.0f};
@@ -473,21 +437,21 @@ void BuildCardPage(RectTransform& root) {
     }
 
     // The chosen archer turns on its stage, seen through a render texture.
-    Image& frame = Picture(pageRect, "Preview Frame", SpriteId::Panel, {0.0f, 1.0f}, {10.0f, 70.0f},
-                           {170.0f, 170.0f}, Hex("#3C7BE0"));
+    Image& frame = UiKit::Picture(pageRect, "Preview Frame", SpriteId::Panel, {0.0f, 1.0f}, {10.0f, 70.0f},
+                                  {170.0f, 170.0f}, Hex("#3C7BE0"));
     frame.pixelsPerUnitMultiplier = 1.5f;
     RectTransform& preview =
-        Element(frame.GetRectTransform(), "Preview", Centre, {0.0f, 0.0f}, {146.0f, 146.0f});
+        UiKit::Element(frame.GetRectTransform(), "Preview", Centre, {0.0f, 0.0f}, {146.0f, 146.0f});
     preview.GetGameObject().AddComponent<engine::RawImage>().texture = BuildPreviewStage();
 
     auto& flipper = pageRect.GetGameObject().AddComponent<PageFlipper>();
     flipper.strip = &strip;
     flipper.pageWidth = width;
-    RectTransform& dots = Element(pageRect, "Dots", Bottom, {0.0f, 36.0f}, {200.0f, 30.0f});
+    RectTransform& dots = UiKit::Element(pageRect, "Dots", Bottom, {0.0f, 36.0f}, {200.0f, 30.0f});
     for (int i = 0; i < 2; ++i) {
-        flipper.dots.push_back(&Picture(dots, "Dot", SpriteId::Circle, Centre,
-                                        {-30.0f + 60.0f * static_cast<float>(i), 0.0f}, {30.0f, 30.0f},
-                                        i == 0 ? Hex("#3C7BE0") : Hex("#C5CCD6")));
+        flipper.dots.push_back(&UiKit::Picture(dots, "Dot", SpriteId::Circle, Centre,
+                                               {-30.0f + 60.0f * static_cast<float>(i), 0.0f}, {30.0f, 30.0f},
+                                               i == 0 ? Hex("#3C7BE0") : Hex("#C5CCD6")));
     }
     engine::Button& left = ArrowButton(pageRect, "Previous Page", {0.0f, 0.5f}, 135.0f);
     engine::Button& right = ArrowButton(pageRect, "Next Page", {1.0f, 0.5f}, -45.0f);
@@ -499,57 +463,55 @@ void BuildCardPage(RectTransform& root) {
 }
 
 void BuildBottomButtons(RectTransform& root, RewardWindow& window) {
-    PanelButton(root, "Video Button", "<sprite=14> FREE", Hex("#9B6BFF"), Bottom, {-300.0f, 120.0f},
-                {480.0f, 150.0f});
-    engine::Button& open = PanelButton(root, "Reward Button", "<sprite=5> Reward", Hex("#38C172"), Bottom,
-                                       {300.0f, 120.0f}, {480.0f, 150.0f});
+    UiKit::TextButton(root, "Video Button", "<sprite=14> FREE", Hex("#9B6BFF"), Bottom, {-300.0f, 120.0f},
+                      {480.0f, 150.0f}, DemoButton);
+    engine::Button& open = UiKit::TextButton(root, "Reward Button", "<sprite=5> Reward", Hex("#38C172"),
+                                             Bottom, {300.0f, 120.0f}, {480.0f, 150.0f}, DemoButton);
     open.onClick.AddListener([&window] { window.Open(); });
 }
 
 RewardWindow& BuildRewardWindow(RectTransform& root) {
-    RectTransform& shell = RectTransform::Create("Reward Window", &root);
-    shell.Stretch();
+    RectTransform& shell = UiKit::Stretched(root, "Reward Window");
     auto& window = shell.GetGameObject().AddComponent<RewardWindow>();
 
-    RectTransform& dim = RectTransform::Create("Backdrop", &shell);
-    dim.Stretch();
-    AddImage(dim, SpriteId::White, Color(0.02f, 0.03f, 0.08f, 0.62f));
+    RectTransform& dim = UiKit::Stretched(shell, "Backdrop");
+    UiKit::AddImage(dim, SpriteId::White, Color(0.02f, 0.03f, 0.08f, 0.62f));
     auto& dimGroup = dim.GetGameObject().AddComponent<engine::CanvasGroup>();
     dimGroup.alpha = 0.0f;
 
     // The panel is an empty frame that scales; its shadow must draw before its body.
-    RectTransform& panel = Element(shell, "Panel", Centre, {0.0f, 160.0f}, {960.0f, 1060.0f});
+    RectTransform& panel = UiKit::Element(shell, "Panel", Centre, {0.0f, 160.0f}, {960.0f, 1060.0f});
     auto& panelGroup = panel.GetGameObject().AddComponent<engine::CanvasGroup>();
     panelGroup.alpha = 0.0f;
-    Image& shadow = Picture(panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f}, {1120.0f, 1220.0f},
-                            Color(1.0f, 1.0f, 1.0f, 0.7f));
+    Image& shadow = UiKit::Picture(panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
+                                   {1120.0f, 1220.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f));
     shadow.raycastTarget = false;
     shadow.pixelsPerUnitMultiplier = 0.5f;
-    RectTransform& body = RectTransform::Create("Body", &panel);
-    body.Stretch();
-    AddImage(body, SpriteId::PanelOutlined, Hex("#FFF8EC"));
-    Picture(panel, "Header", SpriteId::Panel, Top, {0.0f, 40.0f}, {700.0f, 140.0f}, Hex("#FF8A3D"));
-    Label(panel, "Title", "Daily Reward", 80.0f, Top, {0.0f, 40.0f}, {680.0f, 130.0f});
-    Picture(panel, "Glow", SpriteId::Circle, Centre, {0.0f, 170.0f}, {440.0f, 440.0f},
-            Color(1.0f, 0.86f, 0.4f, 0.35f))
+    UiKit::AddImage(UiKit::Stretched(panel, "Body"), SpriteId::PanelOutlined, Hex("#FFF8EC"));
+    UiKit::Picture(panel, "Header", SpriteId::Panel, Top, {0.0f, 40.0f}, {700.0f, 140.0f}, Hex("#FF8A3D"));
+    UiKit::Label(panel, "Title", "Daily Reward", 80.0f, Top, {0.0f, 40.0f}, {680.0f, 130.0f}, Caption);
+    UiKit::Picture(panel, "Glow", SpriteId::Circle, Centre, {0.0f, 170.0f}, {440.0f, 440.0f},
+                   Color(1.0f, 0.86f, 0.4f, 0.35f))
         .raycastTarget = false;
-    Picture(panel, "Chest", SpriteId::Chest, Centre, {0.0f, 170.0f}, {380.0f, 380.0f}).raycastTarget = false;
-    TextLabel& amount =
-        Label(panel, "Amount", "+250 <sprite=15>", 96.0f, Centre, {0.0f, -90.0f}, {800.0f, 120.0f});
+    UiKit::Picture(panel, "Chest", SpriteId::Chest, Centre, {0.0f, 170.0f}, {380.0f, 380.0f}).raycastTarget =
+        false;
+    TextLabel& amount = UiKit::Label(panel, "Amount", "+250 <sprite=15>", 96.0f, Centre, {0.0f, -90.0f},
+                                     {800.0f, 120.0f}, Caption);
     amount.color = Hex("#FFD34A");
     TextLabel& note =
-        Label(panel, "Note", "Watch a video to get <color=#FF8A3D><b>three times</b></color> as much!", 46.0f,
-              Centre, {0.0f, -210.0f}, {760.0f, 120.0f});
+        UiKit::Label(panel, "Note", "Watch a video to get <color=#FF8A3D><b>three times</b></color> as much!",
+                     46.0f, Centre, {0.0f, -210.0f}, {760.0f, 120.0f}, Caption);
     note.outlineWidth = 0.0f;
     note.shadowColor.w = 0.0f;
     note.bold = false;
     note.color = Hex("#5A4A3A");
 
-    engine::Button& claim =
-        PanelButton(panel, "Claim", "Claim", Hex("#38C172"), Bottom, {-220.0f, 110.0f}, {380.0f, 140.0f});
-    engine::Button& triple = PanelButton(panel, "Claim x3", "<sprite=14> x3", Hex("#9B6BFF"), Bottom,
-                                         {220.0f, 110.0f}, {380.0f, 140.0f});
-    Image& close = Picture(panel, "Close", SpriteId::Close, {1.0f, 1.0f}, {-10.0f, -10.0f}, {130.0f, 130.0f});
+    engine::Button& claim = UiKit::TextButton(panel, "Claim", "Claim", Hex("#38C172"), Bottom,
+                                              {-220.0f, 110.0f}, {380.0f, 140.0f}, DemoButton);
+    engine::Button& triple = UiKit::TextButton(panel, "Claim x3", "<sprite=14> x3", Hex("#9B6BFF"), Bottom,
+                                               {220.0f, 110.0f}, {380.0f, 140.0f}, DemoButton);
+    Image& close =
+        UiKit::Picture(panel, "Close", SpriteId::Close, {1.0f, 1.0f}, {-10.0f, -10.0f}, {130.0f, 130.0f});
     auto& closeButton = close.GetGameObject().AddComponent<engine::Button>();
     for (engine::Button* button : {&claim, &triple, &closeButton})
         button->onClick.AddListener([&window] { window.Close(); });

@@ -38,6 +38,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/Scenes/Figures/GameSprite.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ using engine::TextLabel;
 using engine::UiTweens;
 using engine::Vector2;
 using engine::Vector3;
+using Scenes::Figures::GameSprite;
 
 constexpr Color Sky{0.55f, 0.75f, 0.93f, 1.0f};
 const Vector2 Top{0.5f, 1.0f};
@@ -327,7 +329,7 @@ void BuildTopBar(RectTransform& root) {
     coins.GetRectTransform().SetPivot({0.0f, 0.5f});
     pill.GetGameObject().AddComponent<CoinCounter>().label = &coins;
 
-    const SpriteId icons[3] = {SpriteId::Sound, SpriteId::Vibration, SpriteId::Language};
+    const SpriteId icons[3] = {GameSprite::Sound, GameSprite::Vibration, GameSprite::Language};
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{-80.0f - 150.0f * static_cast<float>(i), 0.0f};
         Image& back =
@@ -349,7 +351,7 @@ void BuildProgress(RectTransform& root) {
     Image& fill = Picture(area, "Bar Fill", SpriteId::Bar, {0.0f, 0.0f}, {27.0f, 27.0f}, {866.0f, 50.0f},
                           Hex("#FFC93C"));
     for (int i = 1; i <= 3; ++i) {
-        Picture(area, "Milestone", SpriteId::Star, {0.0f, 0.0f},
+        Picture(area, "Milestone", GameSprite::Star, {0.0f, 0.0f},
                 {20.0f + 880.0f * static_cast<float>(i) / 3.0f - 40.0f, 17.0f}, {70.0f, 70.0f});
     }
     // A radial timer beside the bar: a clock face that empties clockwise from the top.
@@ -383,7 +385,7 @@ void Card(RectTransform& grid, int number, SpriteId icon, const Color& color, bo
     Picture(card, "Shade", SpriteId::Panel, Centre, {0.0f, 0.0f}, {250.0f, 250.0f},
             Color(0.1f, 0.12f, 0.2f, 0.45f))
         .raycastTarget = false;
-    Picture(card, "Lock", SpriteId::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget = false;
+    Picture(card, "Lock", GameSprite::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget = false;
 }
 
 /// Slides a strip of pages inside its mask, by the arrow buttons or by a swipe, and
@@ -431,7 +433,7 @@ engine::Button& ArrowButton(RectTransform& parent, const char* name, Vector2 anc
         Picture(parent, name, SpriteId::Circle, anchor, {0.0f, 0.0f}, {110.0f, 110.0f}, Hex("#3C7BE0"));
     back.GetRectTransform().SetPivot(Centre);
     Image& arrow =
-        Picture(back.GetRectTransform(), "Arrow", SpriteId::Arrow, Centre, {0.0f, 0.0f}, {84.0f, 84.0f});
+        Picture(back.GetRectTransform(), "Arrow", GameSprite::Arrow, Centre, {0.0f, 0.0f}, {84.0f, 84.0f});
     arrow.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
     arrow.raycastTarget = false;
     return back.GetGameObject().AddComponent<engine::Button>();
@@ -450,11 +452,11 @@ void BuildCardPage(RectTransform& root) {
     RectTransform& window = Element(pageRect, "Pages", Centre, {0.0f, -10.0f}, {width, 830.0f});
     window.GetGameObject().AddComponent<engine::RectMask2D>();
     RectTransform& strip = Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * width, 800.0f});
-    const SpriteId icons[18] = {SpriteId::Helmet,   SpriteId::Arrow,     SpriteId::Bomb,  SpriteId::Crosshair,
-                                SpriteId::Key,      SpriteId::Star,      SpriteId::Chest, SpriteId::Skull,
-                                SpriteId::Hand,     SpriteId::Coin,      SpriteId::Video, SpriteId::Sound,
-                                SpriteId::Language, SpriteId::Vibration, SpriteId::Lock,  SpriteId::Close,
-                                SpriteId::Circle,   SpriteId::Panel};
+    const SpriteId icons[18] = {
+        GameSprite::Helmet, GameSprite::Arrow, GameSprite::Bomb,     GameSprite::Crosshair, GameSprite::Key,
+        GameSprite::Star,   GameSprite::Chest, GameSprite::Skull,    GameSprite::Hand,      GameSprite::Coin,
+        SpriteId::Video,    GameSprite::Sound, GameSprite::Language, GameSprite::Vibration, GameSprite::Lock,
+        SpriteId::Close,    SpriteId::Circle,  SpriteId::Panel};
     const char* colors[9] = {"#5AA9FF", "#7ED957", "#FF9F43", "#FF6B81", "#FFD34A",
                              "#B98AFF", "#4FD1C5", "#A0AEC0", "#F78FB3"};
     for (int p = 0; p < 2; ++p) {
@@ -533,7 +535,8 @@ RewardWindow& BuildRewardWindow(RectTransform& root) {
     Picture(panel, "Glow", SpriteId::Circle, Centre, {0.0f, 170.0f}, {440.0f, 440.0f},
             Color(1.0f, 0.86f, 0.4f, 0.35f))
         .raycastTarget = false;
-    Picture(panel, "Chest", SpriteId::Chest, Centre, {0.0f, 170.0f}, {380.0f, 380.0f}).raycastTarget = false;
+    Picture(panel, "Chest", GameSprite::Chest, Centre, {0.0f, 170.0f}, {380.0f, 380.0f}).raycastTarget =
+        false;
     TextLabel& amount =
         Label(panel, "Amount", "+250 <sprite=15>", 96.0f, Centre, {0.0f, -90.0f}, {800.0f, 120.0f});
     amount.color = Hex("#FFD34A");

@@ -18,6 +18,7 @@
 #include "game/Loader/LoaderManager.h"
 #include "game/Localization/LocalizationContent.h"
 #include "game/Localization/LocalizationManager.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 
@@ -30,6 +31,7 @@ using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
 using Kelmor_Game::UI::UIBuild;
+using Scenes::Figures::GameSprite;
 
 const Vector2 Centre{0.5f, 0.5f};
 const Vector2 Bottom{0.5f, 0.0f};
@@ -82,9 +84,9 @@ void BuildTitle(RectTransform& root) {
     RectTransform& title = UIBuild::Element(root, "Title", {0.5f, 0.68f}, {0.0f, 0.0f}, {1200.0f, 700.0f});
     UIBuild::Picture(title, "Target Glow", SpriteId::Circle, Centre, {0.0f, 60.0f}, {560.0f, 560.0f},
                      Color(1.0f, 1.0f, 1.0f, 0.25f));
-    UIBuild::Picture(title, "Target", SpriteId::Crosshair, Centre, {0.0f, 60.0f}, {420.0f, 420.0f});
+    UIBuild::Picture(title, "Target", GameSprite::Crosshair, Centre, {0.0f, 60.0f}, {420.0f, 420.0f});
     Image& arrow =
-        UIBuild::Picture(title, "Arrow", SpriteId::Arrow, Centre, {60.0f, 110.0f}, {360.0f, 360.0f});
+        UIBuild::Picture(title, "Arrow", GameSprite::Arrow, Centre, {60.0f, 110.0f}, {360.0f, 360.0f});
     arrow.GetRectTransform().SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
     engine::TextLabel& name =
         UIBuild::Label(title, "Name", "TOLVENAR", 190.0f, Centre, {0.0f, -240.0f}, {1200.0f, 260.0f});

@@ -10,6 +10,7 @@
 #include "engine/render/Colors.h"
 #include "game/Kelmor_Game/UI/CoinEventAnimator.h"
 #include "game/Kelmor_Game/UI/CoinExploder.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/Templates.h"
 #include "game/Scenes/detail/CanvasWidgets.h"
 
@@ -20,6 +21,7 @@ using engine::Color;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
+using Figures::GameSprite;
 
 namespace {
 
@@ -55,7 +57,7 @@ engine::GameObject& BuildFlyingCoin() {
     RectTransform& rect = RectTransform::Create(std::string(CoinCanvasTemplate::CoinName));
     rect.Place(Centre, Vector2(0.0f), Vector2(CoinSize));
     auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(SpriteId::Coin);
+    image.SetSprite(GameSprite::Coin);
     image.raycastTarget = false;
     return rect.GetGameObject();
 }
@@ -71,7 +73,7 @@ RectTransform& CoinPill(RectTransform& parent, std::string_view name, const Colo
     AroundItsCentre(pill);
     rect.SetAnchoredPosition(CounterPosition - CounterSize * 0.5f);
     engine::Image& coin =
-        CanvasWidgets::Picture(rect, "Coin", SpriteId::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
+        CanvasWidgets::Picture(rect, "Coin", GameSprite::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
     coin.raycastTarget = false;
     AroundItsCentre(coin);
     label = &CanvasWidgets::Label(rect, "Count", "", 72.0f, Centre, {55.0f, 2.0f}, {270.0f, 100.0f});
@@ -86,13 +88,13 @@ Kelmor_Game::UI::UIKeyCounter& KeyRow(RectTransform& root) {
     RectTransform& holder = CanvasWidgets::Element(row, "Key Counter", Left, Vector2(0.0f), row.Size());
     auto& counter = holder.GetGameObject().AddComponent<Kelmor_Game::UI::UIKeyCounter>();
     for (int i = 0; i < KeySlots; ++i) {
-        engine::Image& slot = CanvasWidgets::Picture(holder, fmt::format("Key Slot {}", i), SpriteId::Key,
+        engine::Image& slot = CanvasWidgets::Picture(holder, fmt::format("Key Slot {}", i), GameSprite::Key,
                                                      Left, {KeySlot * (static_cast<float>(i) + 0.5f), 0.0f},
                                                      Vector2(KeySlot - 10.0f), EmptySlot);
         slot.raycastTarget = false;
         AroundItsCentre(slot);
         engine::Image& key =
-            CanvasWidgets::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), SpriteId::Key, Centre,
+            CanvasWidgets::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), GameSprite::Key, Centre,
                                    Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);
         key.raycastTarget = false;
         key.GetGameObject().SetActive(false);

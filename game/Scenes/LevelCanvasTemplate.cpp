@@ -13,6 +13,7 @@
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
 #include "game/Scenes/CoinCanvasTemplate.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
 #include "game/Scenes/Templates.h"
@@ -30,6 +31,7 @@ using engine::Colors;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
+using Figures::GameSprite;
 using Template::Managers::UIManager;
 
 namespace {
@@ -55,7 +57,7 @@ void LevelLabel(RectTransform& root, UIManager& ui) {
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
-    CanvasWidgets::IconButton(root, "Options Button", SpriteId::Language, Hex("#3D6FB6"), TopRight,
+    CanvasWidgets::IconButton(root, "Options Button", GameSprite::Language, Hex("#3D6FB6"), TopRight,
                               {-110.0f, -120.0f}, 130.0f)
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
     engine::Button& cheat = CanvasWidgets::TextButton(root, "Cheat Button", "WIN", Hex("#8E44AD"), TopLeft,
@@ -68,12 +70,12 @@ engine::GameObject& SideButtons(RectTransform& root) {
     RectTransform& side =
         CanvasWidgets::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
     auto& hider = side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
-    engine::Button& missions = CanvasWidgets::IconButton(side, "Missions Button", SpriteId::Star,
+    engine::Button& missions = CanvasWidgets::IconButton(side, "Missions Button", GameSprite::Star,
                                                          Hex("#F2A516"), Top, {0.0f, -80.0f}, 140.0f);
     detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
-    CanvasWidgets::IconButton(side, "Skins Button", SpriteId::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f},
+    CanvasWidgets::IconButton(side, "Skins Button", GameSprite::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f},
                               140.0f);
-    CanvasWidgets::IconButton(side, "Chests Button", SpriteId::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
+    CanvasWidgets::IconButton(side, "Chests Button", GameSprite::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
                               140.0f);
     return side.GetGameObject();
 }
@@ -81,10 +83,10 @@ engine::GameObject& SideButtons(RectTransform& root) {
 engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons) {
     RectTransform& ammo =
         CanvasWidgets::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 420.0f});
-    CanvasWidgets::IconButton(ammo, "Arrow Button", SpriteId::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f},
+    CanvasWidgets::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f},
                               160.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
-    CanvasWidgets::IconButton(ammo, "Bomb Button", SpriteId::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f},
+    CanvasWidgets::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f},
                               160.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
     ammo.GetGameObject().SetActive(false);
@@ -136,9 +138,9 @@ RectTransform& ResultPanel(RectTransform& screen, std::string_view title, const 
 engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Win UI", &root);
     screen.Stretch();
-    RectTransform& panel = ResultPanel(screen, "VICTORY", Hex("#F2A516"), SpriteId::Star);
-    CanvasWidgets::Picture(panel, "Star Left", SpriteId::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
-    CanvasWidgets::Picture(panel, "Star Right", SpriteId::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
+    RectTransform& panel = ResultPanel(screen, "VICTORY", Hex("#F2A516"), GameSprite::Star);
+    CanvasWidgets::Picture(panel, "Star Left", GameSprite::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
+    CanvasWidgets::Picture(panel, "Star Right", GameSprite::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
     engine::Button& next = CanvasWidgets::TextButton(panel, "Next Button", "NEXT", Hex("#3FB649"), Bottom,
                                                      {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
     engine::Button* nextButton = &next;
@@ -152,7 +154,7 @@ engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
 engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Death UI", &root);
     screen.Stretch();
-    RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), SpriteId::Skull);
+    RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), GameSprite::Skull);
     CanvasWidgets::Label(panel, "Hint", "Half the reward is yours", 44.0f, Centre, {0.0f, 35.0f},
                          {860.0f, 60.0f});
     CanvasWidgets::TextButton(panel, "Restart Button", "RESTART", Hex("#E67E22"), Bottom, {0.0f, 150.0f},

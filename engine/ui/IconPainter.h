@@ -3,7 +3,13 @@
 
 #include "engine/ui/PixelBuffer.h"
 
-namespace engine::detail {
+namespace engine {
+
+/// A colour written as 0xRRGGBB, as icon art names its colours.
+constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
 
 /// Paints anti-aliased shapes into one square cell of a pixel buffer. Shapes are
 /// signed-distance functions of a point in -1..1 across the cell (y up); edges are
@@ -76,4 +82,4 @@ private:
     float pixel;
 };
 
-}  // namespace engine::detail
+}  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 
-namespace engine::detail::sdf {
+namespace engine::sdf {
 
 inline float Circle(Vector2 p, Vector2 c, float r) {
     return glm::length(p - c) - r;
@@ -73,4 +73,4 @@ inline float Intersect(float a, float b) {
     return std::max(a, b);
 }
 
-}  // namespace engine::detail::sdf
+}  // namespace engine::sdf

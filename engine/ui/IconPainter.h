@@ -43,7 +43,7 @@ public:
         Paint(shape, [&](Vector2) { return color; });
     }
 
-    /// A game-icon part: a soft drop shadow, a dark rim of `rim` units, a fill that runs
+    /// An icon part: a soft drop shadow, a dark rim of `rim` units, a fill that runs
     /// from `top` to `bottom` and a gloss over its upper half.
     template <class Shape>
     void Part(const Shape& shape, const Color& top, const Color& bottom, const Color& rimColor,

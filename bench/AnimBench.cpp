@@ -4,21 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
-#include "engine/figures/ArcherAnimations.h"
-#include "engine/figures/ArcherFigure.h"
-#include "engine/figures/BossFigure.h"
 #include "engine/testing/TestApp.h"
+#include "game/Scenes/Figures/ArcherAnimations.h"
+#include "game/Scenes/Figures/ArcherFigure.h"
+#include "game/Scenes/Figures/BossFigure.h"
 
 namespace {
 
-using engine::figures::ArcherAnimations;
+using Scenes::Figures::ArcherAnimations;
 
 void AimingCrew(benchmark::State& state) {
     engine::TestApp app;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        engine::figures::ArcherParts archer =
-            engine::figures::ArcherFigure::Build({engine::figures::Team::Enemy, 1 + i % 10});
+        Scenes::Figures::ArcherParts archer =
+            Scenes::Figures::ArcherFigure::Build({Scenes::Figures::Team::Enemy, 1 + i % 10});
         archer.animator->SetLayerWeight(ArcherAnimations::AimLayer, 1.0f);
         archer.animator->SetLayerWeight(ArcherAnimations::DrawLayer, 0.5f);
         archer.aim->offset = {-20.0f, 0.0f, 0.0f};
@@ -36,7 +36,7 @@ BENCHMARK(AimingCrew)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 void WalkingBoss(benchmark::State& state) {
     engine::TestApp app;
-    engine::figures::BossParts boss = engine::figures::BossFigure::Build();
+    Scenes::Figures::BossParts boss = Scenes::Figures::BossFigure::Build();
     boss.animator->SetTrigger("Walk");
     app.Step(30);
     const long before = bench::allocations;
@@ -50,12 +50,12 @@ BENCHMARK(WalkingBoss)->Unit(benchmark::kMicrosecond);
 // cache after the first of its look).
 void SpawnArcher(benchmark::State& state) {
     engine::TestApp app;
-    const engine::figures::ArcherParts first =
-        engine::figures::ArcherFigure::Build({engine::figures::Team::Player, 6});
+    const Scenes::Figures::ArcherParts first =
+        Scenes::Figures::ArcherFigure::Build({Scenes::Figures::Team::Player, 6});
     app.Step();
     for (auto _ : state) {
-        engine::figures::ArcherParts archer =
-            engine::figures::ArcherFigure::Build({engine::figures::Team::Player, 6});
+        Scenes::Figures::ArcherParts archer =
+            Scenes::Figures::ArcherFigure::Build({Scenes::Figures::Team::Player, 6});
         state.PauseTiming();
         engine::Destroy(*archer.root);
         app.Step();

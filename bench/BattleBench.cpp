@@ -35,12 +35,12 @@ constexpr float roofHeight = 4.0f;
 /// One side of the battle: the standing crew and the archers kept to fall one by one.
 struct Side {
     Bastion* bastion = nullptr;
-    engine::figures::Team team = engine::figures::Team::Player;
+    Scenes::Figures::Team team = Scenes::Figures::Team::Player;
     std::vector<Arrowman*> standing;
     std::vector<Arrowman*> toFall;
 };
 
-Arrowman& AddArcher(Bastion& bastion, engine::figures::Team team, engine::Vector3 at) {
+Arrowman& AddArcher(Bastion& bastion, Scenes::Figures::Team team, engine::Vector3 at) {
     auto& data = Scenes::ArcherTemplate::Build(5, team, at);
     data.GetGameObject().GetTransform().SetParent(bastion.persons.Get());
     return *data.GetGameObject().GetComponent<Arrowman>();
@@ -76,8 +76,8 @@ public:
         app.Load("Level20");
         app.Step(2);
         level = Template::Managers::GameManager::CurrentLevel();
-        sides[0] = {level->Player(), engine::figures::Team::Player, {}, {}};
-        sides[1] = {level->Enemy(), engine::figures::Team::Enemy, {}, {}};
+        sides[0] = {level->Player(), Scenes::Figures::Team::Player, {}, {}};
+        sides[1] = {level->Enemy(), Scenes::Figures::Team::Enemy, {}, {}};
         for (Side& side : sides) FillCrew(side, roofHeight, toFall);
         level->InitMans();
         level->gameStage = Template::Managers::LevelManager::GameStage::Game;
@@ -100,11 +100,11 @@ public:
         if (flying.size() >= lowArrows) return;
         for (size_t i = 0; flying.size() < highArrows; ++i) {
             Side& side = sides[i % 2];
-            const float sign = side.team == engine::figures::Team::Player ? 1.0f : -1.0f;
+            const float sign = side.team == Scenes::Figures::Team::Player ? 1.0f : -1.0f;
             Arrowman* shooter = side.standing[(i / 2) % side.standing.size()];
             const engine::Vector2 force{sign * engine::Random::Range(20.0f, 30.0f),
                                         engine::Random::Range(8.0f, 14.0f)};
-            if (Arrow* arrow = shooter->ThrowArrow(force, nullptr, side.team == engine::figures::Team::Enemy))
+            if (Arrow* arrow = shooter->ThrowArrow(force, nullptr, side.team == Scenes::Figures::Team::Enemy))
                 flying.emplace_back(arrow);
         }
     }

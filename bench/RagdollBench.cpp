@@ -5,11 +5,11 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/figures/ArcherFigure.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestApp.h"
+#include "game/Scenes/Figures/ArcherFigure.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ void RagdollsFallOntoAFloor(benchmark::State& state) {
         engine::TestApp app;
         engine::GameObject::Create("Floor").AddComponent<engine::BoxCollider>(Vector3(30.0f, 1.0f, 30.0f),
                                                                               Vector3(0.0f, -0.5f, 0.0f));
-        std::vector<engine::figures::ArcherParts> archers;
+        std::vector<Scenes::Figures::ArcherParts> archers;
         for (int i = 0; i < ragdolls; ++i) {
-            archers.push_back(engine::figures::ArcherFigure::Build({engine::figures::Team::Enemy, 5}));
+            archers.push_back(Scenes::Figures::ArcherFigure::Build({Scenes::Figures::Team::Enemy, 5}));
             archers.back().root->GetTransform().SetPosition(
                 Vector3(1.1f * static_cast<float>(i % 4), 6.0f, 1.1f * static_cast<float>(i / 4)));
         }

@@ -12,12 +12,6 @@
 #include "engine/anim/PathFollower.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/figures/ArcherAnimations.h"
-#include "engine/figures/ArcherFigure.h"
-#include "engine/figures/BossFigure.h"
-#include "engine/figures/ChestFigure.h"
-#include "engine/figures/HorseFigure.h"
-#include "engine/figures/MapFigure.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -27,13 +21,19 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "game/Scenes/Figures/ArcherAnimations.h"
+#include "game/Scenes/Figures/ArcherFigure.h"
+#include "game/Scenes/Figures/BossFigure.h"
+#include "game/Scenes/Figures/ChestFigure.h"
+#include "game/Scenes/Figures/HorseFigure.h"
+#include "game/Scenes/Figures/MapFigure.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
-using engine::figures::ArcherAnimations;
+using Scenes::Figures::ArcherAnimations;
 
 constexpr Color Sky{0.64f, 0.8f, 0.93f, 1.0f};
 
@@ -64,7 +64,7 @@ protected:
 /// fall as a ragdoll, thrown back by the blow.
 class DeathOnCue : public engine::Behaviour {
 public:
-    engine::figures::ArcherParts archer;
+    Scenes::Figures::ArcherParts archer;
     float when = 0.5f;
 
 protected:
@@ -180,8 +180,8 @@ void BuildStage() {
 void BuildArchers() {
     const int levels[] = {1, 3, 5, 7, 10};
     for (int i = 0; i < 5; ++i) {
-        const auto team = i % 2 == 0 ? engine::figures::Team::Player : engine::figures::Team::Enemy;
-        engine::figures::ArcherParts archer = engine::figures::ArcherFigure::Build({team, levels[i]});
+        const auto team = i % 2 == 0 ? Scenes::Figures::Team::Player : Scenes::Figures::Team::Enemy;
+        Scenes::Figures::ArcherParts archer = Scenes::Figures::ArcherFigure::Build({team, levels[i]});
         archer.root->GetTransform().SetPosition({-2.1f + 1.05f * static_cast<float>(i), 0.0f, 0.0f});
         archer.root->GetTransform().SetEulerAngles({0.0f, 180.0f + (i % 2 == 0 ? 40.0f : -40.0f), 0.0f});
         auto& loop = archer.root->AddComponent<VolleyLoop>();
@@ -201,15 +201,15 @@ void BuildArchers() {
 }
 
 void BuildFallingArcher() {
-    const engine::figures::ArcherParts archer = engine::figures::ArcherFigure::Build(
-        {engine::figures::Team::Enemy, 6}, engine::figures::ArcherFigure::Role::Battle, "Fallen");
+    const Scenes::Figures::ArcherParts archer = Scenes::Figures::ArcherFigure::Build(
+        {Scenes::Figures::Team::Enemy, 6}, Scenes::Figures::ArcherFigure::Role::Battle, "Fallen");
     archer.root->GetTransform().SetPosition({2.3f, 0.0f, 2.4f});
     archer.root->GetTransform().SetEulerAngles({0.0f, 200.0f, 0.0f});
     archer.root->AddComponent<DeathOnCue>().archer = archer;
 }
 
 void BuildHorse() {
-    engine::figures::HorseParts horse = engine::figures::HorseFigure::Build(engine::figures::Team::Enemy, 4);
+    Scenes::Figures::HorseParts horse = Scenes::Figures::HorseFigure::Build(Scenes::Figures::Team::Enemy, 4);
     horse.animator->SetBool("Walk", true);
     auto& walk = horse.root->AddComponent<engine::PathFollower>();
     walk.path.SetPoints(
@@ -222,19 +222,19 @@ void BuildHorse() {
 }
 
 void BuildBoss() {
-    engine::figures::BossParts boss = engine::figures::BossFigure::Build(2);
+    Scenes::Figures::BossParts boss = Scenes::Figures::BossFigure::Build(2);
     boss.root->GetTransform().SetPosition({-1.2f, 0.0f, 13.5f});
     boss.root->GetTransform().SetEulerAngles({0.0f, 200.0f, 0.0f});
     boss.character->GetGameObject().AddComponent<BossRoutine>().animator = boss.animator;
 }
 
 void BuildChestAndHero() {
-    engine::figures::ChestParts chest = engine::figures::ChestFigure::Build();
+    Scenes::Figures::ChestParts chest = Scenes::Figures::ChestFigure::Build();
     chest.root->GetTransform().SetPosition({-1.9f, 0.0f, 2.8f});
     chest.root->GetTransform().SetEulerAngles({0.0f, 160.0f, 0.0f});
     chest.root->AddComponent<ChestRoutine>().animator = chest.animator;
 
-    engine::figures::MapFigureParts hero = engine::figures::MapFigure::BuildHero();
+    Scenes::Figures::MapFigureParts hero = Scenes::Figures::MapFigure::BuildHero();
     hero.root->GetTransform().SetPosition({-0.6f, 0.0f, 5.5f});
     hero.root->GetTransform().SetEulerAngles({0.0f, 150.0f, 0.0f});
     hero.animator->SetInteger("animInt", 2);

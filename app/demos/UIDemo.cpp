@@ -40,6 +40,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/Kelmor_Game/UI/Look.h"
+#include "game/Scenes/Figures/GameSprite.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ using engine::TextLabel;
 using engine::UiTweens;
 using engine::Vector2;
 using engine::Vector3;
+using Scenes::Figures::GameSprite;
 namespace Look = Kelmor_Game::UI::Look;
 namespace UiKit = engine::UiKit;
 
@@ -289,7 +291,7 @@ void BuildTopBar(RectTransform& root) {
     coins.GetRectTransform().SetPivot({0.0f, 0.5f});
     pill.GetGameObject().AddComponent<CoinCounter>().label = &coins;
 
-    const SpriteId icons[3] = {SpriteId::Sound, SpriteId::Vibration, SpriteId::Language};
+    const SpriteId icons[3] = {GameSprite::Sound, GameSprite::Vibration, GameSprite::Language};
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{-80.0f - 150.0f * static_cast<float>(i), 0.0f};
         Image& back = UiKit::Picture(bar, "Setting", SpriteId::Circle, {1.0f, 0.5f}, at, {124.0f, 124.0f},
@@ -311,7 +313,7 @@ void BuildProgress(RectTransform& root) {
     Image& fill = UiKit::Picture(area, "Bar Fill", SpriteId::Bar, {0.0f, 0.0f}, {27.0f, 27.0f},
                                  {866.0f, 50.0f}, Hex("#FFC93C"));
     for (int i = 1; i <= 3; ++i) {
-        UiKit::Picture(area, "Milestone", SpriteId::Star, {0.0f, 0.0f},
+        UiKit::Picture(area, "Milestone", GameSprite::Star, {0.0f, 0.0f},
                        {20.0f + 880.0f * static_cast<float>(i) / 3.0f - 40.0f, 17.0f}, {70.0f, 70.0f});
     }
     // A radial timer beside the bar: a clock face that empties clockwise from the top.
@@ -345,7 +347,7 @@ void Card(RectTransform& grid, int number, SpriteId icon, const Color& color, bo
     UiKit::Picture(card, "Shade", SpriteId::Panel, Centre, {0.0f, 0.0f}, {250.0f, 250.0f},
                    Color(0.1f, 0.12f, 0.2f, 0.45f))
         .raycastTarget = false;
-    UiKit::Picture(card, "Lock", SpriteId::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget =
+    UiKit::Picture(card, "Lock", GameSprite::Lock, Centre, {0.0f, 24.0f}, {130.0f, 130.0f}).raycastTarget =
         false;
 }
 
@@ -393,7 +395,7 @@ engine::Button& ArrowButton(RectTransform& parent, const char* name, Vector2 anc
     Image& back = UiKit::Picture(parent, name, SpriteId::Circle, anchor, {0.0f, 0.0f}, {110.0f, 110.0f},
                                  Hex("#3C7BE0"));
     back.GetRectTransform().SetPivot(Centre);
-    Image& arrow = UiKit::Picture(back.GetRectTransform(), "Arrow", SpriteId::Arrow, Centre, {0.0f, 0.0f},
+    Image& arrow = UiKit::Picture(back.GetRectTransform(), "Arrow", GameSprite::Arrow, Centre, {0.0f, 0.0f},
                                   {84.0f, 84.0f});
     arrow.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
     arrow.raycastTarget = false;
@@ -414,10 +416,10 @@ void BuildCardPage(RectTransform& root) {
     window.GetGameObject().AddComponent<engine::RectMask2D>();
     RectTransform& strip =
         UiKit::Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * width, 800.0f});
-    const SpriteId icons[18] = {SpriteId::Helmet,   SpriteId::Arrow,     SpriteId::Bomb,  SpriteId::Crosshair,
-                                SpriteId::Key,      SpriteId::Star,      SpriteId::Chest, SpriteId::Skull,
-                                SpriteId::Hand,     SpriteId::Coin,      SpriteId::Video, SpriteId::Sound,
-                                SpriteId::Language, SpriteId::Vibration, SpriteId::Lock,  SpriteId::Close,
+    const SpriteId icons[18] = {GameSprite::Helmet,   GameSprite::Arrow,     GameSprite::Bomb,  GameSprite::Crosshair,
+                                GameSprite::Key,      GameSprite::Star,      GameSprite::Chest, GameSprite::Skull,
+                                GameSprite::Hand,     GameSprite::Coin,      SpriteId::Video, GameSprite::Sound,
+                                GameSprite::Language, GameSprite::Vibration, GameSprite::Lock,  SpriteId::Close,
                                 SpriteId::Circle,   SpriteId::Panel};
     const char* colors[9] = {"#5AA9FF", "#7ED957", "#FF9F43", "#FF6B81", "#FFD34A",
                              "#B98AFF", "#4FD1C5", "#A0AEC0", "#F78FB3"};
@@ -493,7 +495,7 @@ RewardWindow& BuildRewardWindow(RectTransform& root) {
     UiKit::Picture(panel, "Glow", SpriteId::Circle, Centre, {0.0f, 170.0f}, {440.0f, 440.0f},
                    Color(1.0f, 0.86f, 0.4f, 0.35f))
         .raycastTarget = false;
-    UiKit::Picture(panel, "Chest", SpriteId::Chest, Centre, {0.0f, 170.0f}, {380.0f, 380.0f}).raycastTarget =
+    UiKit::Picture(panel, "Chest", GameSprite::Chest, Centre, {0.0f, 170.0f}, {380.0f, 380.0f}).raycastTarget =
         false;
     TextLabel& amount = UiKit::Label(panel, "Amount", "+250 <sprite=15>", 96.0f, Centre, {0.0f, -90.0f},
                                      {800.0f, 120.0f}, Caption);

@@ -1,15 +1,10 @@
 #include "engine/figures/Humanoid.h"
 
 #include "engine/core/Transform.h"
-#include "engine/figures/detail/Parts.h"
+#include "engine/figures/Parts.h"
 #include "engine/render/Primitives.h"
 
 namespace engine::figures {
-
-using detail::At;
-using detail::Draw;
-using detail::Node;
-using detail::Shade;
 
 namespace {
 

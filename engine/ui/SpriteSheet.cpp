@@ -13,7 +13,7 @@ constexpr int Margin = 4;
 constexpr int Inner = SpriteSheet::CellSize - 2 * Margin;
 constexpr int Rows = (SpriteSheet::Count() + Columns - 1) / Columns;
 
-/// Slicing borders in pixels for the sprites that stretch.
+/// Slicing borders in pixels for the engine's sprites that stretch.
 Vector4 BorderOf(SpriteId id) {
     switch (id) {
         case SpriteId::Panel:
@@ -30,30 +30,60 @@ Vector4 BorderOf(SpriteId id) {
 }  // namespace
 
 const SpriteSheet& SpriteSheet::Default() {
-    static const SpriteSheet sheet;
+    return Shared();
+}
+
+SpriteSheet& SpriteSheet::Shared() {
+    static SpriteSheet sheet;
     return sheet;
 }
 
+void SpriteSheet::Register(int index, Painter paint, Vector4 border) {
+    SpriteSheet& sheet = Shared();
+    if (index < 0 || index >= Count() || sheet.engineArt[static_cast<size_t>(index)]) {
+        spdlog::error(
+            "sprite {} cannot be registered: the game's sprites take numbers 0 to {} that the engine "
+            "leaves free (see engine/ui/SpriteId.h)",
+            index, Count() - 1);
+        return;
+    }
+    sheet.Draw(index, paint, border);
+    sheet.pixels->Touch();
+}
+
 SpriteSheet::SpriteSheet() : pixels(std::make_unique<PixelBuffer>(Columns * CellSize, Rows * CellSize)) {
-    const Vector2 texture(static_cast<float>(pixels->Width()), static_cast<float>(pixels->Height()));
     for (int i = 0; i < Count(); ++i) {
         const auto id = static_cast<SpriteId>(i);
-        const int x = (i % Columns) * CellSize + Margin;
-        const int y = pixels->Height() - (i / Columns + 1) * CellSize + Margin;
-        detail::IconPainter painter(*pixels, x, y, Inner);
-        detail::DrawSprite(id, painter);
-        Sprite& sprite = sprites[static_cast<size_t>(i)];
-        sprite.texture = pixels.get();
-        sprite.uv = {static_cast<float>(x) / texture.x, static_cast<float>(y) / texture.y, Inner / texture.x,
-                     Inner / texture.y};
-        sprite.pixelSize = Vector2(static_cast<float>(Inner));
-        sprite.border = BorderOf(id);
+        const Painter art = detail::EngineArt(id);
+        engineArt[static_cast<size_t>(i)] = art != nullptr;
+        Draw(i, art, BorderOf(id));
     }
     // The plain square samples its centre only, so its edges never fade.
     Sprite& white = sprites[static_cast<size_t>(SpriteId::White)];
     white.uv = {white.uv.x + white.uv.width * 0.25f, white.uv.y + white.uv.height * 0.25f,
                 white.uv.width * 0.5f, white.uv.height * 0.5f};
     pixels->Touch();
+}
+
+void SpriteSheet::Draw(int index, Painter paint, Vector4 border) {
+    const int cellX = (index % Columns) * CellSize;
+    const int cellY = pixels->Height() - (index / Columns + 1) * CellSize;
+    for (int y = cellY; y < cellY + CellSize; ++y) {
+        for (int x = cellX; x < cellX + CellSize; ++x) pixels->SetPixel(x, y, Color(0.0f));
+    }
+    const int x = cellX + Margin;
+    const int y = cellY + Margin;
+    if (paint) {
+        IconPainter painter(*pixels, x, y, Inner);
+        paint(painter);
+    }
+    const Vector2 texture(static_cast<float>(pixels->Width()), static_cast<float>(pixels->Height()));
+    Sprite& sprite = sprites[static_cast<size_t>(index)];
+    sprite.texture = pixels.get();
+    sprite.uv = {static_cast<float>(x) / texture.x, static_cast<float>(y) / texture.y, Inner / texture.x,
+                 Inner / texture.y};
+    sprite.pixelSize = Vector2(static_cast<float>(Inner));
+    sprite.border = border;
 }
 
 const Sprite& SpriteSheet::Get(int index) const {

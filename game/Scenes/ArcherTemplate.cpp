@@ -4,8 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/figures/ArcherAnimations.h"
-#include "engine/figures/ArcherFigure.h"
 #include "engine/render/Colors.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -14,6 +12,8 @@
 #include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/ManWeapon.h"
+#include "game/Scenes/Figures/ArcherAnimations.h"
+#include "game/Scenes/Figures/ArcherFigure.h"
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
@@ -118,17 +118,17 @@ const ArcherTemplate::UnitStats& ArcherTemplate::Stats(int level) {
     return units[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(units.size())) - 1)];
 }
 
-Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, engine::figures::Team team,
+Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, Scenes::Figures::Team team,
                                                            engine::Vector3 at) {
     const UnitStats& stats = Stats(level);
-    engine::figures::ArcherLook look;
+    Scenes::Figures::ArcherLook look;
     look.team = team;
     look.level = stats.level;
-    engine::figures::ArcherParts parts = engine::figures::ArcherFigure::Build(look);
+    Scenes::Figures::ArcherParts parts = Scenes::Figures::ArcherFigure::Build(look);
     engine::GameObject& root = *parts.root;
     root.GetTransform().SetPosition(at);
     // The figure faces +z; the duel runs along x.
-    root.GetTransform().SetEulerAngles({0.0f, team == engine::figures::Team::Player ? 90.0f : -90.0f, 0.0f});
+    root.GetTransform().SetEulerAngles({0.0f, team == Scenes::Figures::Team::Player ? 90.0f : -90.0f, 0.0f});
     auto& man = root.AddComponent<Kelmor_Game::Gameplay::Arrowman>();
     auto& data = root.AddComponent<Kelmor_Game::Gameplay::ArrowmanData>();
     data.health = stats.health;
@@ -156,7 +156,7 @@ Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, engine::fi
     auto& weapon = root.AddComponent<Kelmor_Game::ManWeapon>();
     weapon.man = &man;
     weapon.animator = &pose;
-    using Layers = engine::figures::ArcherAnimations;
+    using Layers = Scenes::Figures::ArcherAnimations;
     weapon.weapons = {{parts.bow ? &parts.bow->GetGameObject() : nullptr, Layers::UpperLayer, "Empty"},
                       {nullptr, Layers::BombLayer, "BombAim"}};
     man.OnInit += Kelmor_Game::Gameplay::Arrowman::InitListener::Bind<&Kelmor_Game::ManWeapon::Init>(weapon);

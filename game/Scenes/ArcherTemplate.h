@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/figures/Team.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Scenes/Figures/Team.h"
 #include "game/Template/Scriptable/DataProblem.h"
 
 namespace Kelmor_Game::Gameplay {
@@ -41,7 +41,7 @@ public:
                      std::vector<Kelmor_Game::SelectedBullet::BulletTypes>& table,
                      Template::Scriptable::DataProblems& problems);
     /// An archer of `level` for `team`, facing the other side, feet at `at`.
-    static Kelmor_Game::Gameplay::ArrowmanData& Build(int level, engine::figures::Team team,
+    static Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team,
                                                       engine::Vector3 at);
 };
 

@@ -65,7 +65,7 @@ void BuildTower(engine::GameObject& bastion, float height, const char* colour) {
 /// A bastion of type T at `x`: tower, crew, projectile choice and preview.
 template <class T>
 T& BuildBastion(const char* name, float x, const BattleSettings& settings, const char* colour,
-                const std::vector<BattleSettings::Unit>& crew, engine::figures::Team team, int arrowLayer) {
+                const std::vector<BattleSettings::Unit>& crew, Scenes::Figures::Team team, int arrowLayer) {
     engine::GameObject& root = engine::GameObject::Create(name);
     root.GetTransform().SetPosition({x, 0.0f, 0.0f});
     BuildTower(root, settings.height, colour);
@@ -119,7 +119,7 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, fl
     Built built;
     // The player's crew stands on the merge board, built below.
     Player_Bastion& player = BuildBastion<Player_Bastion>("Player Bastion", playerX, settings, "#8E9AAF", {},
-                                                          engine::figures::Team::Player,
+                                                          Scenes::Figures::Team::Player,
                                                           engine::LayerMask::NameToLayer("PlayerArrows"));
     player.forceSence = settings.forceSence;
     player.maxForce = settings.maxForce;
@@ -130,7 +130,7 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, fl
     player.GetGameObject().AddComponent<TutorTrajectory>().trajectory = player.lastTrajectory;
     Enemy_Bastion& enemy = BuildBastion<Enemy_Bastion>(
         "Enemy Bastion", playerX + settings.distance, settings, "#A68A7B", settings.enemyCrew,
-        engine::figures::Team::Enemy, engine::LayerMask::NameToLayer("EnemyArrows"));
+        Scenes::Figures::Team::Enemy, engine::LayerMask::NameToLayer("EnemyArrows"));
     enemy.options = settings.enemyOptions;
     enemy.missings = settings.miss;
     enemy.trajectory = &BuildPreview("Enemy Trajectory", 16, 0.08f, 0.35f, 0.12f);

@@ -15,6 +15,7 @@
 #include "game/Kelmor_Game/UI/CoinEventAnimator.h"
 #include "game/Kelmor_Game/UI/CoinExploder.h"
 #include "game/Kelmor_Game/UI/Look.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/Templates.h"
 
 namespace Scenes {
@@ -25,6 +26,7 @@ using engine::Color;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
+using Figures::GameSprite;
 
 namespace {
 
@@ -60,7 +62,7 @@ engine::GameObject& BuildFlyingCoin() {
     RectTransform& rect = RectTransform::Create(std::string(CoinCanvasTemplate::CoinName));
     rect.Place(Centre, Vector2(0.0f), Vector2(CoinSize));
     auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(SpriteId::Coin);
+    image.SetSprite(GameSprite::Coin);
     image.raycastTarget = false;
     return rect.GetGameObject();
 }
@@ -75,7 +77,7 @@ RectTransform& CoinPill(RectTransform& parent, std::string_view name, const Colo
     // Pulses grow the pill from its middle, where it stays.
     AroundItsCentre(pill);
     rect.SetAnchoredPosition(CounterPosition - CounterSize * 0.5f);
-    engine::Image& coin = UiKit::Picture(rect, "Coin", SpriteId::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
+    engine::Image& coin = UiKit::Picture(rect, "Coin", GameSprite::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
     coin.raycastTarget = false;
     AroundItsCentre(coin);
     label = &UiKit::Label(rect, "Count", "", 72.0f, Centre, {55.0f, 2.0f}, {270.0f, 100.0f}, Look::Label);
@@ -89,12 +91,12 @@ Kelmor_Game::UI::UIKeyCounter& KeyRow(RectTransform& root) {
     RectTransform& holder = UiKit::Element(row, "Key Counter", Left, Vector2(0.0f), row.Size());
     auto& counter = holder.GetGameObject().AddComponent<Kelmor_Game::UI::UIKeyCounter>();
     for (int i = 0; i < KeySlots; ++i) {
-        engine::Image& slot = UiKit::Picture(holder, fmt::format("Key Slot {}", i), SpriteId::Key, Left,
+        engine::Image& slot = UiKit::Picture(holder, fmt::format("Key Slot {}", i), GameSprite::Key, Left,
                                              {KeySlot * (static_cast<float>(i) + 0.5f), 0.0f},
                                              Vector2(KeySlot - 10.0f), EmptySlot);
         slot.raycastTarget = false;
         AroundItsCentre(slot);
-        engine::Image& key = UiKit::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), SpriteId::Key,
+        engine::Image& key = UiKit::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), GameSprite::Key,
                                             Centre, Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);
         key.raycastTarget = false;
         key.GetGameObject().SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "game/Loader/StartupScene.h"
 #include "game/Scenes/BattleLevelScene.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
 #include "game/Scenes/MergeBoardTemplate.h"
 #include "game/Scenes/MergePreviewScenes.h"
@@ -27,6 +28,7 @@ std::vector<std::string> GameScenes::BattleLevelNames(const GameDataObject& game
 }
 
 void GameScenes::RegisterTemplates() {
+    Figures::GameSprite::Register();
     LevelCanvasTemplate::Register();
     MergeBoardTemplate::RegisterArchers();
 }

@@ -12,7 +12,8 @@ public:
     /// Scene names of the asset in build order: the level list, then the random levels and
     /// the tutorial scenes not already named, each once.
     static std::vector<std::string> BattleLevelNames(const Template::Scriptable::GameDataObject& gameData);
-    /// Registers the game's object templates (the level canvas with its windows).
+    /// Registers the game's icons in the sprite sheet and its object templates (the level
+    /// canvas with its windows).
     static void RegisterTemplates();
     /// Registers the templates, the start-up scene (build index 0) and the battle level scenes
     /// of the standard asset "GameData".

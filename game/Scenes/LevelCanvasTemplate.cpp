@@ -21,6 +21,7 @@
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
 #include "game/Scenes/CoinCanvasTemplate.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
 #include "game/Scenes/Templates.h"
@@ -40,6 +41,7 @@ using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
 using Template::Managers::UIManager;
+using Figures::GameSprite;
 
 namespace {
 
@@ -64,7 +66,7 @@ void LevelLabel(RectTransform& root, UIManager& ui) {
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
-    UIBuild::IconButton(root, "Options Button", SpriteId::Language, Hex("#3D6FB6"), TopRight,
+    UIBuild::IconButton(root, "Options Button", GameSprite::Language, Hex("#3D6FB6"), TopRight,
                         {-110.0f, -120.0f}, 130.0f)
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
     engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "WIN", Hex("#8E44AD"), TopLeft,
@@ -77,11 +79,11 @@ engine::GameObject& SideButtons(RectTransform& root) {
     RectTransform& side =
         UiKit::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
     auto& hider = side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
-    engine::Button& missions = UIBuild::IconButton(side, "Missions Button", SpriteId::Star, Hex("#F2A516"),
+    engine::Button& missions = UIBuild::IconButton(side, "Missions Button", GameSprite::Star, Hex("#F2A516"),
                                                    Top, {0.0f, -80.0f}, 140.0f);
     detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
-    UIBuild::IconButton(side, "Skins Button", SpriteId::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f}, 140.0f);
-    UIBuild::IconButton(side, "Chests Button", SpriteId::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
+    UIBuild::IconButton(side, "Skins Button", GameSprite::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f}, 140.0f);
+    UIBuild::IconButton(side, "Chests Button", GameSprite::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
                         140.0f);
     return side.GetGameObject();
 }
@@ -89,9 +91,9 @@ engine::GameObject& SideButtons(RectTransform& root) {
 engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons) {
     RectTransform& ammo =
         UiKit::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 420.0f});
-    UIBuild::IconButton(ammo, "Arrow Button", SpriteId::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f}, 160.0f)
+    UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f}, 160.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
-    UIBuild::IconButton(ammo, "Bomb Button", SpriteId::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f}, 160.0f)
+    UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f}, 160.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
     ammo.GetGameObject().SetActive(false);
     return ammo.GetGameObject();
@@ -142,9 +144,9 @@ RectTransform& ResultPanel(RectTransform& screen, std::string_view title, const 
 engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Win UI", &root);
     screen.Stretch();
-    RectTransform& panel = ResultPanel(screen, "VICTORY", Hex("#F2A516"), SpriteId::Star);
-    UiKit::Picture(panel, "Star Left", SpriteId::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
-    UiKit::Picture(panel, "Star Right", SpriteId::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
+    RectTransform& panel = ResultPanel(screen, "VICTORY", Hex("#F2A516"), GameSprite::Star);
+    UiKit::Picture(panel, "Star Left", GameSprite::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
+    UiKit::Picture(panel, "Star Right", GameSprite::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
     engine::Button& next = UIBuild::CanvasButton(panel, "Next Button", "NEXT", Hex("#3FB649"), Bottom,
                                                  {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
     engine::Button* nextButton = &next;
@@ -158,7 +160,7 @@ engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
 engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Death UI", &root);
     screen.Stretch();
-    RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), SpriteId::Skull);
+    RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), GameSprite::Skull);
     UiKit::Label(panel, "Hint", "Half the reward is yours", 44.0f, Centre, {0.0f, 35.0f}, {860.0f, 60.0f},
                  Look::Label);
     UIBuild::CanvasButton(panel, "Restart Button", "RESTART", Hex("#E67E22"), Bottom, {0.0f, 150.0f},

@@ -147,7 +147,7 @@ void MergeBoardTemplate::RegisterArchers() {
     for (int level = 1; level <= levels; ++level) {
         Templates::Register(ArcherName(level), [level]() -> engine::GameObject& {
             engine::GameObject& archer =
-                ArcherTemplate::Build(level, engine::figures::Team::Player, engine::Vector3(0.0f))
+                ArcherTemplate::Build(level, Scenes::Figures::Team::Player, engine::Vector3(0.0f))
                     .GetGameObject();
             SetLayerBelow(archer.GetTransform(), engine::LayerMask::NameToLayer("Player"));
             return archer;

@@ -10,10 +10,13 @@
 #include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
 #include "game/Localization/LocalizedText.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/MergeHintTemplate.h"
 #include "game/Template/Managers/Initer.h"
 
 namespace Scenes {
+
+using Figures::GameSprite;
 
 namespace Look = Kelmor_Game::UI::Look;
 namespace UiKit = engine::UiKit;
@@ -38,8 +41,8 @@ engine::GameObject& Prompt(engine::RectTransform& root, const char* name, const 
 
 void MergeTutorTemplate::AddTo(engine::RectTransform& root, engine::GameObject& startButton) {
     auto& tutor = root.GetGameObject().AddComponent<Kelmor_Game::MergeTutor>();
-    tutor.tutorBuy = &Prompt(root, "Tutor Buy", "tutor_buy", engine::SpriteId::Coin);
-    tutor.tutorMerge = &Prompt(root, "Tutor Merge", "tutor_merge", engine::SpriteId::Hand);
+    tutor.tutorBuy = &Prompt(root, "Tutor Buy", "tutor_buy", GameSprite::Coin);
+    tutor.tutorMerge = &Prompt(root, "Tutor Merge", "tutor_merge", GameSprite::Hand);
     tutor.startGameB = &startButton;
     if (auto* buy = engine::FindObjectOfType<Kelmor_Game::UI::UIBuyButton>())
         tutor.buyB = &buy->GetGameObject();

@@ -1,10 +1,9 @@
 #pragma once
-#include "engine/ui/SpriteId.h"
-#include "engine/ui/detail/IconPainter.h"
+#include "engine/ui/SpriteSheet.h"
 
 namespace engine::detail {
 
-/// Draws the sprite `id` into the painter's cell.
-void DrawSprite(SpriteId id, IconPainter& painter);
+/// The engine's own art for sprite `id`, or nullptr for a number left to the game.
+SpriteSheet::Painter EngineArt(SpriteId id);
 
 }  // namespace engine::detail

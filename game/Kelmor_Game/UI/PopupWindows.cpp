@@ -19,6 +19,7 @@
 #include "game/Kelmor_Game/UI/UILanguageButton.h"
 #include "game/Kelmor_Game/UI/UIOnOffOption.h"
 #include "game/Localization/LocalizedText.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Template/Managers/Initer.h"
 
 namespace Kelmor_Game::UI {
@@ -30,6 +31,7 @@ using engine::Image;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
+using Scenes::Figures::GameSprite;
 namespace UiKit = engine::UiKit;
 
 const Vector2 Top{0.5f, 1.0f};
@@ -114,7 +116,7 @@ void AddOnOffOption(RectTransform& parent, std::string_view name, Vector2 positi
 
 void AddLanguageOption(RectTransform& parent, Vector2 position) {
     // The caption under the globe is the language's own name.
-    const Option made = OptionButton(parent, "Language", position, SpriteId::Language, "");
+    const Option made = OptionButton(parent, "Language", position, GameSprite::Language, "");
     auto& language = made.button->GetGameObject().AddComponent<UILanguageButton>();
     language.text = made.caption;
     made.button->onClick.AddListener([&language] { language.NextLang(); });
@@ -129,7 +131,7 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
     UiKit::Picture(panel, "Glow", SpriteId::Circle, Top, {0.0f, -140.0f}, {280.0f, 280.0f},
                    Color(0.24f, 0.48f, 0.88f, 0.18f))
         .raycastTarget = false;
-    UiKit::Picture(panel, "Shield", SpriteId::Lock, Top, {0.0f, -170.0f}, {220.0f, 220.0f}).raycastTarget =
+    UiKit::Picture(panel, "Shield", GameSprite::Lock, Top, {0.0f, -170.0f}, {220.0f, 220.0f}).raycastTarget =
         false;
     UIBuild::Localize(UiKit::Label(panel, "Text", "", 48.0f, Top, {0.0f, -440.0f}, {860.0f, 220.0f},
                                    Look::BodyText.WithColor(InkColor)),
@@ -144,9 +146,9 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
     link.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
 
     RectTransform& options = UiKit::Element(panel, "Options", Centre, {0.0f, -200.0f}, {900.0f, 300.0f});
-    AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, SpriteId::Sound, "sound",
+    AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, GameSprite::Sound, "sound",
                    Template::Scriptable::Prefs::IsSoundOff);
-    AddOnOffOption(options, "Vibration", {0.0f, 40.0f}, SpriteId::Vibration, "vibration",
+    AddOnOffOption(options, "Vibration", {0.0f, 40.0f}, GameSprite::Vibration, "vibration",
                    Template::Scriptable::Prefs::VibrationsIsOff);
     AddLanguageOption(options, {280.0f, 40.0f});
 
@@ -194,7 +196,7 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
                                    Look::BodyText.WithColor(InkColor)),
                       "rate_text");
     for (int i = 0; i < 5; ++i) {
-        Image& star = UiKit::Picture(panel, fmt::format("Star {}", i + 1), SpriteId::Star, Centre,
+        Image& star = UiKit::Picture(panel, fmt::format("Star {}", i + 1), GameSprite::Star, Centre,
                                      {-340.0f + 170.0f * static_cast<float>(i), 40.0f}, {165.0f, 165.0f},
                                      Color(0.42f, 0.42f, 0.5f, 1.0f));
         rate.starsImages[static_cast<size_t>(i)] = &star;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/ui/Sdf.h"
 #include "engine/ui/SpriteSheet.h"
 
 namespace engine::testing {
@@ -39,7 +41,7 @@ TEST_F(ImageTest, LinearFillsCutFromTheirOrigin) {
         {Image::FillMethod::Horizontal, 0, 1.7f, {-100.0f, -100.0f, 200.0f, 200.0f}},  // clamped
     };
     Image& image = Square();
-    image.SetSprite(SpriteId::Coin);
+    image.SetSprite(SpriteId::Circle);
     image.type = Image::Type::Filled;
     const Rect& uv = image.sprite.uv;
     for (const FillCase& c : cases) {
@@ -115,34 +117,47 @@ TEST_F(ImageTest, SlicedBarsShortenButKeepTheirRoundEnds) {
     EXPECT_TRUE(mesh.Indices().empty());
 }
 
-TEST(SpriteSheetTest, SpritesAreDrawnAtTheirStableIndices) {
+TEST(SpriteSheetTest, TheEnginesSpritesAreDrawnAndTheGamesGoWhereTheEngineLeavesRoom) {
+    LogCapture log;
     const SpriteSheet& sheet = SpriteSheet::Default();
     const PixelBuffer& pixels = sheet.Texture();
     const auto at = [&](const Sprite& sprite, Vector2 unit) {
         const Vector2 p = sprite.uv.PointAt(unit) * Vector2(pixels.Width(), pixels.Height());
         return pixels.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
     };
-    for (int i = 0; i < SpriteSheet::Count(); ++i) {
-        const Sprite& sprite = sheet.Get(i);
-        EXPECT_EQ(sprite.texture, &pixels);
+    for (SpriteId id : {SpriteId::Panel, SpriteId::PanelOutlined, SpriteId::Circle, SpriteId::White,
+                        SpriteId::Video, SpriteId::Close, SpriteId::Bar, SpriteId::Shadow}) {
         float covered = 0.0f;
         for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 8; ++x) covered += at(sprite, {(x + 0.5f) / 8.0f, (y + 0.5f) / 8.0f}).w;
+            for (int x = 0; x < 8; ++x)
+                covered += at(sheet.Get(id), {(x + 0.5f) / 8.0f, (y + 0.5f) / 8.0f}).w;
         }
-        EXPECT_GT(covered, 4.0f) << "sprite " << i << " is nearly empty";
+        EXPECT_GT(covered, 4.0f) << "sprite " << static_cast<int>(id) << " is nearly empty";
     }
-    // The coin (15) is gold in the middle and clear in its corners; the video (14) is purple.
-    const Color coin = at(sheet.Get(15), {0.5f, 0.75f});
-    EXPECT_GT(coin.x, 0.8f);
-    EXPECT_GT(coin.y, 0.5f);
-    EXPECT_LT(coin.z, 0.5f);
-    EXPECT_LT(at(sheet.Get(15), {0.02f, 0.02f}).w, 0.05f);
-    const Color video = at(sheet.Get(14), {0.3f, 0.3f});
-    EXPECT_GT(video.z, video.y);
-    EXPECT_EQ(sheet.Get(static_cast<int>(SpriteId::Coin)).uv.x, sheet.Get(15).uv.x);
-    // Unknown numbers fall back to the plain white sprite.
-    EXPECT_EQ(&sheet.Get(99), &sheet.Get(SpriteId::White));
-    EXPECT_EQ(&sheet.Get(-1), &sheet.Get(SpriteId::White));
+
+    // A translucent square at a number the engine leaves free: registering it again
+    // draws the cell afresh instead of painting over the first picture.
+    constexpr int Free = 4;
+    const auto square = [](IconPainter& art) {
+        art.Flat([](Vector2 p) { return sdf::Box(p, {}, Vector2(0.5f)); }, Color(1.0f, 0.0f, 0.0f, 0.5f));
+    };
+    SpriteSheet::Register(Free, square, Vector4(10.0f));
+    const Color once = at(sheet.Get(Free), {0.5f, 0.5f});
+    EXPECT_NEAR(once.w, 0.5f, 0.01f);
+    EXPECT_LT(at(sheet.Get(Free), {0.05f, 0.05f}).w, 0.05f);
+    EXPECT_EQ(sheet.Get(Free).border, Vector4(10.0f));
+    const auto version = pixels.Version();
+    SpriteSheet::Register(Free, square, Vector4(10.0f));
+    EXPECT_EQ(at(sheet.Get(Free), {0.5f, 0.5f}), once);
+    EXPECT_NE(pixels.Version(), version) << "the texture is uploaded again";
+
+    // The engine's own numbers and numbers outside the sheet are refused.
+    const Color panel = at(sheet.Get(SpriteId::Panel), {0.5f, 0.5f});
+    for (int index : {static_cast<int>(SpriteId::Panel), -1, SpriteSheet::Count()}) {
+        SpriteSheet::Register(index, square);
+    }
+    EXPECT_EQ(at(sheet.Get(SpriteId::Panel), {0.5f, 0.5f}), panel);
+    EXPECT_EQ(log.Count("cannot be registered"), 3);
 }
 
 }  // namespace

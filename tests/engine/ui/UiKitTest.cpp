@@ -129,7 +129,7 @@ TEST_F(UiKitTest, AButtonStyleAddsAShadowBeforeThePanelAndSetsItsCaption) {
 
 TEST_F(UiKitTest, AnIconButtonIsATintedDiscWithItsIconThatClicksThroughTheIcon) {
     const Color blue(0.2f, 0.4f, 0.9f, 1.0f);
-    Button& button = UiKit::IconButton(*canvasRect, "Options", SpriteId::Language, blue, {1.0f, 1.0f},
+    Button& button = UiKit::IconButton(*canvasRect, "Options", SpriteId::Close, blue, {1.0f, 1.0f},
                                        {-80.0f, -80.0f}, 100.0f);
     EXPECT_EQ(button.GetGameObject().GetComponent<Image>()->color, blue);
     ASSERT_EQ(Children(button.GetTransform()), std::vector<std::string>{"Icon"});

@@ -7,12 +7,14 @@
 #include "game/Kelmor_Game/UI/UIOnOffOption.h"
 #include "game/Localization/LocalizationContent.h"
 #include "game/Localization/LocalizationManager.h"
+#include "game/Scenes/Figures/GameSprite.h"
 #include "tests/game/Analytics/ServiceScene.h"
 
 namespace {
 
 using Kelmor_Game::UI::OptionIcons;
 using Kelmor_Game::UI::UIOnOffOption;
+using Scenes::Figures::GameSprite;
 using Template::Scriptable::Prefs;
 
 class OptionsTest : public servicetest::ServiceScene {
@@ -37,8 +39,8 @@ protected:
 
 TEST_F(OptionsTest, TogglesFlipTheirPreferenceSaveItAndShowIt) {
     for (const auto& [button, key, icon] :
-         {std::tuple{"Sound", Prefs::IsSoundOff, engine::SpriteId::Sound},
-          std::tuple{"Vibration", Prefs::VibrationsIsOff, engine::SpriteId::Vibration}}) {
+         {std::tuple{"Sound", Prefs::IsSoundOff, GameSprite::Sound},
+          std::tuple{"Vibration", Prefs::VibrationsIsOff, GameSprite::Vibration}}) {
         SCOPED_TRACE(button);
         OpenOptions();
         UIOnOffOption& option = Option(button);

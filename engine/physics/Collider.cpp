@@ -8,8 +8,8 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletLinks.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

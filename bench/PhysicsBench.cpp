@@ -20,7 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/physics/internal/BulletWorld.h"
+#include "engine/physics/detail/BulletWorld.h"
 #include "engine/testing/TestApp.h"
 
 namespace {

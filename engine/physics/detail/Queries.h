@@ -11,7 +11,7 @@ namespace engine {
 
 class Collider;
 
-namespace bullet {
+namespace detail {
 
 struct BulletWorld;
 
@@ -79,5 +79,5 @@ private:
 bool Touch(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
            const btTransform& poseB);
 
-}  // namespace bullet
+}  // namespace detail
 }  // namespace engine

@@ -337,6 +337,10 @@ void PhysicsWorld::ExtractOwnObject(Collider& collider) {
 
 // ---- flush --------------------------------------------------------------------------
 
+btDiscreteDynamicsWorld& PhysicsWorld::BulletDynamics() {
+    return bullet->world;
+}
+
 void PhysicsWorld::Flush() {
     AttachPending();
     MarkRescaledBodies();

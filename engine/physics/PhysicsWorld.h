@@ -21,6 +21,7 @@
 #include "engine/core/Math.h"
 
 class btCollisionObject;
+class btDiscreteDynamicsWorld;
 
 namespace engine {
 
@@ -59,8 +60,8 @@ public:
 
     /// Brings Bullet up to date with components changed since the last step. Queries call it.
     void Flush();
-    /// The Bullet objects, for queries and measurements.
-    detail::BulletWorld& Bullet() { return *bullet; }
+    /// Bullet's own world, for measuring it without the engine's layer.
+    btDiscreteDynamicsWorld& BulletDynamics();
     /// Scene queries on those objects.
     detail::Queries& Queries() { return *queries; }
     /// Bodies and colliders currently in Bullet.

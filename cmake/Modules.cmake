@@ -31,7 +31,10 @@ endfunction()
 # tolvenar_module(NAME engine_core DEPS ...): a static library of all .cpp files
 # below the current folder; headers are included from the repository root. A module
 # includes only the modules it lists in DEPS itself: one reached through a PUBLIC
-# dependency is not enough, so each module's real needs stay written down.
+# dependency is not enough, so each module's real needs stay written down. Private
+# headers (detail/) are reachable from the root too: public headers include some of them
+# for their members' types, so no include path can leave them out, and
+# scripts/check-layers refuses them to other modules instead.
 function(tolvenar_module)
   cmake_parse_arguments(M "" "NAME" "DEPS" ${ARGN})
   tolvenar_record_layer(${M_NAME} ${M_DEPS})

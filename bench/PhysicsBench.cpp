@@ -5,6 +5,7 @@
 // are counted, Bullet's own included.
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <array>
 #include <chrono>
@@ -20,7 +21,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/physics/internal/BulletWorld.h"
 #include "engine/testing/TestApp.h"
 
 namespace {
@@ -71,7 +71,7 @@ public:
         world.RunPhase(engine::Phase::Contacts);
     }
 
-    void BareStep() { world.Bullet().world.stepSimulation(0.02f, 0, 0.02f); }
+    void BareStep() { world.BulletDynamics().stepSimulation(0.02f, 0, 0.02f); }
 
     int arrowLayer = -1;
 

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cassert>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/CachedCast.h"
 
 namespace engine {
 
@@ -270,7 +270,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 void Engine::ApplicationPause(bool paused) {
     for (size_t i = 0; i < objects.size(); ++i) {
         for (size_t c = 0; c < objects[i]->components.size(); ++c) {
-            auto* b = detail::CachedCast<Behaviour>(objects[i]->components[c].get());
+            auto* b = CachedCast<Behaviour>(objects[i]->components[c].get());
             if (b && b->live) b->OnApplicationPause(paused);
         }
     }
@@ -279,7 +279,7 @@ void Engine::ApplicationPause(bool paused) {
 void Engine::ApplicationQuit() {
     for (size_t i = 0; i < objects.size(); ++i) {
         for (size_t c = 0; c < objects[i]->components.size(); ++c) {
-            auto* b = detail::CachedCast<Behaviour>(objects[i]->components[c].get());
+            auto* b = CachedCast<Behaviour>(objects[i]->components[c].get());
             if (b && b->awake) b->OnApplicationQuit();
         }
     }
@@ -365,7 +365,7 @@ void Engine::DestroyGameObjectNow(GameObject& root) {
     const auto eachBehaviour = [&doomed](auto&& fn) {
         for (GameObject* object : doomed) {
             for (size_t c = 0; c < object->components.size(); ++c) {
-                if (auto* b = detail::CachedCast<Behaviour>(object->components[c].get())) fn(*b);
+                if (auto* b = CachedCast<Behaviour>(object->components[c].get())) fn(*b);
             }
         }
     };

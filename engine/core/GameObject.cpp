@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ExecutionOrder.h"
-#include "engine/core/detail/CachedCast.h"
 
 namespace engine {
 
@@ -83,7 +83,7 @@ void GameObject::UpdateActiveInHierarchy() {
     Engine& engine = Engine::Current();
     // Indexes, not iterators: hooks may add components or children.
     for (size_t i = 0; i < components.size(); ++i) {
-        auto* b = detail::CachedCast<Behaviour>(components[i].get());
+        auto* b = CachedCast<Behaviour>(components[i].get());
         if (!b) continue;
         if (!now) {
             engine.StopBehaviour(*b);

@@ -1,8 +1,8 @@
 #pragma once
 // Template members of GameObject.
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/CachedCast.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ template <class T>
 T* GameObject::FirstOf(const std::vector<std::unique_ptr<Component>>& list) {
     for (const auto& c : list) {
         if (c->IsDestroyPending()) continue;
-        if (auto* typed = detail::CachedCast<T>(c.get())) return typed;
+        if (auto* typed = CachedCast<T>(c.get())) return typed;
     }
     return nullptr;
 }
@@ -46,7 +46,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components) {
         if (c->IsDestroyPending()) continue;
-        if (auto* typed = detail::CachedCast<T>(c.get())) out.push_back(typed);
+        if (auto* typed = CachedCast<T>(c.get())) out.push_back(typed);
     }
 }
 

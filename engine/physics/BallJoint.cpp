@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 
@@ -38,8 +38,8 @@ void BallJoint::Connect(Rigidbody& other, const Vector3& worldPoint) {
     connected = &other;
     anchor = InRigidFrame(body->GetTransform(), worldPoint);
     connectedAnchor = InRigidFrame(other.GetTransform(), worldPoint);
-    constraint = std::make_unique<btPoint2PointConstraint>(*body->body, *other.body, bullet::ToBullet(anchor),
-                                                           bullet::ToBullet(connectedAnchor));
+    constraint = std::make_unique<btPoint2PointConstraint>(*body->body, *other.body, detail::ToBullet(anchor),
+                                                           detail::ToBullet(connectedAnchor));
     constraint->setOverrideNumSolverIterations(BulletIterations());
     if (world) world->JointsChanged();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/QueryLimits.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/QueryLimits.h"
 
 namespace engine {
 
@@ -17,8 +17,8 @@ void BoxCollider::SetSize(const Vector3& value) {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(const Vector3& scale) const {
-    const Vector3 half = glm::max(size * scale * 0.5f, Vector3(bullet::MinShapeExtent));
-    auto box = std::make_unique<btBoxShape>(bullet::ToBullet(half));
+    const Vector3 half = glm::max(size * scale * 0.5f, Vector3(detail::MinShapeExtent));
+    auto box = std::make_unique<btBoxShape>(detail::ToBullet(half));
     // Bullet rounds box corners by the margin; keep it small next to thin boxes such as arrows.
     const float thinnest = std::min({half.x, half.y, half.z});
     box->setMargin(std::min(box->getMargin(), 0.2f * thinnest));

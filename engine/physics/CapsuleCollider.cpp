@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/QueryLimits.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/QueryLimits.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ void CapsuleCollider::SetDirection(Axis value) {
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(const Vector3& scale) const {
     const int axis = static_cast<int>(direction);
     const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-    const float r = std::max(radius * across, bullet::MinShapeExtent);
+    const float r = std::max(radius * across, detail::MinShapeExtent);
     // Bullet's height is the straight part between the two half-spheres.
     const float straight = std::max(height * scale[axis] - 2.0f * r, 0.0f);
     switch (direction) {

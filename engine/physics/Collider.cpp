@@ -8,21 +8,21 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/BulletLinks.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/QueryLimits.h"
+#include "engine/physics/detail/BulletLinks.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/QueryLimits.h"
 
 namespace engine {
 
-using bullet::ToBullet;
-using bullet::ToEngine;
+using detail::ToBullet;
+using detail::ToEngine;
 
 Collider::Collider(const Vector3& center) : center(center), object(std::make_unique<btCollisionObject>()) {
-    bullet::Links::To(*object, *this);
+    detail::Links::To(*object, *this);
 }
 
 Collider::~Collider() {
@@ -90,7 +90,7 @@ const btCollisionShape& Collider::CurrentShape(std::unique_ptr<btCollisionShape>
 
 btTransform Collider::WorldPose() const {
     const Transform& t = GetTransform();
-    return bullet::Pose(t.TransformPoint(center), t.Rotation());
+    return detail::Pose(t.TransformPoint(center), t.Rotation());
 }
 
 bool Collider::SitsAt(const Transform& origin) const {
@@ -99,7 +99,7 @@ bool Collider::SitsAt(const Transform& origin) const {
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     if (!IsActiveAndEnabled() || maxDistance <= 0.0f) return false;
-    const float range = std::min(maxDistance, bullet::MaxQueryDistance);
+    const float range = std::min(maxDistance, detail::MaxQueryDistance);
     std::unique_ptr<btCollisionShape> spare;
     const btCollisionShape& target = CurrentShape(spare);
     const btVector3 from = ToBullet(ray.origin);

@@ -3,7 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/physics/internal/PoseStamp.h"
+#include "engine/physics/detail/PoseStamp.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -11,7 +11,7 @@ class btTransform;
 
 namespace engine {
 
-namespace bullet {
+namespace detail {
 struct Links;
 }
 
@@ -61,7 +61,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactDispatch;
-    friend struct bullet::Links;
+    friend struct detail::Links;
     friend class Rigidbody;
 
     /// The Bullet shape for this size at the given absolute world scale.
@@ -87,7 +87,7 @@ private:
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // own Bullet object: static, or a trigger following its body
     Vector3 shapeScale{0.0f};
-    bullet::PoseStamp pushed;  // the transform when its pose was last given to Bullet
+    detail::PoseStamp pushed;  // the transform when its pose was last given to Bullet
     int layer = 0;             // layer the own object was filtered with
     int objectSlot = -1;       // place in the world's list of own objects
 };

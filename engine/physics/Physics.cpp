@@ -7,9 +7,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/Queries.h"
-#include "engine/physics/internal/QueryLimits.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/Queries.h"
+#include "engine/physics/detail/QueryLimits.h"
 
 namespace engine {
 
@@ -20,14 +20,14 @@ PhysicsWorld& World() {
 }
 
 // The world made ready for a query: colliders enabled since the last step are in it.
-bullet::Queries& ReadyQueries() {
+detail::Queries& ReadyQueries() {
     PhysicsWorld& world = World();
     world.Flush();
     return world.Queries();
 }
 
-bullet::QueryFilter Filter(LayerMask mask, QueryTriggerInteraction triggers) {
-    bullet::QueryFilter filter;
+detail::QueryFilter Filter(LayerMask mask, QueryTriggerInteraction triggers) {
+    detail::QueryFilter filter;
     filter.layers = mask.value;
     filter.triggers = triggers == QueryTriggerInteraction::UseGlobal
                           ? World().queriesHitTriggers
@@ -38,7 +38,7 @@ bullet::QueryFilter Filter(LayerMask mask, QueryTriggerInteraction triggers) {
 // Rays need a direction and a positive length; an infinite one is cut to the longest range.
 bool Range(const Ray& ray, float maxDistance, float& range) {
     if (!(maxDistance > 0.0f) || glm::dot(ray.direction, ray.direction) == 0.0f) return false;
-    range = std::min(maxDistance, bullet::MaxQueryDistance);
+    range = std::min(maxDistance, detail::MaxQueryDistance);
     return true;
 }
 
@@ -77,7 +77,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
                       QueryTriggerInteraction triggers) {
     float range = 0.0f;
     if (!Range(ray, maxDistance, range)) return false;
-    bullet::HitList hits(std::span<RaycastHit>(&hit, 1));
+    detail::HitList hits(std::span<RaycastHit>(&hit, 1));
     ReadyQueries().Ray(ray, range, Filter(mask, triggers), hits, true);
     return hits.Count() > 0;
 }
@@ -91,7 +91,7 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
                              QueryTriggerInteraction triggers) {
     float range = 0.0f;
     if (!Range(ray, maxDistance, range)) return 0;
-    bullet::HitList hits(results);
+    detail::HitList hits(results);
     ReadyQueries().Ray(ray, range, Filter(mask, triggers), hits, false);
     return hits.Count();
 }
@@ -117,7 +117,7 @@ int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastH
                                 float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
     float range = 0.0f;
     if (!RadiusOk(radius, "SphereCastNonAlloc") || !Range(ray, maxDistance, range)) return 0;
-    bullet::HitList hits(results);
+    detail::HitList hits(results);
     ReadyQueries().SphereCast(ray, radius, range, Filter(mask, triggers), hits);
     return hits.Count();
 }
@@ -125,7 +125,7 @@ int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastH
 int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
                                    LayerMask mask, QueryTriggerInteraction triggers) {
     if (!RadiusOk(radius, "OverlapSphereNonAlloc")) return 0;
-    return ReadyQueries().OverlapSphere(bullet::ToBullet(center), radius, Filter(mask, triggers), results);
+    return ReadyQueries().OverlapSphere(detail::ToBullet(center), radius, Filter(mask, triggers), results);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
@@ -147,7 +147,7 @@ int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtent
         spdlog::warn("Physics::OverlapBoxNonAlloc: half extents must not be negative; nothing is found");
         return 0;
     }
-    return ReadyQueries().OverlapBox(bullet::Pose(center, orientation), bullet::ToBullet(halfExtents),
+    return ReadyQueries().OverlapBox(detail::Pose(center, orientation), detail::ToBullet(halfExtents),
                                      Filter(mask, triggers), results);
 }
 

@@ -10,11 +10,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/BulletLinks.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/BulletWorld.h"
-#include "engine/physics/internal/ContactDispatch.h"
-#include "engine/physics/internal/Queries.h"
+#include "engine/physics/detail/BulletLinks.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletWorld.h"
+#include "engine/physics/detail/ContactDispatch.h"
+#include "engine/physics/detail/Queries.h"
 
 // Sections: life and phases · bodies · joints · colliders · flush · poses and the step.
 
@@ -50,10 +50,10 @@ int FilterBits(std::uint32_t bits) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine(engine),
-      bullet(std::make_unique<bullet::BulletWorld>()),
+      bullet(std::make_unique<detail::BulletWorld>()),
       contacts(std::make_unique<ContactDispatch>(*bullet)),
-      queries(std::make_unique<bullet::Queries>(*bullet)) {
-    bullet->world.setGravity(bullet::ToBullet(gravity));
+      queries(std::make_unique<detail::Queries>(*bullet)) {
+    bullet->world.setGravity(detail::ToBullet(gravity));
     engine.RunInPhase(Phase::Simulate, *this);
     engine.RunInPhase(Phase::Contacts, *this);
 }
@@ -81,7 +81,7 @@ void PhysicsWorld::RunPhase(Phase phase) {
 
 void PhysicsWorld::SetGravity(const Vector3& value) {
     gravity = value;
-    bullet->world.setGravity(bullet::ToBullet(value));
+    bullet->world.setGravity(detail::ToBullet(value));
     for (Rigidbody* body : bodies) {
         body->ApplyGravity(gravity);
         body->body->activate();
@@ -337,6 +337,10 @@ void PhysicsWorld::ExtractOwnObject(Collider& collider) {
 
 // ---- flush --------------------------------------------------------------------------
 
+btDiscreteDynamicsWorld& PhysicsWorld::BulletDynamics() {
+    return bullet->world;
+}
+
 void PhysicsWorld::Flush() {
     AttachPending();
     MarkRescaledBodies();
@@ -388,8 +392,8 @@ void PhysicsWorld::PushPoses() {
         if (body->detection == CollisionDetectionMode::Continuous &&
             NeedsSweep(*body, engine.time.fixedDeltaTime)) {
             const btTransform& start = body->body->getWorldTransform();
-            body->sweepFrom = bullet::ToEngine(start.getOrigin());
-            body->sweepFromRotation = bullet::ToEngine(start.getRotation());
+            body->sweepFrom = detail::ToEngine(start.getOrigin());
+            body->sweepFromRotation = detail::ToEngine(start.getRotation());
             sweepers.push_back(body);
         }
     }
@@ -478,7 +482,7 @@ void PhysicsWorld::SweepFastTriggers() {
     for (Rigidbody* body : sweepers) {
         if (!body->inBullet) continue;
         const btRigidBody& rigid = *body->body;
-        const btTransform from = bullet::Pose(body->sweepFrom, body->sweepFromRotation);
+        const btTransform from = detail::Pose(body->sweepFrom, body->sweepFromRotation);
         const btTransform& to = rigid.getWorldTransform();
         const auto* compound = body->compound.get();
         for (size_t i = 0; i < body->parts.size(); ++i) {

@@ -21,6 +21,7 @@
 #include "engine/core/Math.h"
 
 class btCollisionObject;
+class btDiscreteDynamicsWorld;
 
 namespace engine {
 
@@ -30,10 +31,10 @@ class Collider;
 class Rigidbody;
 class ContactDispatch;
 
-namespace bullet {
+namespace detail {
 struct BulletWorld;
 class Queries;
-}  // namespace bullet
+}  // namespace detail
 
 /// Bullet behind the Rigidbody and Collider components of one engine. Created on first use
 /// by Engine::System<PhysicsWorld>(); game code reaches it through Physics.
@@ -59,10 +60,10 @@ public:
 
     /// Brings Bullet up to date with components changed since the last step. Queries call it.
     void Flush();
-    /// The Bullet objects, for queries and measurements.
-    bullet::BulletWorld& Bullet() { return *bullet; }
+    /// Bullet's own world, for measuring it without the engine's layer.
+    btDiscreteDynamicsWorld& BulletDynamics();
     /// Scene queries on those objects.
-    bullet::Queries& Queries() { return *queries; }
+    detail::Queries& Queries() { return *queries; }
     /// Bodies and colliders currently in Bullet.
     int BodyCount() const { return static_cast<int>(bodies.size()); }
     int StaticColliderCount() const { return static_cast<int>(ownObjects.size()); }
@@ -124,9 +125,9 @@ private:
     void WakeSleepersNear(const btCollisionObject& object);
 
     Engine& engine;
-    std::unique_ptr<bullet::BulletWorld> bullet;
+    std::unique_ptr<detail::BulletWorld> bullet;
     std::unique_ptr<ContactDispatch> contacts;
-    std::unique_ptr<bullet::Queries> queries;
+    std::unique_ptr<detail::Queries> queries;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<Rigidbody*> bodies;       // registered bodies, by bodySlot
     std::vector<Collider*> ownObjects;    // colliders with a Bullet object of their own, by objectSlot

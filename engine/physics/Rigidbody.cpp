@@ -9,13 +9,13 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/BulletLinks.h"
-#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/detail/BulletLinks.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 
-using bullet::ToBullet;
-using bullet::ToEngine;
+using detail::ToBullet;
+using detail::ToEngine;
 
 namespace {
 
@@ -41,7 +41,7 @@ Rigidbody::Rigidbody() : emptyShape(std::make_unique<btEmptyShape>()) {
     // Gyroscopic torque only steadies fast spins of long bodies, which a step of 0.02 s keeps
     // steady anyway, and it costs a matrix solve per body and step.
     body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
-    bullet::Links::To(*body, *this);
+    detail::Links::To(*body, *this);
 }
 
 Rigidbody::~Rigidbody() {
@@ -282,16 +282,16 @@ void Rigidbody::BuildShape() {
         shape = parts[0]->shape.get();
     } else if (!parts.empty()) {
         made = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
-        const btTransform toBody = bullet::Pose(GetTransform()).inverse();
+        const btTransform toBody = detail::Pose(GetTransform()).inverse();
         for (Collider* c : parts) made->addChildShape(toBody * c->WorldPose(), c->shape.get());
         shape = made.get();
     }
     body->setCollisionShape(shape);
     compound = std::move(made);
     if (!compound && parts.size() == 1) {
-        bullet::Links::ToSolePart(*body, *parts[0]);
+        detail::Links::ToSolePart(*body, *parts[0]);
     } else {
-        bullet::Links::To(*body, *this);
+        detail::Links::To(*body, *this);
     }
     const int flags = body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body->setCollisionFlags(solid || parts.empty() ? flags
@@ -340,7 +340,7 @@ void Rigidbody::ApplyContinuousDetection() {
 
 void Rigidbody::ClearShape() {
     body->setCollisionShape(emptyShape.get());
-    bullet::Links::To(*body, *this);
+    detail::Links::To(*body, *this);
     compound.reset();
     parts.clear();
 }
@@ -355,7 +355,7 @@ bool Rigidbody::PushWanted() {
         movedToTarget = kinematic;
         if (kinematic) {
             // No interpolation reset: Bullet derives the velocity that pushes others from this move.
-            body->setWorldTransform(bullet::Pose(targetPosition, targetRotation));
+            body->setWorldTransform(detail::Pose(targetPosition, targetRotation));
             body->activate();
             return true;
         }
@@ -375,7 +375,7 @@ bool Rigidbody::PullWanted() {
 }
 
 void Rigidbody::PushPose(bool teleport) {
-    const btTransform pose = bullet::Pose(*transform);
+    const btTransform pose = detail::Pose(*transform);
     body->setWorldTransform(pose);
     if (teleport) body->setInterpolationWorldTransform(pose);
     body->activate();

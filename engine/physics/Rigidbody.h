@@ -8,7 +8,7 @@
 #include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
-#include "engine/physics/internal/PoseStamp.h"
+#include "engine/physics/detail/PoseStamp.h"
 
 class btRigidBody;
 class btCollisionShape;
@@ -17,7 +17,7 @@ class btEmptyShape;
 
 namespace engine {
 
-namespace bullet {
+namespace detail {
 struct Links;
 }
 
@@ -111,7 +111,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactDispatch;
-    friend struct bullet::Links;
+    friend struct detail::Links;
     friend class Collider;
     friend class BallJoint;
 
@@ -156,7 +156,7 @@ private:
     Transform* transform = nullptr;    // the object's, kept at hand for the per-step checks
     std::vector<Collider*> colliders;  // every attached collider
     std::vector<Collider*> parts;      // those in the Bullet shape, by child index
-    bullet::PoseStamp pushed;          // the transform when last given to or taken from Bullet
+    detail::PoseStamp pushed;          // the transform when last given to or taken from Bullet
     Vector3 stepStartVelocity{0.0f};   // velocity before the current step, for contact reports
     Vector3 sweepFrom{0.0f};           // where a fast trigger body started the step
     Quaternion sweepFromRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/QueryLimits.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/QueryLimits.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ void SphereCollider::SetRadius(float value) {
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(const Vector3& scale) const {
     const float scaled = radius * std::max({scale.x, scale.y, scale.z});
-    return std::make_unique<btSphereShape>(std::max(scaled, bullet::MinShapeExtent));
+    return std::make_unique<btSphereShape>(std::max(scaled, detail::MinShapeExtent));
 }
 
 }  // namespace engine

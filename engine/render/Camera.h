@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderTexture.h"

@@ -2,13 +2,13 @@
 
 #include <cassert>
 
-#include "engine/core/detail/CachedCast.h"
+#include "engine/core/CachedCast.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 RectTransform& LayoutGroup::Element() const {
-    auto* rect = detail::CachedCast<RectTransform>(&GetTransform());
+    auto* rect = CachedCast<RectTransform>(&GetTransform());
     assert(rect && "a layout group needs an object with a rect transform");
     return *rect;
 }
@@ -16,7 +16,7 @@ RectTransform& LayoutGroup::Element() const {
 void LayoutGroup::CollectChildren() {
     children.clear();
     for (Transform* child : GetTransform().Children()) {
-        auto* rect = detail::CachedCast<RectTransform>(child);
+        auto* rect = CachedCast<RectTransform>(child);
         if (rect && rect->GetGameObject().ActiveSelf() && !rect->GetGameObject().IsDestroyPending()) {
             children.push_back(rect);
         }

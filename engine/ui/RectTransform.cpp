@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/detail/CachedCast.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ RectTransform& RectTransform::Create(std::string name, Transform* parent) {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    return detail::CachedCast<RectTransform>(Parent());
+    return CachedCast<RectTransform>(Parent());
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -135,7 +135,7 @@ void RectTransform::ApplyPlacement() {
 void RectTransform::Refresh() {
     ApplyPlacement();
     for (Transform* child : Children()) {
-        if (auto* rect = detail::CachedCast<RectTransform>(child)) rect->Refresh();
+        if (auto* rect = CachedCast<RectTransform>(child)) rect->Refresh();
     }
 }
 

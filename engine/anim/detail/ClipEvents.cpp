@@ -5,7 +5,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/detail/CachedCast.h"
+#include "engine/core/CachedCast.h"
 
 namespace engine::detail {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/detail/CachedCast.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"

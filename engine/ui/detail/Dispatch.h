@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/detail/CachedCast.h"
 
 namespace engine::detail {
 

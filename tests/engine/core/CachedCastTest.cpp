@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/detail/CachedCast.h"
+#include "engine/core/CachedCast.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct MoreBoth : Both {};
 template <class T>
 void ExpectSameAsDynamicCast(Base* from, const char* what) {
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(engine::detail::CachedCast<T>(from), dynamic_cast<T*>(from))
+        EXPECT_EQ(engine::CachedCast<T>(from), dynamic_cast<T*>(from))
             << what << (pass == 0 ? " (first cast)" : " (remembered)");
     }
 }
@@ -39,9 +39,9 @@ TEST(CachedCastTest, AnswersAsDynamicCastForEveryMostDerivedType) {
         ExpectSameAsDynamicCast<const MoreBoth>(objects[i], names[i]);
         ExpectSameAsDynamicCast<Plain>(objects[i], names[i]);
     }
-    EXPECT_NE(static_cast<void*>(engine::detail::CachedCast<Listener>(objects[1])), static_cast<void*>(&both))
+    EXPECT_NE(static_cast<void*>(engine::CachedCast<Listener>(objects[1])), static_cast<void*>(&both))
         << "the cross-cast really moves the pointer";
-    EXPECT_EQ(engine::detail::CachedCast<Listener>(static_cast<Base*>(nullptr)), nullptr);
+    EXPECT_EQ(engine::CachedCast<Listener>(static_cast<Base*>(nullptr)), nullptr);
 }
 
 }  // namespace

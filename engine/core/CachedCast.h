@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-namespace engine::detail {
+namespace engine {
 
 /// `dynamic_cast<T*>(from)`, remembered per most derived type of `*from`. The answer depends
 /// on that type alone (one base subobject of `From` per object), while the cast itself
@@ -36,4 +36,4 @@ T* CachedCast(From* from) {
     return dynamic_cast<T*>(from);  // the table is full: rare types are simply cast
 }
 
-}  // namespace engine::detail
+}  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
-namespace engine::bullet {
+namespace engine::detail {
 
 /// Decides which pairs Bullet tracks: the layers must collide both ways, the two must not
 /// belong to one body, and at least one must be able to move the other or sense it (a
@@ -11,4 +11,4 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
-}  // namespace engine::bullet
+}  // namespace engine::detail

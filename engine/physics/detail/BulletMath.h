@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
-namespace engine::bullet {
+namespace engine::detail {
 
 inline btVector3 ToBullet(const Vector3& v) {
     return {v.x, v.y, v.z};
@@ -30,4 +30,4 @@ inline btTransform Pose(const Transform& transform) {
     return Pose(transform.Position(), transform.Rotation());
 }
 
-}  // namespace engine::bullet
+}  // namespace engine::detail

@@ -2,7 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
-namespace engine::bullet {
+namespace engine::detail {
 
 /// How a transform stood when its pose was last exchanged with Bullet, so that a per-step
 /// check can tell cheaply whether game code has moved it since. Root transforms are compared
@@ -40,4 +40,4 @@ private:
     bool taken = false;
 };
 
-}  // namespace engine::bullet
+}  // namespace engine::detail

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class Collider;
 
-namespace bullet {
+namespace detail {
 
 struct BulletWorld;
 
@@ -79,5 +79,5 @@ private:
 bool Touch(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
            const btTransform& poseB);
 
-}  // namespace bullet
+}  // namespace detail
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/internal/PairFilter.h"
+#include "engine/physics/detail/PairFilter.h"
 
-namespace engine::bullet {
+namespace engine::detail {
 
 /// The Bullet objects behind one PhysicsWorld, configured the way the engine uses them.
 struct BulletWorld {
@@ -19,4 +19,4 @@ struct BulletWorld {
     PairFilter filter;
 };
 
-}  // namespace engine::bullet
+}  // namespace engine::detail

@@ -1,6 +1,6 @@
-#include "engine/physics/internal/BulletWorld.h"
+#include "engine/physics/detail/BulletWorld.h"
 
-namespace engine::bullet {
+namespace engine::detail {
 
 BulletWorld::BulletWorld() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -11,4 +11,4 @@ BulletWorld::BulletWorld() {
     broadphase.m_deferedcollide = true;
 }
 
-}  // namespace engine::bullet
+}  // namespace engine::detail

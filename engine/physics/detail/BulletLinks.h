@@ -8,7 +8,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-namespace bullet {
+namespace detail {
 
 /// The links between Bullet objects and engine components.
 struct Links {
@@ -26,5 +26,5 @@ struct Links {
     static Rigidbody* BodyOf(const btCollisionObject* object);
 };
 
-}  // namespace bullet
+}  // namespace detail
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/ContactDispatch.h"
+#include "engine/physics/detail/ContactDispatch.h"
 
 #include <algorithm>
 #include <span>
@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/BulletLinks.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/BulletWorld.h"
+#include "engine/physics/detail/BulletLinks.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletWorld.h"
 
 namespace engine {
 
@@ -30,11 +30,11 @@ Collider* ResolveCollider(ObjectId id) {
 }  // namespace
 
 Vector3 ContactDispatch::VelocityBefore(const btCollisionObject* object) {
-    const Rigidbody* body = bullet::Links::BodyOf(object);
+    const Rigidbody* body = detail::Links::BodyOf(object);
     return body ? body->stepStartVelocity : Vector3(0.0f);
 }
 
-ContactDispatch::ContactDispatch(bullet::BulletWorld& world) : world(world) {
+ContactDispatch::ContactDispatch(detail::BulletWorld& world) : world(world) {
     for (auto* list : {&current, &previous}) list->reserve(1024);
     for (auto* list : {&currentKeys, &previousKeys}) list->reserve(1024);
 }
@@ -77,8 +77,8 @@ void ContactDispatch::Read(const btPersistentManifold& manifold) {
     for (int p = 0; p < count; ++p) touching += manifold.getContactPoint(p).getDistance() <= gap ? 1 : 0;
     if (touching == 0) return;
     const btManifoldPoint& firstPoint = manifold.getContactPoint(0);
-    Collider* a = bullet::Links::ColliderAt(first, firstPoint.m_index0);
-    Collider* b = bullet::Links::ColliderAt(second, firstPoint.m_index1);
+    Collider* a = detail::Links::ColliderAt(first, firstPoint.m_index0);
+    Collider* b = detail::Links::ColliderAt(second, firstPoint.m_index1);
     if (!a || !b || a == b) return;
     const bool swapped = IdLess(b->Id(), a->Id());
     if (swapped) {
@@ -100,8 +100,8 @@ void ContactDispatch::Read(const btPersistentManifold& manifold) {
         const btManifoldPoint& point = manifold.getContactPoint(p);
         if (point.getDistance() > gap) continue;
         ContactPoint& out = touch.points[touch.pointCount++];
-        out.point = bullet::ToEngine((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-        out.normal = bullet::ToEngine(point.m_normalWorldOnB) * side;
+        out.point = detail::ToEngine((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+        out.normal = detail::ToEngine(point.m_normalWorldOnB) * side;
         out.separation = point.getDistance();
         touch.normal += out.normal;
     }

@@ -1,9 +1,9 @@
-#include "engine/physics/internal/PairFilter.h"
+#include "engine/physics/detail/PairFilter.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/BulletLinks.h"
+#include "engine/physics/detail/BulletLinks.h"
 
-namespace engine::bullet {
+namespace engine::detail {
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
@@ -24,4 +24,4 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     return senses || moves;
 }
 
-}  // namespace engine::bullet
+}  // namespace engine::detail

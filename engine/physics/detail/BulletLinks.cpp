@@ -1,11 +1,11 @@
-#include "engine/physics/internal/BulletLinks.h"
+#include "engine/physics/detail/BulletLinks.h"
 
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace engine::bullet {
+namespace engine::detail {
 
 namespace {
 enum Kind : int { None = 0, OwnObject = 1, Body = 2, SolePart = 3 };
@@ -52,4 +52,4 @@ Rigidbody* Links::BodyOf(const btCollisionObject* object) {
     }
 }
 
-}  // namespace engine::bullet
+}  // namespace engine::detail

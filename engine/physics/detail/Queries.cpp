@@ -1,4 +1,4 @@
-#include "engine/physics/internal/Queries.h"
+#include "engine/physics/detail/Queries.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/internal/BulletLinks.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/BulletWorld.h"
+#include "engine/physics/detail/BulletLinks.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletWorld.h"
 
-namespace engine::bullet {
+namespace engine::detail {
 
 namespace {
 
@@ -233,4 +233,4 @@ int Queries::Overlap(const btConvexShape& probe, const btTransform& pose, const 
     return count;
 }
 
-}  // namespace engine::bullet
+}  // namespace engine::detail

@@ -17,7 +17,7 @@ class Collider;
 class GameObject;
 struct Collision;
 
-namespace bullet {
+namespace detail {
 struct BulletWorld;
 }
 
@@ -27,7 +27,7 @@ struct BulletWorld;
 /// while hooks run, so hooks may add, remove, switch or destroy anything.
 class ContactDispatch {
 public:
-    explicit ContactDispatch(bullet::BulletWorld& world);
+    explicit ContactDispatch(detail::BulletWorld& world);
 
     /// Reads the touching pairs from Bullet's contact manifolds (right after a step).
     void Gather();
@@ -69,7 +69,7 @@ private:
     static void Call(Behaviour& behaviour, Collider& other, const Collision* collision, bool trigger,
                      Stage stage);
 
-    bullet::BulletWorld& world;
+    detail::BulletWorld& world;
     std::vector<Touch> current;
     std::vector<Touch> previous;
     std::vector<Key> currentKeys;  // sorted by pair

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Misuse.h"
+
 namespace engine {
 
 namespace {
@@ -27,8 +29,9 @@ void Texture2D::Fill(const Color& color) {
 
 void Texture2D::SetPixelData(std::span<const std::uint8_t> rgba) {
     if (rgba.size() != pixels.size()) {
-        spdlog::error("texture {} x {}: SetPixelData got {} bytes, needs {} (four per pixel)", Width(),
-                      Height(), rgba.size(), pixels.size());
+        ReportMisuse({"Texture2D"}, "pass four bytes per pixel",
+                     "SetPixelData got {} bytes for {} x {}, needs {}", rgba.size(), Width(), Height(),
+                     pixels.size());
         return;
     }
     std::copy(rgba.begin(), rgba.end(), pixels.begin());

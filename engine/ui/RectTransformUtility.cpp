@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Misuse.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,8 @@ namespace engine {
 namespace {
 const Canvas* CanvasOf(const RectTransform& rect) {
     const Canvas* canvas = Canvas::Of(rect);
-    if (!canvas) spdlog::warn("'{}' is under no canvas, so it has no place on screen", rect.Name());
+    if (!canvas)
+        ReportMisuse({"RectTransform", rect.Name()}, "put it under a Canvas", "it is under no canvas");
     return canvas;
 }
 }  // namespace

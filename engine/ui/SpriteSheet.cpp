@@ -1,7 +1,6 @@
 #include "engine/ui/SpriteSheet.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Misuse.h"
 #include "engine/ui/detail/SpriteArt.h"
 
 namespace engine {
@@ -58,8 +57,8 @@ SpriteSheet::SpriteSheet() : pixels(std::make_unique<PixelBuffer>(Columns * Cell
 
 const Sprite& SpriteSheet::Get(int index) const {
     if (index < 0 || index >= Count()) {
-        spdlog::warn("sprite {} does not exist; the sheet has sprites 0 to {} (see engine/ui/SpriteId.h)",
-                     index, Count() - 1);
+        ReportMisuse({"SpriteSheet"}, "use an id from engine/ui/SpriteId.h",
+                     "sprite {} does not exist; the sheet has sprites 0 to {}", index, Count() - 1);
         return sprites[static_cast<size_t>(SpriteId::White)];
     }
     return sprites[static_cast<size_t>(index)];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/SpriteSheet.h"
 
 namespace engine::testing {
@@ -116,6 +117,7 @@ TEST_F(ImageTest, SlicedBarsShortenButKeepTheirRoundEnds) {
 }
 
 TEST(SpriteSheetTest, SpritesAreDrawnAtTheirStableIndices) {
+    engine::LogCapture log;  // misuses on purpose
     const SpriteSheet& sheet = SpriteSheet::Default();
     const PixelBuffer& pixels = sheet.Texture();
     const auto at = [&](const Sprite& sprite, Vector2 unit) {
@@ -143,6 +145,7 @@ TEST(SpriteSheetTest, SpritesAreDrawnAtTheirStableIndices) {
     // Unknown numbers fall back to the plain white sprite.
     EXPECT_EQ(&sheet.Get(99), &sheet.Get(SpriteId::White));
     EXPECT_EQ(&sheet.Get(-1), &sheet.Get(SpriteId::White));
+    EXPECT_TRUE(log.MisuseReported("SpriteSheet"));
 }
 
 }  // namespace

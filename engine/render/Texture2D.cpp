@@ -45,7 +45,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     stbi_set_flip_vertically_on_load_thread(1);
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!data) {
-        spdlog::error("texture: cannot read '{}': {}", path, stbi_failure_reason());
+        spdlog::error("Texture2D: cannot read '{}': {}", path, stbi_failure_reason());
         return nullptr;
     }
     auto texture = std::make_shared<Texture2D>(width, height);

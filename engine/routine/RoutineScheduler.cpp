@@ -63,9 +63,9 @@ void RoutineScheduler::Resume(int index) {
         try {
             std::rethrow_exception(r->coroutine.promise().failure);
         } catch (const std::exception& e) {
-            spdlog::error("routine of '{}' failed and was stopped: {}", r->owner->Name(), e.what());
+            spdlog::error("Routines '{}': a routine failed and was stopped: {}", r->owner->Name(), e.what());
         } catch (...) {
-            spdlog::error("routine of '{}' failed and was stopped", r->owner->Name());
+            spdlog::error("Routines '{}': a routine failed and was stopped", r->owner->Name());
         }
         Finish(index);
         return;

@@ -49,7 +49,8 @@ Vector2 RectTransformUtility::ElementToScreenPoint(const RectTransform& rect) {
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& world) {
     const Camera* seen = camera ? camera : Camera::Main();
     if (!seen) {
-        spdlog::warn("no camera to see a world point through: tag one camera \"MainCamera\"");
+        spdlog::warn(
+            "RectTransformUtility: no camera to see a world point through: tag one camera \"MainCamera\"");
         return Vector2(0.0f);
     }
     return Vector2(seen->WorldToScreenPoint(world));

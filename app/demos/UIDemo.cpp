@@ -39,8 +39,8 @@
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
-#include "game/Scenes/Figures/GameSprite.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ using engine::TextLabel;
 using engine::UiTweens;
 using engine::Vector2;
 using engine::Vector3;
-using Scenes::Figures::GameSprite;
+namespace GameSprite = Kelmor_Game::UI::GameSprite;
 namespace Look = Kelmor_Game::UI::Look;
 namespace UiKit = engine::UiKit;
 
@@ -416,11 +416,11 @@ void BuildCardPage(RectTransform& root) {
     window.GetGameObject().AddComponent<engine::RectMask2D>();
     RectTransform& strip =
         UiKit::Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * width, 800.0f});
-    const SpriteId icons[18] = {GameSprite::Helmet,   GameSprite::Arrow,     GameSprite::Bomb,  GameSprite::Crosshair,
-                                GameSprite::Key,      GameSprite::Star,      GameSprite::Chest, GameSprite::Skull,
-                                GameSprite::Hand,     GameSprite::Coin,      SpriteId::Video, GameSprite::Sound,
-                                GameSprite::Language, GameSprite::Vibration, GameSprite::Lock,  SpriteId::Close,
-                                SpriteId::Circle,   SpriteId::Panel};
+    const SpriteId icons[18] = {
+        GameSprite::Helmet, GameSprite::Arrow, GameSprite::Bomb,     GameSprite::Crosshair, GameSprite::Key,
+        GameSprite::Star,   GameSprite::Chest, GameSprite::Skull,    GameSprite::Hand,      GameSprite::Coin,
+        SpriteId::Video,    GameSprite::Sound, GameSprite::Language, GameSprite::Vibration, GameSprite::Lock,
+        SpriteId::Close,    SpriteId::Circle,  SpriteId::Panel};
     const char* colors[9] = {"#5AA9FF", "#7ED957", "#FF9F43", "#FF6B81", "#FFD34A",
                              "#B98AFF", "#4FD1C5", "#A0AEC0", "#F78FB3"};
     for (int p = 0; p < 2; ++p) {
@@ -495,8 +495,8 @@ RewardWindow& BuildRewardWindow(RectTransform& root) {
     UiKit::Picture(panel, "Glow", SpriteId::Circle, Centre, {0.0f, 170.0f}, {440.0f, 440.0f},
                    Color(1.0f, 0.86f, 0.4f, 0.35f))
         .raycastTarget = false;
-    UiKit::Picture(panel, "Chest", GameSprite::Chest, Centre, {0.0f, 170.0f}, {380.0f, 380.0f}).raycastTarget =
-        false;
+    UiKit::Picture(panel, "Chest", GameSprite::Chest, Centre, {0.0f, 170.0f}, {380.0f, 380.0f})
+        .raycastTarget = false;
     TextLabel& amount = UiKit::Label(panel, "Amount", "+250 <sprite=15>", 96.0f, Centre, {0.0f, -90.0f},
                                      {800.0f, 120.0f}, Caption);
     amount.color = Hex("#FFD34A");

@@ -1,12 +1,11 @@
 #include "engine/anim/Animation.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cassert>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/detail/ClipEvents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -59,7 +58,7 @@ void Animation::BindAll() {
 
 bool Animation::Play() {
     if (entries.empty()) {
-        spdlog::warn("animation on '{}' has no clips to play; add one with AddClip", Name());
+        ReportMisuse({"Animation", Name()}, "add one with AddClip", "no clips to play");
         return false;
     }
     return Play(entries.front().name);
@@ -68,7 +67,7 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
     const int i = Find(name);
     if (i < 0) {
-        spdlog::warn("animation on '{}' has no clip '{}'; add it with AddClip or fix the name", Name(), name);
+        ReportMisuse({"Animation", Name()}, "add it with AddClip or fix the name", "no clip '{}'", name);
         return false;
     }
     current = i;

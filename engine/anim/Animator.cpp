@@ -1,7 +1,5 @@
 #include "engine/anim/Animator.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/detail/ClipEvents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Misuse.h"
 
 // Sections: parameters · layers and states · evaluation (state machines, mixing, root motion, events).
 
@@ -56,16 +55,15 @@ int Animator::Parameter(int id, AnimatorParameter::Type type, const char* action
     const int index = controller ? controller->FindParameter(id) : -1;
     if (index < 0) {
         if (!FirstComplaint(id)) return -1;
-        spdlog::warn(
-            "animator on '{}': cannot {} a parameter with id {}: controller '{}' has no such parameter; "
-            "add it to the controller or fix the name",
-            Name(), action, id, controller ? controller->Name() : "(none)");
+        ReportMisuse({"Animator", Name()}, "add it to the controller or fix the name",
+                     "cannot {} a parameter with id {}: controller '{}' has no such parameter", action, id,
+                     controller ? controller->Name() : "(none)");
         return -1;
     }
     const AnimatorParameter::Type actual = controller->Parameters()[static_cast<size_t>(index)].type;
     if (actual != type) {
         if (!FirstComplaint(id)) return -1;
-        spdlog::warn("animator on '{}': parameter '{}' is {}, not {}; use the matching setter", Name(),
+        ReportMisuse({"Animator", Name()}, "use the matching setter", "parameter '{}' is {}, not {}",
                      controller->Parameters()[static_cast<size_t>(index)].name,
                      TypeNames[static_cast<int>(actual)], TypeNames[static_cast<int>(type)]);
         return -1;
@@ -136,7 +134,7 @@ float Animator::GetLayerWeight(int layer) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer < 0 || layer >= LayerCount()) {
-        spdlog::warn("animator on '{}': no layer {} (the controller has {}); check the layer index", Name(),
+        ReportMisuse({"Animator", Name()}, "check the layer index", "no layer {} (the controller has {})",
                      layer, LayerCount());
         return;
     }
@@ -155,8 +153,9 @@ void Animator::Play(int stateId, int layer, float normalizedTime) {
         Start(layers[static_cast<size_t>(l)], state, normalizedTime, 0.0f);
         return;
     }
-    spdlog::warn("animator on '{}': no state with id {} on layer {} of controller '{}'; check the state name",
-                 Name(), stateId, layer, controller ? controller->Name() : "(none)");
+    ReportMisuse({"Animator", Name()}, "check the state name",
+                 "no state with id {} on layer {} of controller '{}'", stateId, layer,
+                 controller ? controller->Name() : "(none)");
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer) {
@@ -168,8 +167,7 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, i
         Start(layers[static_cast<size_t>(l)], state, 0.0f, seconds);
         return;
     }
-    spdlog::warn("animator on '{}': no state '{}' on layer {}; check the state name", Name(), stateName,
-                 layer);
+    ReportMisuse({"Animator", Name()}, "check the state name", "no state '{}' on layer {}", stateName, layer);
 }
 
 void Animator::Start(Layer& run, int state, float normalizedTime, float fadeSeconds) {

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Misuse.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -16,8 +15,8 @@ constexpr float RiseShare = 0.12f;  // part of the duration spent reaching the f
 void HitReaction::Hit(Transform& bone, const Vector3& force, const Vector3& point) {
     if (!IsActiveAndEnabled()) return;
     if (!bone.IsChildOf(GetTransform())) {
-        spdlog::warn("hit reaction on '{}': bone '{}' is not part of this figure; pass one of its bones",
-                     Name(), bone.Name());
+        ReportMisuse({"HitReaction", Name()}, "pass one of its bones", "bone '{}' is not part of this figure",
+                     bone.Name());
         return;
     }
     float degrees = std::min(glm::length(force) * degreesPerForce, maxDegrees);

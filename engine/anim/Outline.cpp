@@ -1,13 +1,12 @@
 #include "engine/anim/Outline.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Misuse.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -69,8 +68,8 @@ Mesh Outline::MakeShell(const Mesh& source, float width) {
 void Outline::Refresh() {
     const MeshRenderer* renderer = GetComponent<MeshRenderer>();
     if (!renderer || !renderer->SharedMesh()) {
-        spdlog::warn("outline on '{}' has no mesh to outline; add a MeshRenderer with a mesh to the object",
-                     Name());
+        ReportMisuse({"Outline", Name()}, "add a MeshRenderer with a mesh to the object",
+                     "no mesh to outline");
         return;
     }
     if (!shell) {

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -30,7 +30,8 @@ const AudioMixer::Exposed* AudioMixer::FindExposed(std::string_view parameter) c
     }
     std::string known;
     for (const Exposed& entry : exposed) known += (known.empty() ? "" : ", ") + entry.name;
-    spdlog::error("AudioMixer '{}' exposes no parameter '{}'; exposed are: {}", name, parameter, known);
+    ReportMisuse({"AudioMixer", name}, "use an exposed one", "no parameter '{}' is exposed; exposed are: {}",
+                 parameter, known);
     return nullptr;
 }
 

@@ -1,11 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -25,17 +24,15 @@ void AudioSource::SetClip(AudioClipRef value) {
 
 bool AudioSource::CanPlay(const char* what) const {
     if (IsActiveAndEnabled()) return true;
-    spdlog::warn(
-        "AudioSource on '{}': {} ignored because the source is inactive or disabled; activate its "
-        "object and enable the source first",
-        Name(), what);
+    ReportMisuse({"AudioSource", Name()}, "activate its object and enable the source first",
+                 "{} ignored because the source is inactive or disabled", what);
     return false;
 }
 
 void AudioSource::Play() {
     if (!CanPlay("Play")) return;
     if (!clip) {
-        spdlog::warn("AudioSource on '{}': Play without a clip; call SetClip first", Name());
+        ReportMisuse({"AudioSource", Name()}, "call SetClip first", "Play without a clip");
         return;
     }
     // A stopped source starts where SetTimeSamples put it; a playing or ended one starts over.
@@ -49,7 +46,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
     if (!CanPlay("PlayOneShot")) return;
     if (!oneShot) {
-        spdlog::warn("AudioSource on '{}': PlayOneShot without a clip", Name());
+        ReportMisuse({"AudioSource", Name()}, "pass a clip", "PlayOneShot without a clip");
         return;
     }
     if (system->StartOneShot(*this, std::move(oneShot), std::max(volumeScale, 0.0f))) system->Register(*this);

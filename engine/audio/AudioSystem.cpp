@@ -140,7 +140,7 @@ bool AudioSystem::StartOneShot(AudioSource& source, AudioClipRef clip, float vol
         ++source.oneShots;
         return true;
     }
-    spdlog::warn("audio: {} one-shots already sound; '{}' on '{}' is dropped (use fewer at once)",
+    spdlog::warn("AudioSystem: {} one-shots already sound; '{}' on '{}' is dropped (use fewer at once)",
                  MaxOneShots, clip->Name(), source.Name());
     return false;
 }

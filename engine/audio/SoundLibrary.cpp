@@ -1,7 +1,5 @@
 #include "engine/audio/SoundLibrary.h"
 
-#include <spdlog/spdlog.h>
-
 #include <future>
 #include <memory>
 
@@ -9,6 +7,7 @@
 #include "engine/audio/detail/CombatSounds.h"
 #include "engine/audio/detail/InterfaceSounds.h"
 #include "engine/audio/detail/MusicLoops.h"
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -53,7 +52,7 @@ AudioClipRef SoundLibrary::Clip(std::string_view name) const {
     }
     std::string known;
     for (const AudioClipRef& clip : clips) known += (known.empty() ? "" : ", ") + clip->Name();
-    spdlog::error("SoundLibrary has no sound '{}'; the sounds are: {}", name, known);
+    ReportMisuse({"SoundLibrary"}, "use one of its sounds", "no sound '{}'; the sounds are: {}", name, known);
     return nullptr;
 }
 

@@ -1,13 +1,12 @@
 #include "engine/core/Engine.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cassert>
 
 #include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Misuse.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -69,10 +68,6 @@ void Engine::RunInPhase(Phase phase, EngineSystem& system) {
 
 void Engine::RunPhase(Phase phase) {
     for (EngineSystem* system : phaseSystems[static_cast<size_t>(phase)]) system->RunPhase(phase);
-}
-
-void Engine::ReportMisuse(const std::string& message) {
-    spdlog::error("engine: {}", message);
 }
 
 // ---- frame loop ------------------------------------------------------------
@@ -306,7 +301,8 @@ void Engine::Destroy(Object& object, float delay) {
         go->destroyPending = true;
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(component)) {
-            ReportMisuse("Destroy: a transform goes only with its object; destroy the object instead");
+            ReportMisuse({"Transform", component->Name()}, "destroy its object instead",
+                         "Destroy: a transform goes only with its object");
             return;
         }
         if (component->destroyPending) return;

@@ -96,9 +96,6 @@ public:
     /// Start and Update yet, so its first picture is the next frame's and the window keeps the last.
     bool FrameDrawn() const { return frameDrawn; }
 
-    /// Logs a misuse of the engine (a programming mistake that is refused).
-    void ReportMisuse(const std::string& message);
-
     TimeState time;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/core/CachedCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ExecutionOrder.h"
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -43,8 +44,8 @@ GameObject* GameObject::FindWithTag(std::string_view wanted) {
 
 void GameObject::SetLayer(int value) {
     if (value < 0 || value > 31) {
-        Engine::Current().ReportMisuse("SetLayer: layer " + std::to_string(value) + " of '" + name +
-                                       "' is outside 0..31; keeping " + std::to_string(layer));
+        ReportMisuse({"GameObject", name}, "use a layer from 0 to 31",
+                     "SetLayer: layer {} is outside 0..31, keeping {}", value, layer);
         return;
     }
     layer = value;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -150,8 +151,8 @@ void Transform::ReserveChildren(int count) {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
-        Engine::Current().ReportMisuse("SetParent: '" + Name() +
-                                       "' cannot become a child of its own descendant");
+        ReportMisuse({"Transform", Name()}, "detach the descendant first",
+                     "SetParent: it cannot become a child of its own descendant");
         return;
     }
     const Vector3 position = Position();

@@ -1,10 +1,9 @@
 #include "engine/physics/BallJoint.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cassert>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Misuse.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
@@ -29,8 +28,8 @@ BallJoint::~BallJoint() {
 void BallJoint::Connect(Rigidbody& other, const Vector3& worldPoint) {
     Rigidbody* body = GetComponent<Rigidbody>();
     if (!body || body == &other) {
-        spdlog::error("BallJoint on '{}' needs a Rigidbody on its object and another body to hang from",
-                      Name());
+        ReportMisuse({"BallJoint", Name()}, "add a Rigidbody to its object and hang it from another body",
+                     "it needs a body of its own and another to hang from");
         return;
     }
     if (world) world->UnsolveJoint(*this);
@@ -46,8 +45,8 @@ void BallJoint::Connect(Rigidbody& other, const Vector3& worldPoint) {
 
 void BallJoint::SetSolverIterations(int value) {
     if (value < 0) {
-        spdlog::warn("BallJoint on '{}': solver iterations must not be negative (got {}); keeping {}", Name(),
-                     value, solverIterations);
+        ReportMisuse({"BallJoint", Name()}, "pass 0 or more",
+                     "solver iterations must not be negative (got {}); keeping {}", value, solverIterations);
         return;
     }
     solverIterations = value;

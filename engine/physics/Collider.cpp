@@ -2,12 +2,11 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-#include <spdlog/spdlog.h>
-
 #include <cassert>
 #include <glm/common.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Misuse.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -55,7 +54,8 @@ void Collider::ShapeChanged() {
 
 bool Collider::AcceptSize(float value, const char* what) const {
     if (value >= 0.0f) return true;
-    spdlog::warn("'{}': {} must not be negative (got {}); keeping the old value", Name(), what, value);
+    ReportMisuse({"Collider", Name()}, "pass 0 or more",
+                 "{} must not be negative (got {}); keeping the old value", what, value);
     return false;
 }
 

@@ -1,11 +1,10 @@
 #include "engine/physics/Physics.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Misuse.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/Queries.h"
@@ -44,7 +43,8 @@ bool Range(const Ray& ray, float maxDistance, float& range) {
 
 bool RadiusOk(float radius, const char* query) {
     if (radius >= 0.0f) return true;
-    spdlog::warn("Physics::{}: radius must not be negative (got {}); nothing is found", query, radius);
+    ReportMisuse({"Physics"}, "pass a radius of 0 or more",
+                 "{}: radius must not be negative (got {}); nothing is found", query, radius);
     return false;
 }
 
@@ -144,7 +144,8 @@ int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtent
                                 std::span<Collider*> results, const Quaternion& orientation, LayerMask mask,
                                 QueryTriggerInteraction triggers) {
     if (std::min({halfExtents.x, halfExtents.y, halfExtents.z}) < 0.0f) {
-        spdlog::warn("Physics::OverlapBoxNonAlloc: half extents must not be negative; nothing is found");
+        ReportMisuse({"Physics"}, "pass half extents of 0 or more",
+                     "OverlapBoxNonAlloc: half extents must not be negative; nothing is found");
         return 0;
     }
     return ReadyQueries().OverlapBox(detail::Pose(center, orientation), detail::ToBullet(halfExtents),

@@ -1,12 +1,11 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Misuse.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletLinks.h"
@@ -26,8 +25,8 @@ float DampingOf(float drag) {
 
 bool AcceptNonNegative(float value, const char* what, const Rigidbody& body) {
     if (value >= 0.0f) return true;
-    spdlog::warn("Rigidbody of '{}': {} must not be negative (got {}); keeping the old value", body.Name(),
-                 what, value);
+    ReportMisuse({"Rigidbody", body.Name()}, "pass 0 or more",
+                 "{} must not be negative (got {}); keeping the old value", what, value);
     return false;
 }
 
@@ -61,7 +60,8 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::SetMass(float value) {
     if (!(value > 0.0f)) {
-        spdlog::warn("Rigidbody of '{}': mass must be positive (got {}); keeping {}", Name(), value, mass);
+        ReportMisuse({"Rigidbody", Name()}, "pass a mass above 0",
+                     "mass must be positive (got {}); keeping {}", value, mass);
         return;
     }
     mass = value;
@@ -130,8 +130,8 @@ void Rigidbody::ClampSpin() {
 
 void Rigidbody::SetSolverIterations(int value) {
     if (value < 1) {
-        spdlog::warn("Rigidbody of '{}': solver iterations must be at least 1 (got {}); keeping {}", Name(),
-                     value, solverIterations);
+        ReportMisuse({"Rigidbody", Name()}, "pass 1 or more",
+                     "solver iterations must be at least 1 (got {}); keeping {}", value, solverIterations);
         return;
     }
     solverIterations = value;
@@ -208,8 +208,8 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 void Rigidbody::AddExplosionForce(float force, const Vector3& center, float radius, float upwardsModifier,
                                   ForceMode mode) {
     if (!(radius > 0.0f)) {
-        spdlog::warn("Rigidbody::AddExplosionForce on '{}': radius must be positive (got {})", Name(),
-                     radius);
+        ReportMisuse({"Rigidbody", Name()}, "pass a radius above 0",
+                     "AddExplosionForce: radius must be positive (got {})", radius);
         return;
     }
     const Vector3 position = GetTransform().Position();

@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Misuse.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 
@@ -88,8 +89,7 @@ void Preferences::SetInt(std::string_view key, int value) {
 void Preferences::SetFloat(std::string_view key, float value) {
     // JSON has no NaN or infinity; storing one would turn the key into null on the next load.
     if (!std::isfinite(value)) {
-        spdlog::error("Preferences: refused to store {} under '{}': only finite floats can be saved", value,
-                      key);
+        ReportMisuse({"Preferences", key}, "only finite floats can be saved", "refused to store {}", value);
         return;
     }
     Put(key, value);

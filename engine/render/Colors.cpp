@@ -27,7 +27,7 @@ Color Colors::FromHex(std::string_view hex) {
     const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
     const bool whole = error == std::errc() && end == hex.data() + hex.size();
     if (!whole || (hex.size() != 6 && hex.size() != 8)) {
-        spdlog::warn("colour '{}' is not hexadecimal RRGGBB or RRGGBBAA (like #FF8800); using white", hex);
+        spdlog::warn("Colors: '{}' is not hexadecimal RRGGBB or RRGGBBAA (like #FF8800); using white", hex);
         return White;
     }
     if (hex.size() == 6) value = (value << 8) | 0xFFu;

@@ -1,9 +1,8 @@
 #include "engine/render/LineRenderer.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
+#include "engine/core/Misuse.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -22,8 +21,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
     if (index < 0 || index >= PositionCount()) {
-        spdlog::warn("LineRenderer '{}': no point {} (it has {}); call SetPositionCount first", Name(), index,
-                     PositionCount());
+        ReportMisuse({"LineRenderer", Name()}, "call SetPositionCount first", "no point {} (it has {})",
+                     index, PositionCount());
         return;
     }
     positions[static_cast<size_t>(index)] = position;

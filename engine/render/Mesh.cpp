@@ -1,10 +1,10 @@
 #include "engine/render/Mesh.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -15,9 +15,8 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
 void Mesh::SetGeometry(std::vector<Vertex> newVertices, std::vector<std::uint32_t> newIndices) {
     const auto outOfRange = [&](std::uint32_t index) { return index >= newVertices.size(); };
     if (newIndices.size() % 3 != 0 || std::any_of(newIndices.begin(), newIndices.end(), outOfRange)) {
-        spdlog::error(
-            "mesh: {} indices for {} vertices; give three indices per triangle, each below the vertex count",
-            newIndices.size(), newVertices.size());
+        ReportMisuse({"Mesh"}, "give three indices per triangle, each below the vertex count",
+                     "{} indices for {} vertices", newIndices.size(), newVertices.size());
         newVertices.clear();
         newIndices.clear();
     }
@@ -29,8 +28,8 @@ void Mesh::SetGeometry(std::vector<Vertex> newVertices, std::vector<std::uint32_
 
 void Mesh::UpdateVertices(std::span<const Vertex> newVertices) {
     if (newVertices.size() != vertices.size()) {
-        spdlog::error("mesh: UpdateVertices got {} vertices for a mesh of {}; use SetGeometry to resize",
-                      newVertices.size(), vertices.size());
+        ReportMisuse({"Mesh"}, "use SetGeometry to resize", "UpdateVertices got {} vertices for a mesh of {}",
+                     newVertices.size(), vertices.size());
         return;
     }
     std::copy(newVertices.begin(), newVertices.end(), vertices.begin());
@@ -60,9 +59,9 @@ void Mesh::RecalculateBounds() {
 int Mesh::AddBlendShape(std::string name, std::vector<Vector3> deltaPositions,
                         std::vector<Vector3> deltaNormals) {
     if (deltaPositions.size() != vertices.size() || deltaNormals.size() != vertices.size()) {
-        spdlog::error(
-            "mesh: blend shape '{}' has {} position and {} normal offsets for {} vertices; give one each",
-            name, deltaPositions.size(), deltaNormals.size(), vertices.size());
+        ReportMisuse({"Mesh"}, "give one offset of each per vertex",
+                     "blend shape '{}' has {} position and {} normal offsets for {} vertices", name,
+                     deltaPositions.size(), deltaNormals.size(), vertices.size());
         return -1;
     }
     blendShapes.push_back({std::move(name), std::move(deltaPositions), std::move(deltaNormals)});
@@ -72,8 +71,9 @@ int Mesh::AddBlendShape(std::string name, std::vector<Vector3> deltaPositions,
 
 int Mesh::AddBlendShapeFrom(std::string name, const Mesh& target) {
     if (target.VertexCount() != VertexCount()) {
-        spdlog::error("mesh: blend shape '{}' comes from a mesh of {} vertices, this one has {}", name,
-                      target.VertexCount(), VertexCount());
+        ReportMisuse({"Mesh"}, "take blend shapes from a mesh of the same vertices",
+                     "blend shape '{}' comes from a mesh of {} vertices, this one has {}", name,
+                     target.VertexCount(), VertexCount());
         return -1;
     }
     std::vector<Vector3> positions(vertices.size());

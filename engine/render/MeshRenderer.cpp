@@ -1,9 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
+#include "engine/core/Misuse.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -33,7 +32,8 @@ Color MeshRenderer::DrawColor() const {
 void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
     const int count = mesh ? mesh->BlendShapeCount() : 0;
     if (index < 0 || index >= count) {
-        spdlog::warn("MeshRenderer '{}': no blend shape {} (the mesh has {})", Name(), index, count);
+        ReportMisuse({"MeshRenderer", Name()}, "check the blend shape index",
+                     "no blend shape {} (the mesh has {})", index, count);
         return;
     }
     weights.resize(static_cast<size_t>(count), 0.0f);

@@ -1,12 +1,11 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "engine/core/Misuse.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -222,14 +221,15 @@ int ParticleSystem::BurstTotal() const {
 
 void ParticleSystem::TriggerSubEmitter(int index) {
     if (index < 0 || index >= SubEmitterCount()) {
-        spdlog::warn("ParticleSystem '{}': no sub-emitter {} (it has {})", Name(), index, SubEmitterCount());
+        ReportMisuse({"ParticleSystem", Name()}, "check the sub-emitter index",
+                     "no sub-emitter {} (it has {})", index, SubEmitterCount());
         return;
     }
     ParticleSystem* sub = subEmitters[static_cast<size_t>(index)].Get();
     if (!sub) return;
     if (sub == this) {
-        spdlog::warn("ParticleSystem '{}': a system cannot be its own sub-emitter; add another system",
-                     Name());
+        ReportMisuse({"ParticleSystem", Name()}, "add another system",
+                     "a system cannot be its own sub-emitter");
         return;
     }
     const bool world = simulationSpace == ParticleSimulationSpace::World;

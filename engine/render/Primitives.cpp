@@ -1,11 +1,11 @@
 #include "engine/render/Primitives.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <initializer_list>
+
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -94,7 +94,8 @@ private:
 
 int AtLeast(int value, int least, const char* what) {
     if (value >= least) return value;
-    spdlog::warn("primitives: {} {} is too few, using {}", what, value, least);
+    ReportMisuse({"Primitives"}, fmt::format("pass at least {}", least), "{} {} is too few, using {}", what,
+                 value, least);
     return least;
 }
 

@@ -1,9 +1,8 @@
 #include "engine/render/QualitySettings.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
+#include "engine/core/Misuse.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -27,7 +26,8 @@ const QualityLevel& QualitySettings::Current() {
 
 void QualitySettings::SetQualityLevel(int index) {
     if (index < 0 || index >= static_cast<int>(Levels().size())) {
-        spdlog::warn("QualitySettings: no quality level {}; use 0 to {}", index, Levels().size() - 1);
+        ReportMisuse({"QualitySettings"}, fmt::format("use 0 to {}", Levels().size() - 1),
+                     "no quality level {}", index);
         return;
     }
     RenderState& state = Renderer::Get().State();
@@ -40,7 +40,7 @@ bool QualitySettings::SetQualityLevel(std::string_view name) {
     const auto found =
         std::find_if(levels.begin(), levels.end(), [&](const QualityLevel& l) { return l.name == name; });
     if (found == levels.end()) {
-        spdlog::warn("QualitySettings: no quality level named '{}'; use Low, Medium or High", name);
+        ReportMisuse({"QualitySettings"}, "use Low, Medium or High", "no quality level named '{}'", name);
         return false;
     }
     SetQualityLevel(static_cast<int>(found - levels.begin()));

@@ -46,7 +46,7 @@ void Renderer::ChooseBackend() {
     context = current;
     if (current) {
         backend = std::make_unique<detail::GlBackend>();
-        spdlog::debug("renderer: drawing with OpenGL ES");
+        spdlog::debug("Renderer: drawing with OpenGL ES");
     } else {
         backend = std::make_unique<detail::NullBackend>();
     }

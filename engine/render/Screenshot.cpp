@@ -20,10 +20,10 @@ bool Screenshot::Write(const std::string& path) {
     const int written = stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
     stbi_flip_vertically_on_write(0);
     if (!written) {
-        spdlog::error("screenshot: cannot write '{}'; check that its folder exists and is writable", path);
+        spdlog::error("Screenshot: cannot write '{}'; check that its folder exists and is writable", path);
         return false;
     }
-    spdlog::info("screenshot: wrote {} ({} x {})", path, width, height);
+    spdlog::info("Screenshot: wrote {} ({} x {})", path, width, height);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Misuse.h"
+
 namespace engine {
 
 namespace {
@@ -27,8 +29,9 @@ void Texture2D::Fill(const Color& color) {
 
 void Texture2D::SetPixelData(std::span<const std::uint8_t> rgba) {
     if (rgba.size() != pixels.size()) {
-        spdlog::error("texture {} x {}: SetPixelData got {} bytes, needs {} (four per pixel)", Width(),
-                      Height(), rgba.size(), pixels.size());
+        ReportMisuse({"Texture2D"}, "pass four bytes per pixel",
+                     "SetPixelData got {} bytes for {} x {}, needs {}", rgba.size(), Width(), Height(),
+                     pixels.size());
         return;
     }
     std::copy(rgba.begin(), rgba.end(), pixels.begin());
@@ -42,7 +45,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     stbi_set_flip_vertically_on_load_thread(1);
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!data) {
-        spdlog::error("texture: cannot read '{}': {}", path, stbi_failure_reason());
+        spdlog::error("Texture2D: cannot read '{}': {}", path, stbi_failure_reason());
         return nullptr;
     }
     auto texture = std::make_shared<Texture2D>(width, height);

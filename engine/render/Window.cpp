@@ -33,7 +33,7 @@ Window::Window(const WindowSettings& settings) {
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        spdlog::error("window: cannot start SDL video: {}", SDL_GetError());
+        spdlog::error("Window: cannot start SDL video: {}", SDL_GetError());
         return;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -47,14 +47,14 @@ Window::Window(const WindowSettings& settings) {
                               std::max(settings.width, 1), std::max(settings.height, 1), flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
-        spdlog::error("window: cannot open an OpenGL ES 3.0 window ({} driver): {}",
+        spdlog::error("Window: cannot open an OpenGL ES 3.0 window ({} driver): {}",
                       settings.offscreen ? "offscreen" : "default", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
-    spdlog::debug("window: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+    spdlog::debug("Window: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                   SDL_GetCurrentVideoDriver());
     SetVsync(settings.vsync);
     RefreshScreen();
@@ -71,7 +71,7 @@ Window::~Window() {
 bool Window::SetVsync(bool on) {
     const bool accepted = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
     vsync = on && accepted;
-    if (on && !accepted) spdlog::info("window: the driver has no vsync; frames follow the target frame rate");
+    if (on && !accepted) spdlog::info("Window: the driver has no vsync; frames follow the target frame rate");
     return accepted;
 }
 

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Misuse.h"
+
 namespace engine {
 
 RoutineScheduler::RoutineScheduler(Engine& engine) : engine(engine) {
@@ -23,7 +25,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     Routine::Handle coroutine = routine.Release();
     if (!coroutine) return {};
     if (!owner.GetGameObject().ActiveInHierarchy() || owner.GetGameObject().IsDestroyPending()) {
-        spdlog::warn("routine not started: '{}' is inactive", owner.Name());
+        ReportMisuse({"Routines", owner.Name()}, "activate the object first",
+                     "routine not started: the object is inactive");
         coroutine.destroy();
         return {};
     }
@@ -60,9 +63,9 @@ void RoutineScheduler::Resume(int index) {
         try {
             std::rethrow_exception(r->coroutine.promise().failure);
         } catch (const std::exception& e) {
-            spdlog::error("routine of '{}' failed and was stopped: {}", r->owner->Name(), e.what());
+            spdlog::error("Routines '{}': a routine failed and was stopped: {}", r->owner->Name(), e.what());
         } catch (...) {
-            spdlog::error("routine of '{}' failed and was stopped", r->owner->Name());
+            spdlog::error("Routines '{}': a routine failed and was stopped", r->owner->Name());
         }
         Finish(index);
         return;

@@ -1,7 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Misuse.h"
 #include "engine/scene/SceneRegistry.h"
 
 namespace engine {
@@ -29,7 +28,8 @@ bool SceneManager::ReloadActiveScene() { return LoadScene(ActiveScene().BuildInd
 
 bool SceneManager::Request(const SceneEntry* entry, std::string_view asked) {
     if (!entry) {
-        spdlog::error("scene '{}' is not in the scene list; register it with SceneRegistry::Register", asked);
+        ReportMisuse({"SceneManager"}, "register it with SceneRegistry::Register",
+                     "scene '{}' is not in the scene list", asked);
         return false;
     }
     pending = entry;
@@ -38,7 +38,8 @@ bool SceneManager::Request(const SceneEntry* entry, std::string_view asked) {
 
 std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(const SceneEntry* entry, std::string_view asked) {
     if (!entry) {
-        spdlog::error("scene '{}' is not in the scene list; register it with SceneRegistry::Register", asked);
+        ReportMisuse({"SceneManager"}, "register it with SceneRegistry::Register",
+                     "scene '{}' is not in the scene list", asked);
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();

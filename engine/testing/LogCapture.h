@@ -12,7 +12,8 @@ class ringbuffer_sink;
 
 namespace engine {
 
-/// Records the log lines written while it lives, as "level: message" texts.
+/// Records the log lines written while it lives, as "level: message" texts. While one lives,
+/// misuse reports are only recorded, not asserted on, so a test can misuse on purpose.
 class LogCapture {
 public:
     LogCapture();
@@ -25,6 +26,8 @@ public:
     bool Contains(std::string_view text) const;
     /// How many lines contain `text`.
     int Count(std::string_view text) const;
+    /// True when a misuse of `type` (as ReportMisuse names it) was reported.
+    bool MisuseReported(std::string_view type) const;
 
 private:
     std::shared_ptr<spdlog::sinks::ringbuffer_sink<std::mutex>> sink;

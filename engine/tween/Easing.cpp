@@ -38,7 +38,7 @@ Ease Easing::FromName(std::string_view name, Ease fallback) {
         if (same(Names[i])) return static_cast<Ease>(i);
     }
     spdlog::warn(
-        "tween: unknown ease '{}'; use a name such as 'Linear', 'OutQuad' or 'InOutBack' (using '{}')", name,
+        "Easing: unknown ease '{}'; use a name such as 'Linear', 'OutQuad' or 'InOutBack' (using '{}')", name,
         Name(fallback));
     return fallback;
 }

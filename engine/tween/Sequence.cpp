@@ -1,9 +1,8 @@
 #include "engine/tween/Sequence.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
+#include "engine/core/Misuse.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ detail::TweenRecord* FindSequence(const Sequence& s) {
     if (s.Index() < 0 || !Engine::HasCurrent()) return nullptr;
     detail::TweenRecord* r = Pool().Find(s.Index(), s.Generation());
     if (r && r->kind != detail::ValueKind::Sequence) {
-        spdlog::error("tween: this handle is not a sequence; make one with Tweens::CreateSequence()");
+        ReportMisuse({"Sequence"}, "make one with Tweens::CreateSequence()", "this handle is not a sequence");
         return nullptr;
     }
     return r;
@@ -31,7 +30,7 @@ bool Sequence::Add(float time, Tween tween) {
     if (!FindSequence(*this)) return false;
     detail::TweenPool& pool = Pool();
     if (!pool.Find(tween.Index(), tween.Generation())) {
-        spdlog::error("tween: a dead tween cannot join a sequence");
+        ReportMisuse({"Sequence"}, "add tweens while they live", "a dead tween cannot join a sequence");
         return false;
     }
     return pool.AddChild(Index(), tween.Index(), time);

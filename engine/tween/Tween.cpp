@@ -1,10 +1,9 @@
 #include "engine/tween/Tween.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Misuse.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -26,8 +25,8 @@ detail::TweenRecord* Find(int index, std::uint32_t generation) {
 detail::TweenRecord* Editable(int index, std::uint32_t generation, const char* what) {
     detail::TweenRecord* r = Find(index, generation);
     if (r && r->Has(detail::TweenRecord::FlagNested)) {
-        spdlog::error("tween: {} refused for a tween inside a sequence; set it before adding the tween",
-                      what);
+        ReportMisuse({"Tween"}, "set it before adding the tween", "{} refused for a tween inside a sequence",
+                     what);
         return nullptr;
     }
     return r;
@@ -87,8 +86,8 @@ Tween& Tween::SetLink(GameObject& object, LinkBehaviour behaviour) {
 Tween& Tween::SetRelative(bool relative) {
     if (auto* r = Find(index, generation)) {
         if (r->Has(detail::TweenRecord::FlagStarted)) {
-            spdlog::error(
-                "tween: SetRelative comes too late once the tween has begun; set it when making it");
+            ReportMisuse({"Tween"}, "set it when making it",
+                         "SetRelative comes too late once the tween has begun");
         } else {
             r->Set(detail::TweenRecord::FlagRelative, relative);
         }

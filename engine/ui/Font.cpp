@@ -18,7 +18,7 @@ namespace {
 FT_Library Library() {
     static FT_Library library = [] {
         FT_Library made = nullptr;
-        if (FT_Init_FreeType(&made) != 0) spdlog::error("FreeType does not start; text will not draw");
+        if (FT_Init_FreeType(&made) != 0) spdlog::error("Font: FreeType does not start; text will not draw");
         return made;
     }();
     return library;
@@ -81,7 +81,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
     if (!Library()) return nullptr;
     auto face = std::make_unique<Face>();
     if (FT_New_Face(Library(), path.c_str(), 0, &face->handle) != 0 || !FT_IS_SCALABLE(face->handle)) {
-        spdlog::error("cannot read the font file {}: it must be a TrueType or OpenType font", path);
+        spdlog::error("Font: cannot read the font file {}: it must be a TrueType or OpenType font", path);
         return nullptr;
     }
     return std::unique_ptr<Font>(new Font(path, std::move(face)));

@@ -41,7 +41,7 @@ bool GlyphAtlas::Reserve(int width, int height, int& x, int& y) {
 }
 
 void GlyphAtlas::Reset() {
-    spdlog::warn("the glyph atlas is full; it starts over (text in many sizes at once fills it)");
+    spdlog::warn("GlyphAtlas: full; it starts over (text in many sizes at once fills it)");
     glyphs.clear();
     shelfX = shelfY = 1;
     shelfHeight = 0;

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Misuse.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,8 @@ namespace engine {
 namespace {
 const Canvas* CanvasOf(const RectTransform& rect) {
     const Canvas* canvas = Canvas::Of(rect);
-    if (!canvas) spdlog::warn("'{}' is under no canvas, so it has no place on screen", rect.Name());
+    if (!canvas)
+        ReportMisuse({"RectTransform", rect.Name()}, "put it under a Canvas", "it is under no canvas");
     return canvas;
 }
 }  // namespace
@@ -47,7 +49,8 @@ Vector2 RectTransformUtility::ElementToScreenPoint(const RectTransform& rect) {
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& world) {
     const Camera* seen = camera ? camera : Camera::Main();
     if (!seen) {
-        spdlog::warn("no camera to see a world point through: tag one camera \"MainCamera\"");
+        spdlog::warn(
+            "RectTransformUtility: no camera to see a world point through: tag one camera \"MainCamera\"");
         return Vector2(0.0f);
     }
     return Vector2(seen->WorldToScreenPoint(world));

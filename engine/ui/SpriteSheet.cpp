@@ -1,7 +1,6 @@
 #include "engine/ui/SpriteSheet.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Misuse.h"
 #include "engine/ui/detail/SpriteArt.h"
 
 namespace engine {
@@ -41,10 +40,9 @@ SpriteSheet& SpriteSheet::Shared() {
 void SpriteSheet::Register(int index, Painter paint, Vector4 border) {
     SpriteSheet& sheet = Shared();
     if (index < 0 || index >= Count() || sheet.engineArt[static_cast<size_t>(index)]) {
-        spdlog::error(
-            "sprite {} cannot be registered: the game's sprites take numbers 0 to {} that the engine "
-            "leaves free (see engine/ui/SpriteId.h)",
-            index, Count() - 1);
+        ReportMisuse(
+            {"SpriteSheet"}, "register at a number from 0 to the sheet's count that SpriteId leaves free",
+            "sprite {} cannot be registered: it is the engine's or outside the sheet of {}", index, Count());
         return;
     }
     sheet.Draw(index, paint, border);
@@ -88,8 +86,8 @@ void SpriteSheet::Draw(int index, Painter paint, Vector4 border) {
 
 const Sprite& SpriteSheet::Get(int index) const {
     if (index < 0 || index >= Count()) {
-        spdlog::warn("sprite {} does not exist; the sheet has sprites 0 to {} (see engine/ui/SpriteId.h)",
-                     index, Count() - 1);
+        ReportMisuse({"SpriteSheet"}, "use an id from engine/ui/SpriteId.h",
+                     "sprite {} does not exist; the sheet has sprites 0 to {}", index, Count() - 1);
         return sprites[static_cast<size_t>(SpriteId::White)];
     }
     return sprites[static_cast<size_t>(index)];

@@ -16,12 +16,12 @@
 #include "game/Analytics/CustomDontDestroy.h"
 #include "game/Analytics/MediationDebuggerButton.h"
 #include "game/Analytics/SocialSdkInit.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Loader/LoaderManager.h"
 #include "game/Localization/LocalizationContent.h"
 #include "game/Localization/LocalizationManager.h"
-#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 
@@ -34,7 +34,7 @@ using engine::Image;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
-using Scenes::Figures::GameSprite;
+namespace GameSprite = Kelmor_Game::UI::GameSprite;
 namespace Look = Kelmor_Game::UI::Look;
 namespace UIBuild = Kelmor_Game::UI::UIBuild;
 namespace UiKit = engine::UiKit;
@@ -89,7 +89,8 @@ void BuildTitle(RectTransform& root) {
     UiKit::Picture(title, "Target Glow", SpriteId::Circle, Centre, {0.0f, 60.0f}, {560.0f, 560.0f},
                    Color(1.0f, 1.0f, 1.0f, 0.25f));
     UiKit::Picture(title, "Target", GameSprite::Crosshair, Centre, {0.0f, 60.0f}, {420.0f, 420.0f});
-    Image& arrow = UiKit::Picture(title, "Arrow", GameSprite::Arrow, Centre, {60.0f, 110.0f}, {360.0f, 360.0f});
+    Image& arrow =
+        UiKit::Picture(title, "Arrow", GameSprite::Arrow, Centre, {60.0f, 110.0f}, {360.0f, 360.0f});
     arrow.GetRectTransform().SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
     engine::TextLabel& name = UiKit::Label(title, "Name", "TOLVENAR", 190.0f, Centre, {0.0f, -240.0f},
                                            {1200.0f, 260.0f}, Look::FittedLabel);

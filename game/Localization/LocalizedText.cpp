@@ -18,15 +18,8 @@ void LocalizedText::Awake() {
     if (LocalizationManager* manager = LocalizationManager::Instance()) {
         manager->OnChangeLanguage +=
             LocalizationManager::LanguageEvent::Listener::Bind<&LocalizedText::OnChangeLang>(*this);
-        subscribedTo = manager;
     }
     OnChangeLang(LocalizationManager::currentLang);
-}
-
-void LocalizedText::OnDestroy() {
-    if (LocalizationManager* manager = subscribedTo.Get())
-        manager->OnChangeLanguage -=
-            LocalizationManager::LanguageEvent::Listener::Bind<&LocalizedText::OnChangeLang>(*this);
 }
 
 void LocalizedText::OnChangeLang(int /*lang*/) {

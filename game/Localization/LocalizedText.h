@@ -7,8 +7,6 @@
 
 namespace Localization {
 
-class LocalizationManager;
-
 /// Shows a label's text in the language in use. The label is laid out with its key as its
 /// text; when the object wakes that key is kept and the label re-reads it at every change of
 /// language. A key the table lacks leaves the label as it is.
@@ -26,10 +24,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::Handle<LocalizationManager> subscribedTo;
 };
 
 }  // namespace Localization

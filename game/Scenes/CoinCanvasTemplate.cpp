@@ -14,8 +14,8 @@
 #include "engine/ui/UiKit.h"
 #include "game/Kelmor_Game/UI/CoinEventAnimator.h"
 #include "game/Kelmor_Game/UI/CoinExploder.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
-#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/Templates.h"
 
 namespace Scenes {
@@ -26,7 +26,7 @@ using engine::Color;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
-using Figures::GameSprite;
+namespace GameSprite = Kelmor_Game::UI::GameSprite;
 
 namespace {
 
@@ -77,7 +77,8 @@ RectTransform& CoinPill(RectTransform& parent, std::string_view name, const Colo
     // Pulses grow the pill from its middle, where it stays.
     AroundItsCentre(pill);
     rect.SetAnchoredPosition(CounterPosition - CounterSize * 0.5f);
-    engine::Image& coin = UiKit::Picture(rect, "Coin", GameSprite::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
+    engine::Image& coin =
+        UiKit::Picture(rect, "Coin", GameSprite::Coin, Left, {65.0f, 0.0f}, Vector2(100.0f));
     coin.raycastTarget = false;
     AroundItsCentre(coin);
     label = &UiKit::Label(rect, "Count", "", 72.0f, Centre, {55.0f, 2.0f}, {270.0f, 100.0f}, Look::Label);
@@ -96,8 +97,9 @@ Kelmor_Game::UI::UIKeyCounter& KeyRow(RectTransform& root) {
                                              Vector2(KeySlot - 10.0f), EmptySlot);
         slot.raycastTarget = false;
         AroundItsCentre(slot);
-        engine::Image& key = UiKit::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), GameSprite::Key,
-                                            Centre, Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);
+        engine::Image& key =
+            UiKit::Picture(slot.GetRectTransform(), fmt::format("Key {}", i), GameSprite::Key, Centre,
+                           Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);
         key.raycastTarget = false;
         key.GetGameObject().SetActive(false);
         counter.keys.push_back({&slot, &key});

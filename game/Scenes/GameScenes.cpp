@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/SceneRegistry.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Loader/StartupScene.h"
 #include "game/Scenes/BattleLevelScene.h"
-#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
 #include "game/Scenes/MergeBoardTemplate.h"
 #include "game/Scenes/MergePreviewScenes.h"
@@ -28,7 +28,7 @@ std::vector<std::string> GameScenes::BattleLevelNames(const GameDataObject& game
 }
 
 void GameScenes::RegisterTemplates() {
-    Figures::GameSprite::Register();
+    Kelmor_Game::UI::GameSprite::Register();
     LevelCanvasTemplate::Register();
     MergeBoardTemplate::RegisterArchers();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
 #include "game/Kelmor_Game/UI/ButtonStart.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
@@ -21,7 +22,6 @@
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
 #include "game/Scenes/CoinCanvasTemplate.h"
-#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
 #include "game/Scenes/Templates.h"
@@ -41,7 +41,7 @@ using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
 using Template::Managers::UIManager;
-using Figures::GameSprite;
+namespace GameSprite = Kelmor_Game::UI::GameSprite;
 
 namespace {
 
@@ -82,7 +82,8 @@ engine::GameObject& SideButtons(RectTransform& root) {
     engine::Button& missions = UIBuild::IconButton(side, "Missions Button", GameSprite::Star, Hex("#F2A516"),
                                                    Top, {0.0f, -80.0f}, 140.0f);
     detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
-    UIBuild::IconButton(side, "Skins Button", GameSprite::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f}, 140.0f);
+    UIBuild::IconButton(side, "Skins Button", GameSprite::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f},
+                        140.0f);
     UIBuild::IconButton(side, "Chests Button", GameSprite::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
                         140.0f);
     return side.GetGameObject();

@@ -7,16 +7,16 @@
 #include "engine/ui/UiKit.h"
 #include "game/Kelmor_Game/MergeTutor.h"
 #include "game/Kelmor_Game/Merger.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
 #include "game/Localization/LocalizedText.h"
-#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Scenes/MergeHintTemplate.h"
 #include "game/Template/Managers/Initer.h"
 
 namespace Scenes {
 
-using Figures::GameSprite;
+namespace GameSprite = Kelmor_Game::UI::GameSprite;
 
 namespace Look = Kelmor_Game::UI::Look;
 namespace UiKit = engine::UiKit;

@@ -1,12 +1,12 @@
 #include "engine/render/detail/ColorProperty.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Misuse.h"
 
 namespace engine::detail {
 
 bool IsMainColorName(std::string_view name, std::string_view who) {
     if (name == "_Color" || name == "_BaseColor") return true;
-    spdlog::warn("{}: no colour property '{}'; the main colour is '_Color' (or '_BaseColor')", who, name);
+    ReportMisuse({who}, "the main colour is '_Color' (or '_BaseColor')", "no colour property '{}'", name);
     return false;
 }
 

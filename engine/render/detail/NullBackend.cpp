@@ -5,7 +5,7 @@
 namespace engine::detail {
 
 bool NullBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    spdlog::error("screenshot: nothing is drawn without an OpenGL ES context; open an engine::Window first");
+    spdlog::error("Screenshot: nothing is drawn without an OpenGL ES context; open an engine::Window first");
     rgba.clear();
     width = 0;
     height = 0;

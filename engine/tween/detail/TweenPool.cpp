@@ -1,10 +1,9 @@
 #include "engine/tween/detail/TweenPool.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Misuse.h"
 #include "engine/tween/detail/EaseFormulas.h"
 #include "engine/tween/detail/OscillationPath.h"
 #include "engine/tween/detail/PathCurve.h"
@@ -529,7 +528,8 @@ bool TweenPool::AddChild(int sequence, int child, float time) {
         if (p == child) refusal = "a sequence cannot contain itself";
     }
     if (refusal) {
-        spdlog::error("tween: not added to the sequence: {}", refusal);
+        ReportMisuse({"Sequence"}, "add each tween once, in the frame it and the sequence are made",
+                     "not added to the sequence: {}", refusal);
         return false;
     }
     c.Set(FlagNested, true);

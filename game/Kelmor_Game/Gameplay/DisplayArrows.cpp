@@ -23,7 +23,6 @@ void DisplayArrows::Init() {
     if (BastionMans* crew = man ? man->GetMans() : nullptr) {
         crew->OnStartAim += Listener::Bind<&DisplayArrows::ActiveArrows>(*this);
         crew->OnShoot += Listener::Bind<&DisplayArrows::DisableArrows>(*this);
-        crewEvents = crew;
     }
     startPoses.clear();
     nextPoses.clear();
@@ -63,14 +62,6 @@ void DisplayArrows::ActiveArrows() {
 void DisplayArrows::DisableArrows() {
     for (const auto& held : arrows) {
         if (engine::GameObject* object = held.Get()) object->SetActive(false);
-    }
-}
-
-void DisplayArrows::OnDestroy() {
-    InitObject::OnDestroy();
-    if (BastionMans* crew = crewEvents.Get()) {
-        crew->OnStartAim -= Listener::Bind<&DisplayArrows::ActiveArrows>(*this);
-        crew->OnShoot -= Listener::Bind<&DisplayArrows::DisableArrows>(*this);
     }
 }
 

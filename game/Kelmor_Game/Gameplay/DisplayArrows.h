@@ -8,7 +8,6 @@
 
 namespace Kelmor_Game {
 
-class BastionMans;
 namespace Gameplay {
 class Arrowman;
 class Player_Bastion;
@@ -38,13 +37,8 @@ public:
     float nextPosMax = 1.9f;
     engine::Handle<Gameplay::Player_Bastion> playerBastion;
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::Transform* Slider(size_t i) const;
-
-    engine::Handle<BastionMans> crewEvents;
 };
 
 }  // namespace Kelmor_Game

@@ -85,18 +85,6 @@ float Lerp(float a, float b, float t) {
 }
 }  // namespace
 
-void ManAnimation::OnDestroy() {
-    InitObject::OnDestroy();
-    if (BastionMans* crew = crewEvents.Get()) {
-        crew->OnStartAim -= Listener::Bind<&ManAnimation::BackShied>(*this);
-        crew->OnStartAim -= Listener::Bind<&ManAnimation::StartAim>(*this);
-        crew->OnShoot -= Listener::Bind<&ManAnimation::HandShied>(*this);
-        crew->OnShoot -= Listener::Bind<&ManAnimation::StartShoot>(*this);
-    }
-    if (Template::Managers::LevelManager* level = levelEvents.Get())
-        level->OnChangeTurn -= TurnListener(*this);
-}
-
 Gameplay::Arrowman* ManAnimation::GetMan() const {
     return arrowMan.Get();
 }
@@ -120,13 +108,9 @@ void ManAnimation::Init() {
         crew->OnStartAim += Listener::Bind<&ManAnimation::StartAim>(*this);
         crew->OnShoot += Listener::Bind<&ManAnimation::HandShied>(*this);
         crew->OnShoot += Listener::Bind<&ManAnimation::StartShoot>(*this);
-        crewEvents = crew;
     }
     Template::Managers::LevelManager* level = GameManager::CurrentLevel();
-    if (haveShield && level) {
-        level->OnChangeTurn += TurnListener(*this);
-        levelEvents = level;
-    }
+    if (haveShield && level) level->OnChangeTurn += TurnListener(*this);
     if (isBackShoot) {
         if (engine::Animator* controller = animator.Get()) {
             controller->Play("BackShoot", AimLayer);

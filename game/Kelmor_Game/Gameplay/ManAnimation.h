@@ -11,13 +11,8 @@ class AimConstraint;
 class Animator;
 }  // namespace engine
 
-namespace Template::Managers {
-class LevelManager;
-}
-
 namespace Kelmor_Game {
 
-class BastionMans;
 class BulletSelector;
 namespace Gameplay {
 class Arrowman;
@@ -80,9 +75,6 @@ public:
     /// Phase of the repeating draw cycle.
     float shootAnimationWeight = 0.0f;
 
-protected:
-    void OnDestroy() override;
-
 private:
     bool Dead() const;
     float TargetAngle() const;
@@ -92,8 +84,6 @@ private:
 
     bool isAnim = false;
     bool inited = false;
-    engine::Handle<BastionMans> crewEvents;
-    engine::Handle<Template::Managers::LevelManager> levelEvents;
     engine::RoutineHandle shieldMove;
 };
 

@@ -24,7 +24,6 @@ void ManWeapon::Init() {
     BastionMans* crew = man ? man->GetMans() : nullptr;
     if (!crew) return;
     crew->OnThrowBullet += ThrowListener::Bind<&ManWeapon::OnThrown>(*this);
-    crewEvents = crew;
     selector = crew->GetGameObject().GetComponent<BulletSelector>();
     if (BulletSelector* choice = selector.Get())
         choice->OnChangeBullet += Listener::Bind<&ManWeapon::UpdateWeapon>(*this);
@@ -67,13 +66,6 @@ void ManWeapon::UpdateWeapon() {
         if (engine::GameObject* weapon = weapons[static_cast<size_t>(now)].weapon.Get())
             weapon->SetActive(true);
     }
-}
-
-void ManWeapon::OnDestroy() {
-    if (BastionMans* crew = crewEvents.Get())
-        crew->OnThrowBullet -= ThrowListener::Bind<&ManWeapon::OnThrown>(*this);
-    if (BulletSelector* choice = selector.Get())
-        choice->OnChangeBullet -= Listener::Bind<&ManWeapon::UpdateWeapon>(*this);
 }
 
 }  // namespace Kelmor_Game

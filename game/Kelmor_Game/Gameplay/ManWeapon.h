@@ -28,15 +28,10 @@ public:
     /// Visuals by bullet id.
     std::vector<WeaponVisuals> weapons;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnThrown(BastionMans::ThrownBullet shot) {
         if (shot.arrow) ChangeBulletSize(*shot.arrow, shot.bulletID);
     }
-
-    engine::Handle<BastionMans> crewEvents;
 };
 
 }  // namespace Kelmor_Game

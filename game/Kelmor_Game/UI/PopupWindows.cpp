@@ -11,6 +11,7 @@
 #include "engine/ui/UiKit.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Kelmor_Game/InternetCheker.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/OptionIcons.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
@@ -19,7 +20,6 @@
 #include "game/Kelmor_Game/UI/UILanguageButton.h"
 #include "game/Kelmor_Game/UI/UIOnOffOption.h"
 #include "game/Localization/LocalizedText.h"
-#include "game/Scenes/Figures/GameSprite.h"
 #include "game/Template/Managers/Initer.h"
 
 namespace Kelmor_Game::UI {
@@ -31,7 +31,6 @@ using engine::Image;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;
-using Scenes::Figures::GameSprite;
 namespace UiKit = engine::UiKit;
 
 const Vector2 Top{0.5f, 1.0f};

@@ -56,27 +56,12 @@ engine::Routine UIBuyButton::FollowBoard() {
     }
     if (AnalyticsManager* ads = AnalyticsManager::Instance())
         ads->_onRewardedLoaded += Listener::Bind<&UIBuyButton::UpdateButton>(*this);
-    following = true;
     UpdateButton();
 }
 
 void UIBuyButton::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
-    Unsubscribe();
     InitObject::OnDestroy();
-}
-
-void UIBuyButton::Unsubscribe() {
-    if (LocalizationManager* manager = LocalizationManager::Instance())
-        manager->OnChangeLanguage -= LanguageListener::Bind<&UIBuyButton::UpdateTextInt>(*this);
-    if (!following) return;
-    following = false;
-    if (Merger* board = Merger::Instance()) {
-        board->OnByUnit -= Listener::Bind<&UIBuyButton::UpdateButton>(*this);
-        board->OnMerge -= Listener::Bind<&UIBuyButton::UpdateButton>(*this);
-    }
-    if (AnalyticsManager* ads = AnalyticsManager::Instance())
-        ads->_onRewardedLoaded -= Listener::Bind<&UIBuyButton::UpdateButton>(*this);
 }
 
 void UIBuyButton::UpdateButton() {

@@ -38,10 +38,8 @@ protected:
 
 private:
     engine::Routine FollowBoard();
-    void Unsubscribe();
 
     static engine::Handle<UIBuyButton> instance;
-    bool following = false;
 };
 
 }  // namespace Kelmor_Game::UI

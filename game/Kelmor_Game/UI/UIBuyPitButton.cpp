@@ -21,7 +21,6 @@ void UIBuyPitButton::StartObject() {
     UpdateButton();
     if (AnalyticsManager* ads = AnalyticsManager::Instance()) {
         ads->_onRewardedLoaded += Listener::Bind<&UIBuyPitButton::UpdateButton>(*this);
-        followingVideo = true;
     }
     engine::Routines::Start(*this, WaitForBoardAndCamera());
 }
@@ -30,27 +29,7 @@ engine::Routine UIBuyPitButton::WaitForBoardAndCamera() {
     while (!Merger::Instance() || !CameraFollow::Instance()) co_await engine::NextFrame();
     Merger::Instance()->buyButtonActiveChanged += Listener::Bind<&UIBuyPitButton::ChangeButtonStatus>(*this);
     CameraFollow::Instance()->CameraModeChanged += Listener::Bind<&UIBuyPitButton::ChangeButtonStatus>(*this);
-    followingBoard = true;
     ChangeButtonStatus();
-}
-
-void UIBuyPitButton::OnDestroy() {
-    Unsubscribe();
-    InitObject::OnDestroy();
-}
-
-void UIBuyPitButton::Unsubscribe() {
-    if (followingVideo) {
-        if (AnalyticsManager* ads = AnalyticsManager::Instance())
-            ads->_onRewardedLoaded -= Listener::Bind<&UIBuyPitButton::UpdateButton>(*this);
-        followingVideo = false;
-    }
-    if (!followingBoard) return;
-    followingBoard = false;
-    if (Merger* board = Merger::Instance())
-        board->buyButtonActiveChanged -= Listener::Bind<&UIBuyPitButton::ChangeButtonStatus>(*this);
-    if (CameraFollow* follow = CameraFollow::Instance())
-        follow->CameraModeChanged -= Listener::Bind<&UIBuyPitButton::ChangeButtonStatus>(*this);
 }
 
 void UIBuyPitButton::UpdateButton() {

@@ -33,15 +33,8 @@ public:
     /// The rewarded video granted its reward.
     bool reciveAd = false;
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::Routine WaitForBoardAndCamera();
-    void Unsubscribe();
-
-    bool followingBoard = false;
-    bool followingVideo = false;
 };
 
 }  // namespace Kelmor_Game::UI

@@ -13,17 +13,8 @@ void UILanguageButton::Start() {
     if (LocalizationManager* manager = LocalizationManager::Instance()) {
         manager->OnChangeLanguage +=
             LocalizationManager::LanguageEvent::Listener::Bind<&UILanguageButton::OnLanguageChanged>(*this);
-        subscribed = true;
     }
     UpdateText();
-}
-
-void UILanguageButton::OnDestroy() {
-    LocalizationManager* manager = LocalizationManager::Instance();
-    if (subscribed && manager) {
-        manager->OnChangeLanguage -=
-            LocalizationManager::LanguageEvent::Listener::Bind<&UILanguageButton::OnLanguageChanged>(*this);
-    }
 }
 
 void UILanguageButton::OnLanguageChanged(int) {

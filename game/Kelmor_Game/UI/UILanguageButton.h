@@ -21,11 +21,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnLanguageChanged(int language);
-    bool subscribed = false;
 };
 
 }  // namespace Kelmor_Game::UI

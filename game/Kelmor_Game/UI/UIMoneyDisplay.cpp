@@ -44,7 +44,6 @@ void UIMoneyDisplay::Awake() {
 }
 
 void UIMoneyDisplay::OnDestroy() {
-    Unfollow();
     if (instance.Get() == this) instance = nullptr;
     InitObject::OnDestroy();
 }
@@ -78,20 +77,9 @@ engine::Routine UIMoneyDisplay::FollowBalanceChanges() {
     if (!merger) co_return;
     Template::Managers::LevelManager* level = GameManager::CurrentLevel();
     Gameplay::Bastion* enemy = level ? level->Enemy() : nullptr;
-    if (BastionMans* crew = enemy ? enemy->GetMans() : nullptr) {
+    if (BastionMans* crew = enemy ? enemy->GetMans() : nullptr)
         crew->OnManDeath += Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
-        enemyCrew = crew;
-    }
     merger->OnByUnit += Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
-    board = merger;
-}
-
-void UIMoneyDisplay::Unfollow() {
-    if (BastionMans* crew = enemyCrew.Get())
-        crew->OnManDeath -= Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
-    if (Merger* merger = board.Get()) merger->OnByUnit -= Listener::Bind<&UIMoneyDisplay::UpdateText>(*this);
-    enemyCrew = nullptr;
-    board = nullptr;
 }
 
 }  // namespace Kelmor_Game::UI

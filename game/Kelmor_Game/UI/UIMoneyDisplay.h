@@ -6,11 +6,6 @@
 #include "engine/ui/TextLabel.h"
 #include "game/Template/Managers/InitObject.h"
 
-namespace Kelmor_Game {
-class BastionMans;
-class Merger;
-}  // namespace Kelmor_Game
-
 namespace Kelmor_Game::UI {
 
 /// The coin counter of the level canvas, and the coin number formats of the whole game.
@@ -46,10 +41,6 @@ protected:
 
 private:
     engine::Routine FollowBalanceChanges();
-    void Unfollow();
-
-    engine::Handle<BastionMans> enemyCrew;
-    engine::Handle<Merger> board;
 
     static engine::Handle<UIMoneyDisplay> instance;
 };

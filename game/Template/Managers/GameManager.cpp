@@ -204,11 +204,6 @@ void GameManager::FixedUpdate() {
     OnFixedUpdate.Run();
 }
 
-void GameManager::OnDestroy() {
-    // The static event outlives this manager; a listener left there would call a destroyed object.
-    StartGame -= UpdateEvent::Listener::Bind<&GameManager::StartCache>(*this);
-}
-
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) SaveStore();
 }

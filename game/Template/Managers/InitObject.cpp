@@ -18,25 +18,12 @@ void InitObject::SubscribeFixedUpdateObject() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     manager->OnFixedUpdate += Listener::Bind<&InitObject::RunFixedUpdateObject>(*this);
-    fixedUpdatedBy = manager;
 }
 
 void InitObject::UnsubscribeUpdateObject() {
     if (GameManager* manager = updatedBy.Get())
         manager->OnUpdate -= Listener::Bind<&InitObject::RunUpdateObject>(*this);
     updatedBy = nullptr;
-}
-
-void InitObject::UnsubscribeFixedUpdateObject() {
-    if (GameManager* manager = fixedUpdatedBy.Get())
-        manager->OnFixedUpdate -= Listener::Bind<&InitObject::RunFixedUpdateObject>(*this);
-    fixedUpdatedBy = nullptr;
-}
-
-void InitObject::OnDestroy() {
-    // The manager's events would otherwise keep calling a destroyed component.
-    UnsubscribeUpdateObject();
-    UnsubscribeFixedUpdateObject();
 }
 
 }  // namespace Template::Managers

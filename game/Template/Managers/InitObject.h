@@ -27,16 +27,12 @@ protected:
     void SubscribeFixedUpdateObject();
     /// Takes UpdateObject off the per-frame event (nothing happens when it is not on it).
     void UnsubscribeUpdateObject();
-    /// Takes FixedUpdateObject off the per-physics-step event.
-    void UnsubscribeFixedUpdateObject();
-    void OnDestroy() override;
 
 private:
     void RunUpdateObject() { UpdateObject(); }
     void RunFixedUpdateObject() { FixedUpdateObject(); }
 
     engine::Handle<GameManager> updatedBy;
-    engine::Handle<GameManager> fixedUpdatedBy;
 };
 
 }  // namespace Template::Managers

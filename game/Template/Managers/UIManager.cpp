@@ -61,11 +61,6 @@ void UIManager::Awake() {
 
 void UIManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
-    if (Localization::LocalizationManager* loc = Localization::LocalizationManager::Instance())
-        loc->OnChangeLanguage -=
-            Localization::LocalizationManager::LanguageEvent::Listener::Bind<&UIManager::UpdateLevelText>(
-                *this);
-    GameManager::TapToPlayUI -= GameManager::UpdateEvent::Listener::Bind<&UIManager::DisableTapHint>(*this);
     InitObject::OnDestroy();
 }
 

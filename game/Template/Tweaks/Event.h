@@ -3,12 +3,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/ObjectRegistry.h"
+
 namespace Template::Tweaks {
 
 /// An ordered list of listeners, without an argument (`Event<>`) or with one (`Event<T>`).
 /// Listeners are plain functions or member functions bound to an object, so the same
 /// listener can be removed again. Run calls them in subscription order; listeners added
 /// during a run wait for the next one, listeners removed during a run are skipped.
+/// A listener bound to an engine object holds it by id: once the object is destroyed the
+/// listener is skipped and dropped, so subscribers need not unsubscribe when they go.
 template <class... Args>
 class Event {
     static_assert(sizeof...(Args) <= 1, "an event carries at most one argument");
@@ -21,29 +26,59 @@ public:
         /// A plain function, or a lambda without captures.
         template <class F, class = std::enable_if_t<std::is_convertible_v<F, void (*)(Args...)>>>
         Listener(F function) : function(static_cast<void (*)(Args...)>(function)) {}
-        /// `Method` of `object`, which must outlive its subscription.
+        /// `Method` of the engine object `object`, heard for as long as the object lives.
         template <auto Method, class T>
         static Listener Bind(T& object) {
+            static_assert(std::is_base_of_v<engine::Object, T>,
+                          "Bind takes an engine object; a plain object subscribes with BindRaw");
+            Listener made;
+            made.owner = object.Id();
+            made.thunk = [](void* target, Args... args) {
+                (static_cast<T*>(static_cast<engine::Object*>(target))->*Method)(args...);
+            };
+            return made;
+        }
+        /// `Method` of a plain object, held by address: it must unsubscribe before it goes.
+        template <auto Method, class T>
+        static Listener BindRaw(T& object) {
             Listener made;
             made.target = &object;
             made.thunk = [](void* target, Args... args) { (static_cast<T*>(target)->*Method)(args...); };
             return made;
         }
-        void operator()(Args... args) const { function ? function(args...) : thunk(target, args...); }
+        /// Calls the listener; false, calling nothing, when its object is gone.
+        bool operator()(Args... args) const {
+            if (function) {
+                function(args...);
+                return true;
+            }
+            void* object = Target();
+            if (object) thunk(object, args...);
+            return object != nullptr;
+        }
+        /// True for a listener that can still be heard: a function, or a method of a live object.
+        bool Alive() const { return function || Target(); }
         explicit operator bool() const { return function || thunk; }
         friend bool operator==(const Listener& a, const Listener& b) {
-            return a.function == b.function && a.thunk == b.thunk && a.target == b.target;
+            return a.function == b.function && a.thunk == b.thunk && a.target == b.target &&
+                   a.owner == b.owner;
         }
 
     private:
+        void* Target() const { return target ? target : engine::ObjectRegistry::Resolve(owner); }
+
         void (*function)(Args...) = nullptr;
         void (*thunk)(void*, Args...) = nullptr;
-        void* target = nullptr;
+        void* target = nullptr;    // a plain object
+        engine::ObjectId owner{};  // an engine object
     };
 
     /// Adds a listener at the end (a listener may be added more than once).
     Event& operator+=(Listener listener) {
-        if (listener) listeners.push_back(listener);
+        if (!listener) return *this;
+        // Listeners of destroyed objects leave here too, so an event that seldom runs stays small.
+        if (!running) std::erase_if(listeners, [](const Listener& l) { return !l.Alive(); });
+        listeners.push_back(listener);
         return *this;
     }
     /// Removes the last subscription of this listener, if any.
@@ -59,13 +94,13 @@ public:
     Event& operator+(Listener listener) { return *this += listener; }
     Event& operator-(const Listener& listener) { return *this -= listener; }
 
-    /// Calls every listener in subscription order.
+    /// Calls every listener in subscription order, dropping those whose object is gone.
     void Run(Args... args) {
         ++running;
         const size_t count = listeners.size();
         for (size_t i = 0; i < count && i < listeners.size(); ++i) {
             const Listener current = listeners[i];  // a listener may subscribe others and move the list
-            if (current) current(args...);
+            if (current && !current(args...)) Drop(i);
         }
         if (--running == 0 && holes) Compact();
     }
@@ -78,10 +113,10 @@ public:
             listeners.clear();
         }
     }
-    /// Number of listeners subscribed.
+    /// Number of listeners that would be heard.
     size_t Count() const {
         size_t count = 0;
-        for (const Listener& listener : listeners) count += listener ? 1 : 0;
+        for (const Listener& listener : listeners) count += listener.Alive() ? 1 : 0;
         return count;
     }
 

@@ -55,6 +55,7 @@ protected:
 };
 
 TEST_F(AnimatorTest, ParametersAndTriggersChangeStates) {
+    engine::LogCapture log;  // misuses on purpose
     struct Case {
         const char* name;
         std::function<void(Animator&)> set;
@@ -83,6 +84,7 @@ TEST_F(AnimatorTest, ParametersAndTriggersChangeStates) {
         engine::Destroy(animator);
         app.Step();
     }
+    EXPECT_TRUE(log.MisuseReported("Animator"));
 }
 
 TEST_F(AnimatorTest, MisusedNamesAreIgnoredAndReportedOnceWithTheFix) {

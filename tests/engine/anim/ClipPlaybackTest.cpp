@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/BoneTrack.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 #include "tests/engine/anim/AnimTestRig.h"
 
@@ -61,6 +62,7 @@ protected:
 };
 
 TEST_F(AnimationPlayerTest, PlayStopSampleAndIsPlaying) {
+    engine::LogCapture log;  // misuses on purpose
     auto& player = figure.root->AddComponent<engine::Animation>();
     auto draw = animtest::Turn("Draw", "Arm", 60.0f, 0.5f);
     draw->AddEvent(0.5f, "Drawn");
@@ -88,6 +90,7 @@ TEST_F(AnimationPlayerTest, PlayStopSampleAndIsPlaying) {
     EXPECT_NEAR(PitchOf(*figure.arm), 0.0f, 0.01f);
     app.Step(5);
     EXPECT_NEAR(PitchOf(*figure.arm), 0.0f, 0.01f) << "a stopped player leaves the pose alone";
+    EXPECT_TRUE(log.MisuseReported("Animation"));
 }
 
 }  // namespace

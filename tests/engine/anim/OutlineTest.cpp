@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 
 namespace {
@@ -61,9 +62,11 @@ TEST(OutlineTest, RimShowsWhileEnabledAndGoesWithItsObject) {
 }
 
 TEST(OutlineTest, WithoutAMeshNothingIsMade) {
+    engine::LogCapture log;  // misuses on purpose
     engine::TestApp app;
     auto& outline = engine::GameObject::Create("Empty").AddComponent<engine::Outline>();
     EXPECT_EQ(outline.Shell(), nullptr);
+    EXPECT_TRUE(log.MisuseReported("Outline"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/HitReaction.h"
 #include "engine/anim/Rig.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 #include "tests/engine/anim/AnimTestRig.h"
 
@@ -110,10 +111,12 @@ TEST_F(ProceduralPoseTest, HitReactionFlinchesNearbyBonesAndSettlesWithinHalfASe
 }
 
 TEST_F(ProceduralPoseTest, HitReactionIgnoresBonesOfOtherFigures) {
+    engine::LogCapture log;  // misuses on purpose
     auto& reaction = figure.root->AddComponent<engine::HitReaction>();
     engine::GameObject& stranger = engine::GameObject::Create("Stranger");
     reaction.Hit(stranger.GetTransform(), Vector3(0.0f, 0.0f, 5.0f), Vector3(0.0f));
     EXPECT_TRUE(reaction.IsSettled());
+    EXPECT_TRUE(log.MisuseReported("HitReaction"));
 }
 
 }  // namespace

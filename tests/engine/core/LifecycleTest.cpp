@@ -5,6 +5,7 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 #include "tests/engine/core/HookRecorder.h"
 
@@ -143,6 +144,7 @@ TEST_F(LifecycleTest, AnObjectDestroyedBeforeItsStartNeverStartsAndSparesTheOthe
 }
 
 TEST_F(LifecycleTest, TagsLayersAndLookups) {
+    engine::LogCapture log;  // misuses on purpose
     GameObject& root = GameObject::Create("root");
     GameObject& leaf = GameObject::Create("leaf");
     leaf.GetTransform().SetParent(&root.GetTransform());
@@ -159,6 +161,7 @@ TEST_F(LifecycleTest, TagsLayersAndLookups) {
     leaf.SetActive(false);
     EXPECT_EQ(root.GetComponentInChildren<HookRecorder>(), nullptr);
     EXPECT_NE(root.GetComponentInChildren<HookRecorder>(true), nullptr);
+    EXPECT_TRUE(log.MisuseReported("GameObject"));
 }
 
 TEST_F(LifecycleTest, FindByTypeSkipsInactiveUnlessAsked) {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 
 using engine::GameObject;
@@ -133,10 +134,12 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
 }
 
 TEST_F(TransformTest, ParentingUnderOwnDescendantIsRefused) {
+    engine::LogCapture log;  // misuses on purpose
     GameObject& a = GameObject::Create("a");
     GameObject& b = GameObject::Create("b");
     b.GetTransform().SetParent(&a.GetTransform());
     a.GetTransform().SetParent(&b.GetTransform());
     EXPECT_EQ(a.GetTransform().Parent(), nullptr);
     EXPECT_EQ(b.GetTransform().Parent(), &a.GetTransform());
+    EXPECT_TRUE(log.MisuseReported("Transform"));
 }

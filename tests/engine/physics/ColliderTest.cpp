@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -50,6 +51,7 @@ TEST_F(ColliderTest, StaticColliderFollowsItsTransformAndWakesWhatRestsOnIt) {
 }
 
 TEST_F(ColliderTest, SizeCentreTriggerAndEnabledChangesTakeEffect) {
+    engine::LogCapture log;  // misuses on purpose
     GameObject& block = StaticBox("block", Vector3(0.0f), Vector3(1.0f));
     auto& box = *block.GetComponent<engine::BoxCollider>();
     app.Step();
@@ -71,6 +73,7 @@ TEST_F(ColliderTest, SizeCentreTriggerAndEnabledChangesTakeEffect) {
     box.SetIsTrigger(true);
     app.StepSeconds(1.5f);
     EXPECT_LT(ball.GetTransform().Position().y, -1.0f) << "a trigger lets bodies through";
+    EXPECT_TRUE(log.MisuseReported("Collider"));
 }
 
 TEST_F(ColliderTest, ShapesRestAtTheirTrueSize) {

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -199,6 +200,7 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndMovePositionPushes) {
 }
 
 TEST_F(RigidbodyTest, SettingsTakeEffectAndBadValuesAreRefused) {
+    engine::LogCapture log;  // misuses on purpose
     GameObject& ball = Ball("ball", Vector3(0.0f));
     auto& body = *ball.GetComponent<Rigidbody>();
     body.SetUseGravity(false);
@@ -231,6 +233,7 @@ TEST_F(RigidbodyTest, SettingsTakeEffectAndBadValuesAreRefused) {
     EXPECT_TRUE(body.IsSleeping());
     body.WakeUp();
     EXPECT_FALSE(body.IsSleeping());
+    EXPECT_TRUE(log.MisuseReported("Rigidbody"));
 }
 
 TEST_F(RigidbodyTest, ASpinFasterThanTheBodysLimitSlowsToItAboutTheSameAxis) {

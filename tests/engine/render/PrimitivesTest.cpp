@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Primitives.h"
+#include "engine/testing/LogCapture.h"
 
 using engine::Mesh;
 using engine::Primitives;
@@ -66,9 +67,11 @@ TEST(PrimitivesTest, ShapesHaveTheirTrianglesBoundsAndOutwardFaces) {
 }
 
 TEST(PrimitivesTest, TooFewSegmentsAreRaisedToAWorkableShape) {
+    engine::LogCapture log;  // misuses on purpose
     EXPECT_EQ(Primitives::Cylinder(0.5f, 1.0f, 1).TriangleCount(),
               Primitives::Cylinder(0.5f, 1.0f, 3).TriangleCount());
     EXPECT_GT(Primitives::Sphere(0.5f, 0, 0).TriangleCount(), 0);
+    EXPECT_TRUE(log.MisuseReported("Primitives"));
 }
 
 TEST(MeshBuilderTest, MergedPartsArePlacedPaintedAndKeepTheirFacing) {
@@ -93,6 +96,7 @@ TEST(MeshBuilderTest, MergedPartsArePlacedPaintedAndKeepTheirFacing) {
 }
 
 TEST(MeshTest, BadIndicesLeaveTheMeshEmpty) {
+    engine::LogCapture log;  // misuses on purpose
     const std::vector<engine::Vertex> three(3);
     const struct {
         const char* what;
@@ -103,9 +107,11 @@ TEST(MeshTest, BadIndicesLeaveTheMeshEmpty) {
         EXPECT_EQ(mesh.VertexCount(), 0) << c.what;
         EXPECT_EQ(mesh.TriangleCount(), 0) << c.what;
     }
+    EXPECT_TRUE(log.MisuseReported("Mesh"));
 }
 
 TEST(MeshTest, BlendShapesMoveVerticesByWeightAndWidenTheBounds) {
+    engine::LogCapture log;  // misuses on purpose
     Mesh base = Primitives::Sphere(1.0f, 8, 6);
     Mesh flat = base;
     std::vector<engine::Vertex> squashed = flat.Vertices();
@@ -128,4 +134,5 @@ TEST(MeshTest, BlendShapesMoveVerticesByWeightAndWidenTheBounds) {
     }
     EXPECT_NEAR(base.GetBounds().Size().y, 2.0f, 1e-4f) << "the shared bounds hold the base and every target";
     EXPECT_EQ(base.AddBlendShape("short", {Vector3(0.0f)}, {Vector3(0.0f)}), -1);
+    EXPECT_TRUE(log.MisuseReported("Mesh"));
 }

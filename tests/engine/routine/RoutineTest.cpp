@@ -163,7 +163,9 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndStopped) {
 }
 
 TEST_F(RoutineTest, InactiveOwnerStartsNothing) {
+    engine::LogCapture log;  // misuses on purpose
     runner.GetGameObject().SetActive(false);
     EXPECT_FALSE(Routines::IsRunning(Routines::Start(runner, runner.Forever())));
     EXPECT_TRUE(runner.steps.empty());
+    EXPECT_TRUE(log.MisuseReported("Routines"));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 #include "game/Audio/AudioContent.h"
 #include "game/Audio/SoundsObject.h"
@@ -146,12 +147,14 @@ TEST_F(AudioManagerTest, MusicGoesOnWithANewTrackAndStops) {
 }
 
 TEST_F(AudioManagerTest, ATrackThatCannotPlayEndsTheMusicInsteadOfStartingTheNextForever) {
+    engine::LogCapture log;  // misuses on purpose
     sounds->musicUnit = {{nullptr, 0.5f}};
     audioManager& manager = Start(1);
     manager.ActivatePlayingMusic(true);
     app.Step();
     EXPECT_FALSE(manager.musicSource->IsPlaying());
     EXPECT_FALSE(manager.musicSource->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(log.MisuseReported("AudioSource"));
 }
 
 TEST_F(AudioManagerTest, BowSoundPlaysOnceOrStopsWhenReleased) {

@@ -2,19 +2,19 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/OptionIcons.h"
 #include "game/Kelmor_Game/UI/UILanguageButton.h"
 #include "game/Kelmor_Game/UI/UIOnOffOption.h"
 #include "game/Localization/LocalizationContent.h"
 #include "game/Localization/LocalizationManager.h"
-#include "game/Scenes/Figures/GameSprite.h"
 #include "tests/game/Analytics/ServiceScene.h"
 
 namespace {
 
 using Kelmor_Game::UI::OptionIcons;
 using Kelmor_Game::UI::UIOnOffOption;
-using Scenes::Figures::GameSprite;
+namespace GameSprite = Kelmor_Game::UI::GameSprite;
 using Template::Scriptable::Prefs;
 
 class OptionsTest : public servicetest::ServiceScene {

@@ -130,8 +130,8 @@ TEST_F(GameManagerTest, NextTurnSwitchesBastionsAndCountsEnemyTurnsOnlyInTheGame
         int* value;
         void Add() { ++*value; }
     } changed{&changes}, player{&playerTurns};
-    Level().OnChangeTurn += Template::Tweaks::Event<>::Listener::Bind<&Count::Add>(changed);
-    Level().OnPlayerTurn += Template::Tweaks::Event<>::Listener::Bind<&Count::Add>(player);
+    Level().OnChangeTurn += Template::Tweaks::Event<>::Listener::BindRaw<&Count::Add>(changed);
+    Level().OnPlayerTurn += Template::Tweaks::Event<>::Listener::BindRaw<&Count::Add>(player);
 
     struct Step {
         GameStage stage;

@@ -17,13 +17,6 @@ void EventRecorder::Awake() {
     GameManager::EndGame += Listener::Bind<&EventRecorder::HearEnd>(*this);
 }
 
-void EventRecorder::OnDestroy() {
-    using Listener = GameManager::UpdateEvent::Listener;
-    GameManager::StartGame -= Listener::Bind<&EventRecorder::HearStart>(*this);
-    GameManager::TapToPlayUI -= Listener::Bind<&EventRecorder::HearTap>(*this);
-    GameManager::EndGame -= Listener::Bind<&EventRecorder::HearEnd>(*this);
-}
-
 SpineScenes::SpineScenes() : gameData(std::make_shared<Template::Scriptable::GameDataObject>()) {
     gameData->name = "TestData";
     gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();

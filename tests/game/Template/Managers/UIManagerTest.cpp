@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Kelmor_Game/SmoothLookAt.h"
+#include "game/Localization/LocalizationManager.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
 #include "game/Scenes/Templates.h"
 #include "game/Template/Managers/CameraFollow.h"
@@ -67,7 +68,7 @@ protected:
 
 TEST_F(UIManagerTest, TheWinScreenFollowsTwoSecondsAfterTheWinWithTheRewardAndOnlyOnce) {
     Open();
-    Ui().OnEnd += Template::Tweaks::Event<>::Listener::Bind<&UIManagerTest::HearEnd>(*this);
+    Ui().OnEnd += Template::Tweaks::Event<>::Listener::BindRaw<&UIManagerTest::HearEnd>(*this);
     EXPECT_FALSE(Shown("Win UI"));
     Ui().Win();
     Ui().Win();
@@ -83,9 +84,25 @@ TEST_F(UIManagerTest, TheWinScreenFollowsTwoSecondsAfterTheWinWithTheRewardAndOn
     EXPECT_FALSE(Shown("Death UI"));
 }
 
+TEST_F(UIManagerTest, DestroyedUnderAnotherLocalizationManagerItLeavesTheFirstOneAlone) {
+    using Localization::LocalizationManager;
+    engine::GameObject& kept = engine::GameObject::Create("Localization");
+    engine::DontDestroyOnLoad(kept);
+    LocalizationManager& first = kept.AddComponent<LocalizationManager>();
+    Open();
+    const size_t listeners = first.OnChangeLanguage.Count();
+    engine::GameObject::Create("Other Localization").AddComponent<LocalizationManager>().Init();
+    ASSERT_NE(LocalizationManager::Instance(), &first);
+    engine::Destroy(Ui());
+    app.Step();
+    EXPECT_EQ(first.OnChangeLanguage.Count(), listeners - 1) << "the UI manager heard the first manager";
+    first.ChangeLang(1);  // would reach the destroyed UI manager
+    LocalizationManager::Unload();
+}
+
 TEST_F(UIManagerTest, ALossBooksHalfTheRewardAndKeepsTheWinScreenAway) {
     Open();
-    Ui().OnEnd += Template::Tweaks::Event<>::Listener::Bind<&UIManagerTest::HearEnd>(*this);
+    Ui().OnEnd += Template::Tweaks::Event<>::Listener::BindRaw<&UIManagerTest::HearEnd>(*this);
     Ui().Loose();
     EXPECT_FLOAT_EQ(Level().multiply, 0.5f);
     EXPECT_TRUE(Shown("Death UI"));

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/SpriteSheet.h"
-#include "game/Scenes/Figures/GameSprite.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 
 namespace {
 
@@ -11,9 +12,10 @@ using engine::Sprite;
 using engine::SpriteId;
 using engine::SpriteSheet;
 using engine::Vector2;
-using Scenes::Figures::GameSprite;
+namespace GameSprite = Kelmor_Game::UI::GameSprite;
 
 TEST(GameSpriteTest, SpritesAreDrawnAtTheirStableIndices) {
+    engine::LogCapture log;  // misuses on purpose
     GameSprite::Register();
     const SpriteSheet& sheet = SpriteSheet::Default();
     const PixelBuffer& pixels = sheet.Texture();
@@ -42,6 +44,7 @@ TEST(GameSpriteTest, SpritesAreDrawnAtTheirStableIndices) {
     // Unknown numbers fall back to the plain white sprite.
     EXPECT_EQ(&sheet.Get(99), &sheet.Get(SpriteId::White));
     EXPECT_EQ(&sheet.Get(-1), &sheet.Get(SpriteId::White));
+    EXPECT_TRUE(log.MisuseReported("SpriteSheet"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/Scenes/Figures/GameSprite.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/Sdf.h"
 #include "engine/ui/SpriteSheet.h"
 
-namespace Scenes::Figures {
+namespace Kelmor_Game::UI {
 
 namespace {
 using namespace engine::sdf;
@@ -279,22 +279,22 @@ void GameSprite::Register() {
         engine::SpriteSheet::Painter paint;
     };
     const Icon icons[] = {
-        {Key, KeyIcon},
-        {Chest, ChestIcon},
-        {Lock, LockIcon},
-        {Star, StarIcon},
-        {Arrow, ArrowIcon},
-        {Bomb, BombIcon},
-        {Skull, SkullIcon},
-        {Helmet, HelmetIcon},
-        {Hand, HandIcon},
-        {Crosshair, CrosshairIcon},
-        {Coin, CoinIcon},
-        {Sound, SoundIcon},
-        {Vibration, VibrationIcon},
-        {Language, LanguageIcon},
+        {GameSprite::Key, KeyIcon},
+        {GameSprite::Chest, ChestIcon},
+        {GameSprite::Lock, LockIcon},
+        {GameSprite::Star, StarIcon},
+        {GameSprite::Arrow, ArrowIcon},
+        {GameSprite::Bomb, BombIcon},
+        {GameSprite::Skull, SkullIcon},
+        {GameSprite::Helmet, HelmetIcon},
+        {GameSprite::Hand, HandIcon},
+        {GameSprite::Crosshair, CrosshairIcon},
+        {GameSprite::Coin, CoinIcon},
+        {GameSprite::Sound, SoundIcon},
+        {GameSprite::Vibration, VibrationIcon},
+        {GameSprite::Language, LanguageIcon},
     };
     for (const Icon& icon : icons) engine::SpriteSheet::Register(static_cast<int>(icon.id), icon.paint);
 }
 
-}  // namespace Scenes::Figures
+}  // namespace Kelmor_Game::UI

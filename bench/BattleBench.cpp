@@ -71,7 +71,6 @@ class Battle {
 public:
     /// The battle of the last level with full crews and `toFall` more archers a side.
     explicit Battle(int toFall) {
-        engine::SceneRegistry::Clear();
         Scenes::GameScenes::RegisterAll();
         app.Load("Level20");
         app.Step(2);

@@ -8,9 +8,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Colors.h"
+#include "engine/scene/Templates.h"
 #include "game/Kelmor_Game/UI/CoinEventAnimator.h"
 #include "game/Kelmor_Game/UI/CoinExploder.h"
-#include "game/Scenes/Templates.h"
 #include "game/Scenes/detail/CanvasWidgets.h"
 
 namespace Scenes {
@@ -113,7 +113,7 @@ std::shared_ptr<engine::AnimationClip> ShowClip() {
 }  // namespace
 
 void CoinCanvasTemplate::Register() {
-    Templates::Register(std::string(CoinName), &BuildFlyingCoin);
+    engine::Templates::Register(std::string(CoinName), &BuildFlyingCoin);
 }
 
 CoinCanvasTemplate::Counters CoinCanvasTemplate::AddCounters(RectTransform& root) {

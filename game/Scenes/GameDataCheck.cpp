@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
+#include "engine/scene/Templates.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Localization/LocTableCheck.h"
 #include "game/Scenes/ArmySettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
@@ -77,7 +77,7 @@ private:
     }
 
     void CheckTemplate(const std::string& name, const std::string& field) {
-        if (!name.empty() && !Templates::Has(name))
+        if (!name.empty() && !engine::Templates::Has(name))
             Problem(field, "expected the name of a template, found \"" + name + "\"");
     }
 

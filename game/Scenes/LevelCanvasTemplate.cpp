@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Find.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiTweens.h"
@@ -15,7 +16,6 @@
 #include "game/Scenes/CoinCanvasTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
-#include "game/Scenes/Templates.h"
 #include "game/Scenes/detail/CanvasWidgets.h"
 #include "game/Scenes/detail/MissionButtonHighlight.h"
 #include "game/Template/Managers/Initer.h"
@@ -181,7 +181,7 @@ void JoinIniter(std::initializer_list<Template::Managers::InitObject*> objects) 
 }  // namespace
 
 void LevelCanvasTemplate::Register() {
-    Templates::Register(std::string(Name), &LevelCanvasTemplate::Build);
+    engine::Templates::Register(std::string(Name), &LevelCanvasTemplate::Build);
     CoinCanvasTemplate::Register();
 }
 

@@ -4,11 +4,11 @@
 
 #include "engine/platform/Network.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/LocalAdsService.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/Resources.h"
 
@@ -21,7 +21,6 @@ public:
     explicit ShippedGame(
         std::optional<engine::ConsentDialogState> consent,
         engine::NetworkReachability network = engine::NetworkReachability::ReachableViaLocalAreaNetwork) {
-        engine::SceneRegistry::Clear();
         engine::Network::SetOverride(network);
         if (consent) {
             engine::LocalAdsSettings ads = Analytics::ServicesSettings::Get().localAds;
@@ -31,11 +30,9 @@ public:
         Scenes::GameScenes::RegisterAll();
     }
     ~ShippedGame() {
-        engine::SceneRegistry::Clear();
         engine::Network::SetOverride(std::nullopt);
         Analytics::ServicesSettings::Reload();
         Localization::LocalizationManager::Unload();
-        Scenes::Templates::Clear();
         Template::Scriptable::Resources::UnloadAll();
         Template::Managers::GameManager::GameData.reset();
     }

@@ -14,9 +14,8 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "game/Analytics/AnalyticsManager.h"
-#include "game/Scenes/LevelCanvasTemplate.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -41,9 +40,6 @@ engine::Handle<engine::GameObject> GameManager::canvas;
 engine::Handle<engine::Camera> GameManager::camera;
 
 namespace {
-
-// The others read GameManager::Instance when they wake, so the manager wakes first.
-const bool wakesFirst = (engine::ExecutionOrder::Set<GameManager>(-1000), true);
 
 /// The level values every level report starts with, read from the store now.
 struct LevelReport {
@@ -70,7 +66,9 @@ bool HasStore(const std::shared_ptr<GameDataObject>& gameData) {
 }  // namespace
 
 GameManager::GameManager() {
-    (void)wakesFirst;
+    // The others read GameManager::Instance when they wake, so the manager wakes first. The
+    // order belongs to the engine, and this runs before the engine reads it for this manager.
+    engine::ExecutionOrder::Set<GameManager>(-1000);
 }
 
 Scriptable::AbstractSavesDataObject* GameManager::Store() {
@@ -144,9 +142,9 @@ void GameManager::SpawnLevel() {
 void GameManager::SpawnCanvas() {
     if (!data) return;
     // Without a canvas named in the game data, battle levels get the level canvas once it is registered.
-    const std::string_view name = data->canvas.empty() ? Scenes::LevelCanvasTemplate::Name : data->canvas;
-    if (data->canvas.empty() && !Scenes::Templates::Has(name)) return;
-    canvas = Scenes::Templates::Spawn(name);
+    const std::string_view name = data->canvas.empty() ? DefaultCanvas : data->canvas;
+    if (data->canvas.empty() && !engine::Templates::Has(name)) return;
+    canvas = engine::Templates::Spawn(name);
 }
 
 void GameManager::FindCamera() {
@@ -157,7 +155,7 @@ void GameManager::FindCamera() {
 
 void GameManager::SpawnPlayer() {
     if (!data || data->playerTemplate.empty()) return;
-    player = Scenes::Templates::Spawn(data->playerTemplate);
+    player = engine::Templates::Spawn(data->playerTemplate);
 }
 
 void GameManager::Start() {

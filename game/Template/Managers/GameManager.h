@@ -36,6 +36,9 @@ public:
         bool Contains(std::string_view name) const;
     };
 
+    /// The canvas template spawned when the game data names none, once it is registered.
+    static constexpr std::string_view DefaultCanvas = "LevelCanvas";
+
     GameManager();
 
     // Scene settings and state.

@@ -16,7 +16,7 @@ namespace Template::Scriptable {
 /// templates, the preference store and global balance values. Loaded from data files
 /// (data/GameData.json is the standard asset "GameData"); read-only while the game runs.
 /// Templates, sounds and materials are named: a template name is one registered with
-/// `Scenes::Templates`.
+/// `engine::Templates`.
 class GameDataObject : public CustomDataAsset {
 public:
     /// The main section.

@@ -7,12 +7,12 @@
 
 #include "engine/core/Find.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -39,7 +39,6 @@ struct StateHash {
 /// Plays two turns of each side of the first level with a fixed seed and a scripted drag.
 std::uint64_t PlayScriptedBattle() {
     Template::Scriptable::Resources::UnloadAll();
-    engine::SceneRegistry::Clear();
     std::uint64_t result = 0;
     {
         engine::TestApp app(2024);
@@ -85,8 +84,6 @@ std::uint64_t PlayScriptedBattle() {
             hash.Add(GameManager::GameData->main.saves->GetPref(key).AsInt());
         result = hash.value;
     }
-    engine::SceneRegistry::Clear();
-    Scenes::Templates::Clear();
     Template::Scriptable::Resources::UnloadAll();
     GameManager::GameData.reset();
     return result;

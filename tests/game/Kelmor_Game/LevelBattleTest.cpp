@@ -10,6 +10,7 @@
 #include "engine/physics/BallJoint.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/testing/TestApp.h"
 #include "game/Audio/FxType.h"
 #include "game/Audio/VibrationsManager.h"
@@ -20,7 +21,6 @@
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -36,12 +36,9 @@ class LevelBattle : public ::testing::Test {
 protected:
     LevelBattle() {
         Template::Scriptable::Resources::UnloadAll();
-        engine::SceneRegistry::Clear();
         Scenes::GameScenes::RegisterAll();
     }
     ~LevelBattle() override {
-        engine::SceneRegistry::Clear();
-        Scenes::Templates::Clear();
         Template::Scriptable::Resources::UnloadAll();
         GameManager::GameData.reset();
     }

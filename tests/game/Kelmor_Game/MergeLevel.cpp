@@ -5,11 +5,11 @@
 #include "engine/figures/Humanoid.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "game/Kelmor_Game/CostList.h"
 #include "game/Kelmor_Game/SaveLoad.h"
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/Resources.h"
 
@@ -35,7 +35,6 @@ const engine::Transform* Named(const engine::Transform& root, std::string_view n
 
 MergeLevel::MergeLevel() {
     Template::Scriptable::Resources::UnloadAll();
-    engine::SceneRegistry::Clear();
     Scenes::GameScenes::RegisterAll();
     Store().SetPref(Prefs::CompletedLevels, 3);
     Store().SetPref(Prefs::TutorEnd, true);
@@ -43,8 +42,6 @@ MergeLevel::MergeLevel() {
 }
 
 MergeLevel::~MergeLevel() {
-    engine::SceneRegistry::Clear();
-    Scenes::Templates::Clear();
     Template::Scriptable::Resources::UnloadAll();
     GameManager::GameData.reset();
 }

@@ -20,12 +20,8 @@ namespace {
 
 class BattleLevelSceneTest : public ::testing::Test {
 protected:
-    BattleLevelSceneTest() {
-        Resources::UnloadAll();
-        engine::SceneRegistry::Clear();
-    }
+    BattleLevelSceneTest() { Resources::UnloadAll(); }
     ~BattleLevelSceneTest() override {
-        engine::SceneRegistry::Clear();
         Resources::UnloadAll();
         GameManager::GameData.reset();
     }

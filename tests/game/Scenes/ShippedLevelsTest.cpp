@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
@@ -9,7 +10,6 @@
 #include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/GameDataObject.h"
@@ -47,13 +47,10 @@ class ShippedLevels : public ::testing::Test {
 protected:
     ShippedLevels() {
         Resources::UnloadAll();
-        engine::SceneRegistry::Clear();
         Scenes::GameScenes::RegisterAll();
         levels = Template::Scriptable::GameDataObject::GetData(true)->main.levelList;
     }
     ~ShippedLevels() override {
-        engine::SceneRegistry::Clear();
-        Scenes::Templates::Clear();
         Resources::UnloadAll();
         GameManager::GameData.reset();
     }

@@ -28,14 +28,12 @@ class ShippedLevel : public ::testing::TestWithParam<LevelCase> {
 protected:
     ShippedLevel() {
         Resources::UnloadAll();
-        engine::SceneRegistry::Clear();
         // A last download stamped in the future holds the next one off: the level starts none.
         const auto store = Resources::SharedStore("json");
         store->SetPref(Template::Scriptable::Prefs::LastLangDownload, "01.01.2999 00:00:00");
         store->Save();
     }
     ~ShippedLevel() override {
-        engine::SceneRegistry::Clear();
         Resources::UnloadAll();
         GameManager::GameData.reset();
         Localization::LocalizationManager::Unload();

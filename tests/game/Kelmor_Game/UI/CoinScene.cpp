@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/Keys/KeyGenerator.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
@@ -28,7 +28,6 @@ Kelmor_Game::Gameplay::Bastion& AddBastion(const char* name) {
 }  // namespace
 
 CoinScene::CoinScene() : gameData(std::make_shared<Template::Scriptable::GameDataObject>()) {
-    Scenes::Templates::Clear();
     Scenes::LevelCanvasTemplate::Register();
     gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
     gameData->main.levelList = {"L0", "L1"};
@@ -36,8 +35,6 @@ CoinScene::CoinScene() : gameData(std::make_shared<Template::Scriptable::GameDat
 }
 
 CoinScene::~CoinScene() {
-    engine::SceneRegistry::Clear();
-    Scenes::Templates::Clear();
     GameManager::GameData.reset();
 }
 

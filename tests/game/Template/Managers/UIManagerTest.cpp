@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Kelmor_Game/SmoothLookAt.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/UIManager.h"
 #include "tests/game/Template/Managers/SpineScenes.h"
@@ -35,7 +35,6 @@ protected:
         UIManager::lastLevels.clear();
     }
     ~UIManagerTest() override {
-        Scenes::Templates::Clear();
         UIManager::lastLevels.clear();
         GameManager::isTutorial = false;
     }

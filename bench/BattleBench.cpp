@@ -8,7 +8,6 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/core/Random.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"

@@ -20,7 +20,7 @@ void LocalizedText::Awake() {
             LocalizationManager::LanguageEvent::Listener::Bind<&LocalizedText::OnChangeLang>(*this);
         subscribedTo = manager;
     }
-    OnChangeLang(LocalizationManager::currentLang);
+    OnChangeLang(LocalizationManager::CurrentLang());
 }
 
 void LocalizedText::OnDestroy() {

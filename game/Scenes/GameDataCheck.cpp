@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/scene/Templates.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Localization/LocTableCheck.h"
@@ -111,9 +112,22 @@ private:
 }  // namespace
 
 DataProblems GameDataCheck::Run() {
+    // A game of its own reads every file afresh and leaves the caller's assets as they were.
+    engine::Engine* const caller = engine::Engine::HasCurrent() ? &engine::Engine::Current() : nullptr;
+    const std::filesystem::path root = Resources::Root();
+    DataProblems problems;
+    {
+        engine::Engine check;
+        Resources::SetRoot(root);
+        problems = CheckAll();
+    }
+    if (caller) caller->MakeCurrent();
+    return problems;
+}
+
+DataProblems GameDataCheck::CheckAll() {
     // Template names in the data are judged against the game's templates.
     GameScenes::RegisterTemplates();
-    Resources::UnloadAll();
     filesRead = 0;
     DataProblems problems;
     for (const std::string& name : Resources::GameDataNames()) {
@@ -142,7 +156,6 @@ DataProblems GameDataCheck::Run() {
     }
     filesRead += Localization::LocTableCheck::ShippedFiles();
     for (auto& problem : Localization::LocTableCheck::RunShipped()) problems.push_back(std::move(problem));
-    Resources::UnloadAll();
     return problems;
 }
 

@@ -67,7 +67,7 @@ int ArrowmanData::GetArrows() const {
 }
 
 int ArrowmanData::GetPower(bool addBonus) const {
-    const auto& gameData = GameManager::GameData;
+    const auto& gameData = GameManager::GameData();
     return power + (addBonus && gameData ? gameData->afterGameOptions.powerBonus : 0);
 }
 

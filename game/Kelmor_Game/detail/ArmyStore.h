@@ -42,7 +42,7 @@ inline void SaveStore() {
 
 /// The merge board's level-1 based template list: entry i holds the archer of level i + 1.
 inline const std::string* UnitTemplate(int level) {
-    const auto& data = Template::Managers::GameManager::GameData;
+    const auto& data = Template::Managers::GameManager::GameData();
     if (!data || level < 1 || level > static_cast<int>(data->units.size())) return nullptr;
     return &data->units[static_cast<size_t>(level - 1)];
 }

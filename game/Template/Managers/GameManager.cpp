@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/Analytics/AnalyticsManager.h"
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -25,7 +26,6 @@ using Scriptable::GameDataObject;
 using Scriptable::Prefs;
 
 Template::Managers::GameStage GameManager::GameStage = Template::Managers::GameStage::StartWait;
-std::shared_ptr<GameDataObject> GameManager::GameData;
 GameManager::UpdateEvent GameManager::StartGame;
 GameManager::UpdateEvent GameManager::EndGame;
 GameManager::UpdateEvent GameManager::TapToPlayUI;
@@ -71,8 +71,13 @@ GameManager::GameManager() {
     engine::ExecutionOrder::Set<GameManager>(-1000);
 }
 
+std::shared_ptr<GameDataObject>& GameManager::GameData() {
+    return GameContext::Get().gameData;
+}
+
 Scriptable::AbstractSavesDataObject* GameManager::Store() {
-    return GameData && GameData->main.saves ? GameData->main.saves.get() : nullptr;
+    const std::shared_ptr<GameDataObject>& gameData = GameData();
+    return gameData && gameData->main.saves ? gameData->main.saves.get() : nullptr;
 }
 
 LevelManager* GameManager::CurrentLevel() {
@@ -103,12 +108,12 @@ bool GameManager::CompletedTutors::Contains(std::string_view name) const {
 
 void GameManager::Awake() {
     instance = this;
-    GameData = GameDataAsset;
+    GameData() = GameDataAsset;
     if (!GameDataAsset) {
         spdlog::error("GameManager on '{}' has no game-data asset; give it one in the scene builder", Name());
         return;
     }
-    data = &GameData->main;
+    data = &GameData()->main;
     if (instanceOnly) return;
     StartGame.Clear();
     EndGame.Clear();
@@ -166,18 +171,18 @@ void GameManager::Start() {
     } else {
         StartCache();
     }
-    if (HasStore(GameData)) engine::Routines::Start(*this, LevelStartReport());
+    if (HasStore(GameData())) engine::Routines::Start(*this, LevelStartReport());
 }
 
 void GameManager::StartCache() {
-    if (HasStore(GameData)) GameData->main.saves->AddToPref(Prefs::StartsCount, 1);
+    if (HasStore(GameData())) GameData()->main.saves->AddToPref(Prefs::StartsCount, 1);
     playedTime = engine::Time::GameTime();
 }
 
 engine::Routine GameManager::LevelStartReport() {
     co_await engine::WaitForSeconds(1.0f);
-    if (!HasStore(GameData)) co_return;
-    const LevelReport report = ReadLevelReport(*GameData);
+    if (!HasStore(GameData())) co_return;
+    const LevelReport report = ReadLevelReport(*GameData());
     Analytics::AnalyticsManager::OnLevelStart(report.number, report.name, report.count, report.random,
                                               "normal");
 }
@@ -223,8 +228,8 @@ void GameManager::OnLevelEnd(bool win) {
     GameStage = Template::Managers::GameStage::EndWait;
     EndGame.Run();
     spdlog::info(win ? "Win Event exec" : "Loose Event exec");
-    if (!HasStore(GameData)) return;
-    const LevelReport report = ReadLevelReport(*GameData);
+    if (!HasStore(GameData())) return;
+    const LevelReport report = ReadLevelReport(*GameData());
     const float started = Instance() ? Instance()->playedTime : 0.0f;
     // Halves go to the even neighbour (the default rounding mode).
     const auto seconds = static_cast<int>(std::nearbyint(engine::Time::GameTime() - started));
@@ -235,22 +240,22 @@ void GameManager::OnLevelEnd(bool win) {
 void GameManager::NextLevel() {
     if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance())
         analytics->ResetOnRewardedAction();
-    if (!HasStore(GameData)) {
+    if (!HasStore(GameData())) {
         spdlog::error("Dorvik: Saves Not Found");
         return;
     }
-    Scriptable::AbstractSavesDataObject& saves = *GameData->main.saves;
+    Scriptable::AbstractSavesDataObject& saves = *GameData()->main.saves;
     saves.SetPref(Prefs::LastGameLevelName, currentLevelInstanceID);
     saves.Save();
     if (const std::optional<std::string> boss =
-            GameData->bossOptions.IsNextBossLevel(currentLevelInstanceID)) {
+            GameData()->bossOptions.IsNextBossLevel(currentLevelInstanceID)) {
         if (engine::SceneManager::LoadScene(*boss)) return;
         // A boss scene that is not in the scene list must not strand the player on the result screen.
         spdlog::error(
             "the boss scene '{}' paired with this level cannot be loaded; going on to the next level", *boss);
     }
     saves.Save();
-    LoadLevel(*GameData, false);
+    LoadLevel(*GameData(), false);
 }
 
 void GameManager::Restart() {
@@ -262,12 +267,12 @@ void GameManager::RestartBoss() {
 }
 
 void GameManager::NextGoBackToGame() {
-    if (!HasStore(GameData)) {
+    if (!HasStore(GameData())) {
         spdlog::error("Dorvik: Saves Not Found");
         return;
     }
-    GameData->main.saves->Save();
-    LoadLevel(*GameData, false);
+    GameData()->main.saves->Save();
+    LoadLevel(*GameData(), false);
 }
 
 std::shared_ptr<engine::AsyncOperation> GameManager::LoadLevel(GameDataObject& gameData, bool async) {

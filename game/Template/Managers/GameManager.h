@@ -72,8 +72,9 @@ public:
     static engine::Camera* Camera() { return camera.Get(); }
     /// The stage of the current level.
     static Template::Managers::GameStage GameStage;
-    /// The game-data asset of the current scene; settings and the store are read through it.
-    static std::shared_ptr<Scriptable::GameDataObject> GameData;
+    /// The game-data asset of the current scene (kept in the GameContext); settings and the
+    /// store are read through it.
+    static std::shared_ptr<Scriptable::GameDataObject>& GameData();
     /// The preference store of `GameData`; nullptr before the game data is loaded.
     static Scriptable::AbstractSavesDataObject* Store();
     /// Raised when the level enters the Game stage.

@@ -78,12 +78,12 @@ void UIManager::StartObject() {
             GameManager::TapToPlayUI +=
                 GameManager::UpdateEvent::Listener::Bind<&UIManager::DisableTapHint>(*this);
     }
-    UpdateLevelText(Localization::LocalizationManager::currentLang);
+    UpdateLevelText(Localization::LocalizationManager::CurrentLang());
     if (Localization::LocalizationManager* loc = Localization::LocalizationManager::Instance())
         loc->OnChangeLanguage +=
             Localization::LocalizationManager::LanguageEvent::Listener::Bind<&UIManager::UpdateLevelText>(
                 *this);
-    const bool devBuild = GameManager::GameData && GameManager::GameData->devBuild;
+    const bool devBuild = GameManager::GameData() && GameManager::GameData()->devBuild;
     SetShown(cheatButton, devBuild);
     if (LevelManager* level = GameManager::CurrentLevel()) {
         const bool locked = Analytics::AnalyticsManager::IsUILocked();
@@ -211,7 +211,7 @@ void UIManager::OnNextButtonCalculations() {
     if (!store) return;
     LevelManager* level = GameManager::CurrentLevel();
     if (!level) return;
-    const Scriptable::GameDataObject& gameData = *GameManager::GameData;
+    const Scriptable::GameDataObject& gameData = *GameManager::GameData();
     const int listSize = static_cast<int>(gameData.main.levelList.size());
     if (store->GetPref(Prefs::Level).AsInt() == listSize - 1) store->SetPref(Prefs::GameCompleted, true);
     if (GameManager::isTutorial) {

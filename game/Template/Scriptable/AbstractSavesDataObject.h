@@ -8,7 +8,7 @@ namespace Template::Scriptable {
 class GameDataObject;
 
 /// The preference store every part of the game reads and writes
-/// (`GameManager::GameData->main.saves`). The base versions keep nothing.
+/// (`GameManager::GameData()->main.saves`). The base versions keep nothing.
 class AbstractSavesDataObject : public CustomDataAsset {
 public:
     /// Stores the value under the key.

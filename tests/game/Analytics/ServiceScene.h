@@ -71,7 +71,6 @@ protected:
         engine::Services::InstallAds(nullptr);
         engine::Network::SetOverride(std::nullopt);
         Analytics::ServicesSettings::Reload();
-        Template::Managers::GameManager::GameData.reset();
     }
 
     /// Loads the level scene and runs until its objects have started.

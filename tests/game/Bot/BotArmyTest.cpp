@@ -30,13 +30,13 @@ protected:
     void OpenLevel(int completedLevels, int coins, const char* army) {
         ASSERT_TRUE(app.Load("Startup"));
         app.StepSeconds(3.0f);
-        auto& store = *GameManager::GameData->main.saves;
+        auto& store = *GameManager::GameData()->main.saves;
         store.SetPref(Prefs::TutorEnd, true);
         store.SetPref(Prefs::CompletedLevels, completedLevels);
         store.SetPref(Prefs::Level, completedLevels - 1);
         store.SetPref(Prefs::Points, coins);
         store.SetPref(Prefs::Saves, army);
-        GameManager::LoadLevel(*GameManager::GameData, false);
+        GameManager::LoadLevel(*GameManager::GameData(), false);
         app.Step();
     }
     /// The bot's merge screen on the seventh level with `coins` and `armySave`.
@@ -54,7 +54,7 @@ protected:
 };
 
 int Coins() {
-    return GameManager::GameData->main.saves->GetPref(Prefs::Points).AsInt();
+    return GameManager::GameData()->main.saves->GetPref(Prefs::Points).AsInt();
 }
 
 bool HasEqualPair() {

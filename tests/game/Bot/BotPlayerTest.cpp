@@ -34,12 +34,12 @@ TEST_F(BotPlayerTest, WinsTheFirstLevelOnAFreshSaveThenPlaysTheNext) {
     EXPECT_TRUE(first.won);
     EXPECT_GE(first.turns, 1);
     EXPECT_GT(first.seconds, 0.0);
-    EXPECT_TRUE(GameManager::GameData->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool())
+    EXPECT_TRUE(GameManager::GameData()->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool())
         << "accepted through the panel";
 
     const Bot::LevelReport second = bot.PlayLevel();
     EXPECT_EQ(second.fault, "");
-    EXPECT_EQ(second.name, GameManager::GameData->main.levelList.at(1)) << "NEXT opened the next level";
+    EXPECT_EQ(second.name, GameManager::GameData()->main.levelList.at(1)) << "NEXT opened the next level";
 }
 
 }  // namespace

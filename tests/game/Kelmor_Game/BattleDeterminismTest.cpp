@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/core/Find.h"
-#include "engine/scene/SceneRegistry.h"
-#include "engine/scene/Templates.h"
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
@@ -15,7 +13,6 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
-#include "game/Template/Scriptable/Resources.h"
 
 namespace {
 
@@ -38,7 +35,6 @@ struct StateHash {
 
 /// Plays two turns of each side of the first level with a fixed seed and a scripted drag.
 std::uint64_t PlayScriptedBattle() {
-    Template::Scriptable::Resources::UnloadAll();
     std::uint64_t result = 0;
     {
         engine::TestApp app(2024);
@@ -81,11 +77,9 @@ std::uint64_t PlayScriptedBattle() {
         hash.Add(static_cast<int>(level.turn));
         for (auto key :
              {Template::Scriptable::Prefs::EnemyKilled, Template::Scriptable::Prefs::HeadShotsCount})
-            hash.Add(GameManager::GameData->main.saves->GetPref(key).AsInt());
+            hash.Add(GameManager::GameData()->main.saves->GetPref(key).AsInt());
         result = hash.value;
     }
-    Template::Scriptable::Resources::UnloadAll();
-    GameManager::GameData.reset();
     return result;
 }
 

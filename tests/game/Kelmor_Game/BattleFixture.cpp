@@ -70,7 +70,6 @@ BattleFixture::BattleFixture() : gameData(std::make_shared<Template::Scriptable:
 }
 
 BattleFixture::~BattleFixture() {
-    GameManager::GameData.reset();
     Player_Bastion::canvasRaycaster = nullptr;
     Bastion::OnBattleEnd.Clear();
 }

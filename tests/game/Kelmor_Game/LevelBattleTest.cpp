@@ -9,8 +9,6 @@
 #include "engine/figures/Ragdoll.h"
 #include "engine/physics/BallJoint.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRegistry.h"
-#include "engine/scene/Templates.h"
 #include "engine/testing/TestApp.h"
 #include "game/Audio/FxType.h"
 #include "game/Audio/VibrationsManager.h"
@@ -23,7 +21,6 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
-#include "game/Template/Scriptable/Resources.h"
 
 namespace {
 
@@ -34,14 +31,7 @@ using Template::Managers::LevelManager;
 
 class LevelBattle : public ::testing::Test {
 protected:
-    LevelBattle() {
-        Template::Scriptable::Resources::UnloadAll();
-        Scenes::GameScenes::RegisterAll();
-    }
-    ~LevelBattle() override {
-        Template::Scriptable::Resources::UnloadAll();
-        GameManager::GameData.reset();
-    }
+    LevelBattle() { Scenes::GameScenes::RegisterAll(); }
     /// Loads the level and starts its battle as the start button does.
     LevelManager& StartLevel(const char* name) {
         EXPECT_TRUE(app.Load(name));

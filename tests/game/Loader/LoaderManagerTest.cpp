@@ -32,7 +32,6 @@ protected:
         for (const char* name : {"L0", "L1", "Boss"})
             engine::SceneRegistry::Register(name, [] { engine::GameObject::Create("Scene Content"); });
     }
-    ~LoaderManagerTest() override { Template::Managers::GameManager::GameData.reset(); }
 
     LoaderManager& Start() {
         EXPECT_TRUE(app.Load("Startup"));

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/Keys/KeyGenerator.h"
@@ -32,10 +31,6 @@ CoinScene::CoinScene() : gameData(std::make_shared<Template::Scriptable::GameDat
     gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
     gameData->main.levelList = {"L0", "L1"};
     gameData->main.startByTap = false;
-}
-
-CoinScene::~CoinScene() {
-    GameManager::GameData.reset();
 }
 
 void CoinScene::Open(int points, int keys, bool keyGenerator, bool mergeBoard) {

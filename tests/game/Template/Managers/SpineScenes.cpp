@@ -51,10 +51,6 @@ SpineScenes::SpineScenes() : gameData(std::make_shared<Template::Scriptable::Gam
     }
 }
 
-SpineScenes::~SpineScenes() {
-    GameManager::GameData.reset();
-}
-
 void SpineScenes::LoadLevel() {
     GameManager::LoadLevel(*gameData, false);
     app.Step(2);  // the frame the scene comes up in, and the one its objects start in

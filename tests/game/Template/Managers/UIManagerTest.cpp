@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Kelmor_Game/SmoothLookAt.h"
 #include "game/Scenes/LevelCanvasTemplate.h"

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Templates.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
 #include "tests/game/Template/Managers/SpineScenes.h"
 

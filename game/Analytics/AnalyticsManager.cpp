@@ -34,8 +34,7 @@ namespace {
 constexpr int MaxRetryExponent = 6;
 
 bool PrivacyAccepted() {
-    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
-    return store && store->GetPref(Prefs::Privacy).AsBool();
+    return Template::Managers::GameManager::Store().GetPref(Prefs::Privacy).AsBool();
 }
 
 bool HasConnection() {
@@ -282,8 +281,8 @@ void AnalyticsManager::AcceptButton() {
         ReleaseLevelLock();
         return;
     }
-    if (Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store()) {
-        store->SetPref(Prefs::Privacy, true);
+    if (Template::Managers::GameManager::HasStore()) {
+        Template::Managers::GameManager::Store().SetPref(Prefs::Privacy, true);
     } else {
         spdlog::error("Dorvik: Saves Not Found");
     }

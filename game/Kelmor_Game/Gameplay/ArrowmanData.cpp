@@ -50,7 +50,7 @@ bool ArrowmanData::TakeDamage(int damage) {
     }
     isDead = true;
     if (Arrowman* figure = man.Get()) figure->ChangeColor();
-    if (auto* store = GameManager::Store()) store->AddToPref(Template::Scriptable::Prefs::EnemyKilled, 1);
+    GameManager::Store().AddToPref(Template::Scriptable::Prefs::EnemyKilled, 1);
     OnDeath.Run();
     return true;
 }

@@ -59,7 +59,7 @@ LevelReport ReadLevelReport(const GameDataObject& gameData) {
             saves.GetPref(Prefs::StartsCount).AsInt(), saves.GetPref(Prefs::GameCompleted).AsBool()};
 }
 
-bool HasStore(const std::shared_ptr<GameDataObject>& gameData) {
+bool HasStoreOf(const std::shared_ptr<GameDataObject>& gameData) {
     return gameData && gameData->main.saves;
 }
 
@@ -75,9 +75,12 @@ std::shared_ptr<GameDataObject>& GameManager::GameData() {
     return GameContext::Get().gameData;
 }
 
-Scriptable::AbstractSavesDataObject* GameManager::Store() {
-    const std::shared_ptr<GameDataObject>& gameData = GameData();
-    return gameData && gameData->main.saves ? gameData->main.saves.get() : nullptr;
+Scriptable::AbstractSavesDataObject& GameManager::Store() {
+    return GameContext::Get().Store();
+}
+
+bool GameManager::HasStore() {
+    return HasStoreOf(GameData());
 }
 
 LevelManager* GameManager::CurrentLevel() {
@@ -171,17 +174,17 @@ void GameManager::Start() {
     } else {
         StartCache();
     }
-    if (HasStore(GameData())) engine::Routines::Start(*this, LevelStartReport());
+    if (HasStore()) engine::Routines::Start(*this, LevelStartReport());
 }
 
 void GameManager::StartCache() {
-    if (HasStore(GameData())) GameData()->main.saves->AddToPref(Prefs::StartsCount, 1);
+    Store().AddToPref(Prefs::StartsCount, 1);
     playedTime = engine::Time::GameTime();
 }
 
 engine::Routine GameManager::LevelStartReport() {
     co_await engine::WaitForSeconds(1.0f);
-    if (!HasStore(GameData())) co_return;
+    if (!HasStore()) co_return;
     const LevelReport report = ReadLevelReport(*GameData());
     Analytics::AnalyticsManager::OnLevelStart(report.number, report.name, report.count, report.random,
                                               "normal");
@@ -221,14 +224,14 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::SaveStore() {
-    if (HasStore(GameDataAsset)) GameDataAsset->main.saves->Save();
+    if (HasStoreOf(GameDataAsset)) GameDataAsset->main.saves->Save();
 }
 
 void GameManager::OnLevelEnd(bool win) {
     GameStage = Template::Managers::GameStage::EndWait;
     EndGame.Run();
     spdlog::info(win ? "Win Event exec" : "Loose Event exec");
-    if (!HasStore(GameData())) return;
+    if (!HasStore()) return;
     const LevelReport report = ReadLevelReport(*GameData());
     const float started = Instance() ? Instance()->playedTime : 0.0f;
     // Halves go to the even neighbour (the default rounding mode).
@@ -240,11 +243,11 @@ void GameManager::OnLevelEnd(bool win) {
 void GameManager::NextLevel() {
     if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance())
         analytics->ResetOnRewardedAction();
-    if (!HasStore(GameData())) {
+    if (!HasStore()) {
         spdlog::error("Dorvik: Saves Not Found");
         return;
     }
-    Scriptable::AbstractSavesDataObject& saves = *GameData()->main.saves;
+    Scriptable::AbstractSavesDataObject& saves = Store();
     saves.SetPref(Prefs::LastGameLevelName, currentLevelInstanceID);
     saves.Save();
     if (const std::optional<std::string> boss =
@@ -267,11 +270,11 @@ void GameManager::RestartBoss() {
 }
 
 void GameManager::NextGoBackToGame() {
-    if (!HasStore(GameData())) {
+    if (!HasStore()) {
         spdlog::error("Dorvik: Saves Not Found");
         return;
     }
-    GameData()->main.saves->Save();
+    Store().Save();
     LoadLevel(*GameData(), false);
 }
 

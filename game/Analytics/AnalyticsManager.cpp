@@ -67,7 +67,7 @@ void AnalyticsManager::Awake() {
     instance = this;
     GetTransform().SetParent(nullptr);
     engine::DontDestroyOnLoad(GetGameObject());
-    Localization::LocalizationManager::OnLocFileError += &AnalyticsManager::ReportLocFileError;
+    Localization::LocalizationManager::OnLocFileError() += &AnalyticsManager::ReportLocFileError;
 }
 
 void AnalyticsManager::Start() {
@@ -85,7 +85,7 @@ void AnalyticsManager::Start() {
 
 void AnalyticsManager::OnDestroy() {
     if (instance.Get() == this)
-        Localization::LocalizationManager::OnLocFileError -= &AnalyticsManager::ReportLocFileError;
+        Localization::LocalizationManager::OnLocFileError() -= &AnalyticsManager::ReportLocFileError;
     RunAll(showingUnsubscribers);
     RunAll(permanentUnsubscribers);
 }

@@ -19,7 +19,6 @@ namespace Localization {
 
 using Template::Scriptable::Prefs;
 
-LocalizationManager::FileErrorEvent LocalizationManager::OnLocFileError;
 engine::Handle<LocalizationManager> LocalizationManager::instance;
 
 namespace {
@@ -36,6 +35,10 @@ const Localizations* LocalizationManager::Table() {
 
 int LocalizationManager::CurrentLang() {
     return Text().currentLang;
+}
+
+LocalizationManager::FileErrorEvent& LocalizationManager::OnLocFileError() {
+    return Text().onFileError;
 }
 
 void LocalizationManager::Awake() {
@@ -107,7 +110,7 @@ void LocalizationManager::GetFromFile() {
 
 void LocalizationManager::ReportFileError(const std::string& description) {
     spdlog::warn("Localization: {}", description);
-    OnLocFileError.Run(description);
+    OnLocFileError().Run(description);
 }
 
 void LocalizationManager::ScheduleDownload() {

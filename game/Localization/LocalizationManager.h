@@ -61,7 +61,7 @@ public:
     static int CurrentLang();
     /// Raised with a description when a downloaded table cannot be read or parsed (analytics
     /// reports it as "web_loc_file_error").
-    static FileErrorEvent OnLocFileError;
+    static FileErrorEvent& OnLocFileError();
 
     /// Loads the table and settles the language.
     void Init();

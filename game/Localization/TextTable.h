@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/platform/DownloadResult.h"
 #include "engine/platform/HttpDownloader.h"
 #include "game/Localization/Localizations.h"
+#include "game/Template/Tweaks/Event.h"
 
 namespace Localization {
 
@@ -21,6 +23,8 @@ struct TextTable {
     std::unique_ptr<engine::HttpDownloader> downloader;
     bool downloadInFlight = false;
     std::optional<engine::DownloadResult> downloadResult;
+    /// Raised with a description when a downloaded table cannot be read or parsed.
+    Template::Tweaks::Event<const std::string&> onFileError;
 };
 
 }  // namespace Localization

@@ -38,12 +38,9 @@ protected:
     LocalizationManagerTest() {
         comparer->localizationsCompares = {{"Deutsch", {"de", "de-DE"}}, {"Português", {"pt-BR", "pt-PT"}}};
         reportedErrors.clear();
-        LocalizationManager::OnLocFileError += RecordError;
+        LocalizationManager::OnLocFileError() += RecordError;
     }
-    ~LocalizationManagerTest() override {
-        LocalizationManager::OnLocFileError -= RecordError;
-        engine::Culture::SetOverride(std::nullopt);
-    }
+    ~LocalizationManagerTest() override { engine::Culture::SetOverride(std::nullopt); }
 
     /// A manager woken with the test's settings (each call plays one scene's manager).
     LocalizationManager& Start() {

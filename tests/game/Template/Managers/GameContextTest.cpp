@@ -33,6 +33,7 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
         text.saves->SetPref(Prefs::LastLangDownload, "01.01.2999 00:00:00");  // no download
         text.data = "key,English\nbuy,Buy\n";
         text.Init();
+        LocalizationManager::OnLocFileError() += [](const std::string&) {};
         ASSERT_NE(GameManager::GameData(), nullptr);
         ASSERT_TRUE(GameDataObject::CachedGameDatas());
         ASSERT_NE(LocalizationManager::Table(), nullptr);
@@ -45,6 +46,7 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
     EXPECT_EQ(Resources::SharedStore("json")->GetPref(Prefs::Points).AsInt(), 0);
     EXPECT_EQ(LocalizationManager::Table(), nullptr);
     EXPECT_EQ(LocalizationManager::CurrentLang(), 0);
+    EXPECT_EQ(LocalizationManager::OnLocFileError().Count(), 0u) << "no listener of the last game is called";
 }
 
 TEST(GameContext, WithoutGameDataTheStoreKeepsNothing) {

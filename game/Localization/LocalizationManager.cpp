@@ -57,14 +57,15 @@ std::shared_ptr<Template::Scriptable::AbstractSavesDataObject> LocalizationManag
 
 void LocalizationManager::Init() {
     instance = this;
-    Text().path = engine::DataFolder::Path() / "loc.csv";
-    if (!Text().loc) LoadTable();
+    TextTable& table = Text();
+    table.path = engine::DataFolder::Path() / "loc.csv";
+    if (!table.loc) LoadTable();
     ScheduleDownload();
     // A transfer started in the previous scene finishes here.
-    if (Text().downloadInFlight && !Downloading())
+    if (table.downloadInFlight && !Downloading())
         downloadRoutine = engine::Routines::Start(*this, AwaitDownload());
     const auto store = Store();
-    ChangeLang(store ? store->GetPref(Prefs::CurrentLanguage).AsInt() : Text().currentLang);
+    ChangeLang(store ? store->GetPref(Prefs::CurrentLanguage).AsInt() : table.currentLang);
 }
 
 void LocalizationManager::LoadTable() {

@@ -8,7 +8,6 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/core/Random.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
@@ -71,7 +70,6 @@ class Battle {
 public:
     /// The battle of the last level with full crews and `toFall` more archers a side.
     explicit Battle(int toFall) {
-        engine::SceneRegistry::Clear();
         Scenes::GameScenes::RegisterAll();
         app.Load("Level20");
         app.Step(2);

@@ -30,7 +30,7 @@ struct CounterScene {
     CounterScene() {
         auto data = std::make_shared<Template::Scriptable::GameDataObject>();
         data->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
-        GameManager::GameData = data;
+        GameManager::GameData() = data;
         engine::RectTransform& root = engine::RectTransform::Create("Canvas");
         root.GetGameObject().AddComponent<engine::Canvas>();
         money = &Label(root, "Money Display").GetGameObject().AddComponent<UIMoneyDisplay>();
@@ -38,7 +38,6 @@ struct CounterScene {
         countUp = &Label(root, "Count Up");
         app.Step();
     }
-    ~CounterScene() { GameManager::GameData.reset(); }
 
     static engine::TextLabel& Label(engine::RectTransform& root, const char* name) {
         engine::RectTransform& rect = engine::RectTransform::Create(name, &root);
@@ -49,7 +48,7 @@ struct CounterScene {
     }
     /// Shows the balance and lays the label out, as the next drawn frame would.
     void RefreshCounter(int balance) {
-        GameManager::GameData->main.saves->SetPref(Prefs::Points, balance);
+        GameManager::GameData()->main.saves->SetPref(Prefs::Points, balance);
         money->UpdateText();
         money->counterT->Layout();
     }

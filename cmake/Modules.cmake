@@ -64,9 +64,8 @@ function(tolvenar_link_into_app target)
 endfunction()
 
 # Writes every recorded target's folder and project DEPS to layers.txt in the build
-# folder and registers scripts/check-layers over the tree as a test, with the known
-# violations still listed in scripts/layers-known-violations. Call it once all modules and
-# tests are added.
+# folder and registers scripts/check-layers over the tree as a test. Call it once all
+# modules and tests are added.
 function(tolvenar_layer_check)
   get_property(targets GLOBAL PROPERTY TOLVENAR_LAYER_TARGETS)
   get_property(table GLOBAL PROPERTY TOLVENAR_LAYER_FORBIDS)
@@ -87,7 +86,7 @@ function(tolvenar_layer_check)
   file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/layers.txt" CONTENT "${content}" @ONLY)
   add_test(NAME layers.check
            COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/check-layers" "${PROJECT_SOURCE_DIR}"
-                   "${PROJECT_BINARY_DIR}/layers.txt" "${PROJECT_SOURCE_DIR}/scripts/layers-known-violations")
+                   "${PROJECT_BINARY_DIR}/layers.txt")
   add_test(NAME layers.self_test
            COMMAND ${CMAKE_COMMAND} "-DCHECK=${PROJECT_SOURCE_DIR}/scripts/check-layers"
                    "-DFIXTURE=${PROJECT_SOURCE_DIR}/tests/scripts/fixtures/layers"

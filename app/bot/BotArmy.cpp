@@ -40,8 +40,7 @@ constexpr int maxRounds = 200;
 constexpr int tutorialPurchases = 2;
 
 int Coins() {
-    auto* store = GameManager::Store();
-    return store ? store->GetPref(Prefs::Points).AsInt() : 0;
+    return GameManager::Store().GetPref(Prefs::Points).AsInt();
 }
 
 bool TutorialAsksToBuy() {

@@ -1,21 +1,21 @@
 #include "engine/core/ExecutionOrder.h"
 
-#include <unordered_map>
+#include "engine/core/Engine.h"
 
 namespace engine {
 
-namespace {
-std::unordered_map<std::type_index, int>& Orders() {
-    static std::unordered_map<std::type_index, int> orders;
-    return orders;
+ExecutionOrder& ExecutionOrder::Get() {
+    return Engine::Current().System<ExecutionOrder>();
 }
-}  // namespace
 
-void ExecutionOrder::Set(std::type_index type, int order) { Orders()[type] = order; }
+void ExecutionOrder::Set(std::type_index type, int order) {
+    Get().orders[type] = order;
+}
 
 int ExecutionOrder::Of(std::type_index type) {
-    const auto found = Orders().find(type);
-    return found == Orders().end() ? 0 : found->second;
+    const std::unordered_map<std::type_index, int>& orders = Get().orders;
+    const auto found = orders.find(type);
+    return found == orders.end() ? 0 : found->second;
 }
 
 }  // namespace engine

@@ -2,36 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-namespace {
-constexpr float DefaultDpi = 96.0f;
-
-// One screen per process, like the window it describes.
-int width = 540;
-int height = 960;
-float dpi = DefaultDpi;
-}  // namespace
+Screen& Screen::Get() {
+    return Engine::Current().System<Screen>();
+}
 
 int Screen::Width() {
-    return width;
+    return Get().width;
 }
 
 int Screen::Height() {
-    return height;
+    return Get().height;
 }
 
 float Screen::Dpi() {
-    return dpi;
+    return Get().dpi;
 }
 
 void Screen::SetSize(int newWidth, int newHeight) {
-    width = std::max(newWidth, 1);
-    height = std::max(newHeight, 1);
+    if (!Engine::HasCurrent()) return;
+    Screen& screen = Get();
+    screen.width = std::max(newWidth, 1);
+    screen.height = std::max(newHeight, 1);
 }
 
 void Screen::SetDpi(float newDpi) {
-    dpi = newDpi > 0.0f ? newDpi : DefaultDpi;
+    if (!Engine::HasCurrent()) return;
+    Get().dpi = newDpi > 0.0f ? newDpi : DefaultDpi;
 }
 
 }  // namespace engine

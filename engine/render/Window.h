@@ -33,8 +33,11 @@ public:
     /// True when a display server is reachable (otherwise only the offscreen driver works).
     static bool DisplayAvailable();
 
-private:
+    /// Tells the current engine's Screen the drawable size and density (PumpEvents does this
+    /// every time; a window opened before its engine calls it once the engine exists).
     void RefreshScreen();
+
+private:
     void TrackPause(const SDL_Event& event);
     void WaitForFrameSlot();
 

@@ -1,13 +1,12 @@
 #include "engine/scene/SceneRegistry.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-namespace {
-std::vector<SceneEntry>& Entries() {
-    static std::vector<SceneEntry> entries;
-    return entries;
+std::vector<SceneEntry>& SceneRegistry::Entries() {
+    return Engine::Current().System<SceneRegistry>().entries;
 }
-}  // namespace
 
 int SceneRegistry::Register(std::string name, std::function<void()> build,
                             std::function<void(std::atomic<float>&)> prepare) {
@@ -36,7 +35,5 @@ const SceneEntry* SceneRegistry::At(int buildIndex) {
 }
 
 const std::vector<SceneEntry>& SceneRegistry::All() { return Entries(); }
-
-void SceneRegistry::Clear() { Entries().clear(); }
 
 }  // namespace engine

@@ -34,8 +34,7 @@ namespace {
 constexpr int MaxRetryExponent = 6;
 
 bool PrivacyAccepted() {
-    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
-    return store && store->GetPref(Prefs::Privacy).AsBool();
+    return Template::Managers::GameManager::Store().GetPref(Prefs::Privacy).AsBool();
 }
 
 bool HasConnection() {
@@ -68,7 +67,7 @@ void AnalyticsManager::Awake() {
     instance = this;
     GetTransform().SetParent(nullptr);
     engine::DontDestroyOnLoad(GetGameObject());
-    Localization::LocalizationManager::OnLocFileError += &AnalyticsManager::ReportLocFileError;
+    Localization::LocalizationManager::OnLocFileError() += &AnalyticsManager::ReportLocFileError;
 }
 
 void AnalyticsManager::Start() {
@@ -86,7 +85,7 @@ void AnalyticsManager::Start() {
 
 void AnalyticsManager::OnDestroy() {
     if (instance.Get() == this)
-        Localization::LocalizationManager::OnLocFileError -= &AnalyticsManager::ReportLocFileError;
+        Localization::LocalizationManager::OnLocFileError() -= &AnalyticsManager::ReportLocFileError;
     RunAll(showingUnsubscribers);
     RunAll(permanentUnsubscribers);
 }
@@ -282,8 +281,8 @@ void AnalyticsManager::AcceptButton() {
         ReleaseLevelLock();
         return;
     }
-    if (Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store()) {
-        store->SetPref(Prefs::Privacy, true);
+    if (Template::Managers::GameManager::HasStore()) {
+        Template::Managers::GameManager::Store().SetPref(Prefs::Privacy, true);
     } else {
         spdlog::error("Dorvik: Saves Not Found");
     }

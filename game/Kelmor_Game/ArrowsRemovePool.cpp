@@ -26,7 +26,7 @@ engine::Transform& MakeHolder() {
 }  // namespace
 
 int ArrowsRemovePool::Limit() {
-    const auto& gameData = Template::Managers::GameManager::GameData;
+    const auto& gameData = Template::Managers::GameManager::GameData();
     return gameData ? gameData->maxArrowsCount : 100;
 }
 

@@ -91,9 +91,8 @@ void BastionMans::AllThrowArrowsStart(engine::Vector2 force, BastionMans& enemy)
     }
     arrow = nullptr;
     const BulletSelector* selector = GetGameObject().GetComponentInChildren<BulletSelector>();
-    auto* store = GameManager::Store();
-    if (store && selector && selector->GetBullet() == SelectedBullet::BombID)
-        store->AddToPref(Template::Scriptable::Prefs::BombUseCount, 1);
+    if (selector && selector->GetBullet() == SelectedBullet::BombID)
+        GameManager::Store().AddToPref(Template::Scriptable::Prefs::BombUseCount, 1);
     const engine::Vector2 aimed = force + forceOffcet;
     for (int i = 0; i < static_cast<int>(Arrowmans.size()); ++i) {
         Arrowman* man = ManAt(i);

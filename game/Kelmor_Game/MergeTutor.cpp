@@ -37,9 +37,10 @@ bool Dragging() {
 }  // namespace
 
 void MergeTutor::StartObject() {
-    auto* store = Template::Managers::GameManager::Store();
-    const bool due = store && store->GetPref(Prefs::CompletedLevels).AsInt() == tutorialLevel &&
-                     !store->GetPref(Prefs::TutorEnd).AsBool();
+    auto& store = Template::Managers::GameManager::Store();
+    const bool due = Template::Managers::GameManager::HasStore() &&
+                     store.GetPref(Prefs::CompletedLevels).AsInt() == tutorialLevel &&
+                     !store.GetPref(Prefs::TutorEnd).AsBool();
     if (!due) {
         SetEnabled(false);
         SetShown(tutorBuy, false);
@@ -69,7 +70,7 @@ engine::Routine MergeTutor::Tutorial() {
     SetShown(tutorMerge, false);
     SetShown(startGameB, true);
     SetShown(buyB, true);
-    if (auto* store = Template::Managers::GameManager::Store()) store->SetPref(Prefs::TutorEnd, true);
+    Template::Managers::GameManager::Store().SetPref(Prefs::TutorEnd, true);
     co_await engine::NextFrame();
     if (SaveLoad* army = SaveLoad::Instance()) army->Save();
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
+#include "engine/scene/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/CostList.h"
@@ -21,7 +22,6 @@
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/SaveLoad.h"
 #include "game/Kelmor_Game/detail/ArmyStore.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -425,7 +425,7 @@ void Merger::PlaceBoughtUnit(const std::vector<Cell>& free, bool withoutCost, in
 ArrowmanData* Merger::CreateData(const std::string& unitTemplate, engine::Vector3 localPosition,
                                  engine::Quaternion rotation, engine::Transform& parent, Cell cell,
                                  bool loadPitFromSave) {
-    engine::GameObject* copy = Scenes::Templates::Spawn(unitTemplate, parent, localPosition, rotation);
+    engine::GameObject* copy = engine::Templates::Spawn(unitTemplate, parent, localPosition, rotation);
     ArrowmanData* unit = copy ? copy->GetComponent<ArrowmanData>() : nullptr;
     if (!unit) {
         if (copy) {

@@ -33,8 +33,7 @@ constexpr int minLevel = 3;
 constexpr int minStarts = 2;
 
 int StoredInt(Prefs key) {
-    auto* store = Template::Managers::GameManager::Store();
-    return store ? store->GetPref(key).AsInt() : 0;
+    return Template::Managers::GameManager::Store().GetPref(key).AsInt();
 }
 
 void SetShown(const engine::Handle<engine::Transform>& transform, bool shown) {
@@ -171,7 +170,7 @@ void MergerTutorial::Hide(bool remove) {
     }
     activeArrow.Reset();
     if (!remove) return;
-    if (auto* store = Template::Managers::GameManager::Store()) store->SetPref(Prefs::MergeHint, 0);
+    Template::Managers::GameManager::Store().SetPref(Prefs::MergeHint, 0);
 }
 
 }  // namespace Kelmor_Game

@@ -19,7 +19,7 @@ LocalizationManager& LocalizationContent::AddManager() {
 void LocalizationContent::ApplyTo(LocalizationManager& manager) {
     Template::Scriptable::DataProblems problems;
     // The table is parsed once per run; later scenes only need the map and the settings.
-    if (!LocalizationManager::loc) {
+    if (!LocalizationManager::Table()) {
         manager.data =
             engine::Files::ReadAllText(Template::Scriptable::Resources::Root() / TableFile).value_or("");
     }

@@ -12,28 +12,33 @@
 #include "game/Localization/LocCSVParcer.h"
 #include "game/Localization/LocalizationSettings.h"
 #include "game/Localization/detail/LocTimestamp.h"
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Localization {
 
 using Template::Scriptable::Prefs;
 
-std::filesystem::path LocalizationManager::path;
-std::unique_ptr<Localizations> LocalizationManager::loc;
-int LocalizationManager::currentLang = 0;
-LocalizationManager::FileErrorEvent LocalizationManager::OnLocFileError;
 engine::Handle<LocalizationManager> LocalizationManager::instance;
-bool LocalizationManager::downloadInFlight = false;
-std::optional<engine::DownloadResult> LocalizationManager::downloadResult;
+
+namespace {
+TextTable& Text() {
+    return Template::Managers::GameContext::Get().text;
+}
+}  // namespace
 
 LocalizationManager::LocalizationManager() = default;
 
-// A transfer still running when the program ends is cut off by the downloader's destructor,
-// which may log; made after the logger, the downloader is also destroyed before it.
-std::unique_ptr<engine::HttpDownloader>& LocalizationManager::Downloader() {
-    spdlog::default_logger();
-    static std::unique_ptr<engine::HttpDownloader> downloader;
-    return downloader;
+const Localizations* LocalizationManager::Table() {
+    return Text().loc.get();
+}
+
+int LocalizationManager::CurrentLang() {
+    return Text().currentLang;
+}
+
+LocalizationManager::FileErrorEvent& LocalizationManager::OnLocFileError() {
+    return Text().onFileError;
 }
 
 void LocalizationManager::Awake() {
@@ -46,30 +51,33 @@ void LocalizationManager::OnDestroy() {
 
 std::shared_ptr<Template::Scriptable::AbstractSavesDataObject> LocalizationManager::Store() const {
     if (saves) return saves;
-    const auto& gameData = Template::Managers::GameManager::GameData;
+    const auto& gameData = Template::Managers::GameManager::GameData();
     return gameData ? gameData->main.saves : nullptr;
 }
 
 void LocalizationManager::Init() {
     instance = this;
-    path = engine::DataFolder::Path() / "loc.csv";
-    if (!loc) LoadTable();
+    TextTable& table = Text();
+    table.path = engine::DataFolder::Path() / "loc.csv";
+    if (!table.loc) LoadTable();
     ScheduleDownload();
     // A transfer started in the previous scene finishes here.
-    if (downloadInFlight && !Downloading()) downloadRoutine = engine::Routines::Start(*this, AwaitDownload());
+    if (table.downloadInFlight && !Downloading())
+        downloadRoutine = engine::Routines::Start(*this, AwaitDownload());
     const auto store = Store();
-    ChangeLang(store ? store->GetPref(Prefs::CurrentLanguage).AsInt() : currentLang);
+    ChangeLang(store ? store->GetPref(Prefs::CurrentLanguage).AsInt() : table.currentLang);
 }
 
 void LocalizationManager::LoadTable() {
-    if (!engine::Files::Exists(path)) return UseBuiltIn();
+    const TextTable& table = Text();
+    if (!engine::Files::Exists(table.path)) return UseBuiltIn();
     GetFromFile();
-    if (!loc || loc->langs.size() <= 1) {
+    if (!table.loc || table.loc->langs.size() <= 1) {
         spdlog::warn("Localization: {} has {} language(s); using the built-in table and deleting it",
-                     path.string(), loc ? loc->langs.size() : 0);
+                     table.path.string(), table.loc ? table.loc->langs.size() : 0);
         UseBuiltIn();
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        std::filesystem::remove(table.path, ignored);
     }
 }
 
@@ -81,28 +89,29 @@ void LocalizationManager::UseBuiltIn() {
             "Localization: the built-in table loc.csv is broken at {}; run `tolvenar loc check "
             "data/loc.csv` and mend it",
             error.ToString());
-        loc.reset();
+        Text().loc.reset();
         return;
     }
-    loc = std::make_unique<Localizations>(std::move(*parsed));
+    Text().loc = std::make_unique<Localizations>(std::move(*parsed));
 }
 
 void LocalizationManager::GetFromFile() {
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
+    const std::optional<std::string> text = engine::Files::ReadAllText(Text().path);
     LocParseError error;
     std::optional<Localizations> parsed;
     if (text) parsed = LocCSVParcer::GetLocalizations(*text, &error);
     if (parsed) {
-        loc = std::make_unique<Localizations>(std::move(*parsed));
+        Text().loc = std::make_unique<Localizations>(std::move(*parsed));
         return;
     }
-    ReportFileError(text ? path.string() + " " + error.ToString() : path.string() + " cannot be read");
+    const std::string file = Text().path.string();
+    ReportFileError(text ? file + " " + error.ToString() : file + " cannot be read");
     UseBuiltIn();
 }
 
 void LocalizationManager::ReportFileError(const std::string& description) {
     spdlog::warn("Localization: {}", description);
-    OnLocFileError.Run(description);
+    OnLocFileError().Run(description);
 }
 
 void LocalizationManager::ScheduleDownload() {
@@ -133,7 +142,7 @@ bool LocalizationManager::Downloading() const {
 }
 
 std::filesystem::path LocalizationManager::DownloadPath() {
-    std::filesystem::path downloading = path;
+    std::filesystem::path downloading = Text().path;
     downloading += ".download";
     return downloading;
 }
@@ -145,25 +154,28 @@ engine::Routine LocalizationManager::DownloadFile() {
         if (!host.empty()) spdlog::warn("Localization: the download settings cannot make a safe address");
         co_return;
     }
-    if (!downloadInFlight) {
-        auto& downloader = Downloader();
-        if (!downloader) downloader = std::make_unique<engine::HttpDownloader>();
-        downloadResult.reset();
-        downloadInFlight = true;
-        downloader->Download({.url = url, .target = DownloadPath()},
-                             [](const engine::DownloadResult& result) { downloadResult = result; });
+    TextTable& table = Text();
+    if (!table.downloadInFlight) {
+        if (!table.downloader) table.downloader = std::make_unique<engine::HttpDownloader>();
+        table.downloadResult.reset();
+        table.downloadInFlight = true;
+        // The downloader belongs to the table, so the table outlives every result it reports.
+        table.downloader->Download(
+            {.url = url, .target = DownloadPath()},
+            [&table](const engine::DownloadResult& result) { table.downloadResult = result; });
     }
     co_await engine::WaitForRoutine(engine::Routines::Start(*this, AwaitDownload()));
 }
 
 engine::Routine LocalizationManager::AwaitDownload() {
-    while (!downloadResult) {
+    TextTable& table = Text();
+    while (!table.downloadResult) {
         co_await engine::NextFrame();
-        Downloader()->Poll();
+        table.downloader->Poll();
     }
-    const engine::DownloadResult result = std::move(*downloadResult);
-    downloadResult.reset();
-    downloadInFlight = false;
+    const engine::DownloadResult result = std::move(*table.downloadResult);
+    table.downloadResult.reset();
+    table.downloadInFlight = false;
     if (result.path != DownloadPath()) co_return;  // fetched for another data folder
     if (!result.ok) {
         // Offline or refused: the table in use stays, and the next try comes a day later.
@@ -186,14 +198,14 @@ bool LocalizationManager::AcceptDownload(const std::filesystem::path& downloaded
         std::filesystem::remove(downloaded, failure);
         return false;
     }
-    std::filesystem::rename(downloaded, path, failure);
+    std::filesystem::rename(downloaded, Text().path, failure);
     if (failure) {
-        spdlog::warn("Localization: cannot move {} over {}: {}", downloaded.string(), path.string(),
+        spdlog::warn("Localization: cannot move {} over {}: {}", downloaded.string(), Text().path.string(),
                      failure.message());
         std::filesystem::remove(downloaded, failure);
         return false;
     }
-    loc = std::make_unique<Localizations>(std::move(*parsed));
+    Text().loc = std::make_unique<Localizations>(std::move(*parsed));
     return true;
 }
 
@@ -205,36 +217,27 @@ void LocalizationManager::CreateInstance() {
 const std::string* LocalizationManager::Word(std::string_view key) {
     // An instance has run Init already; a table it could not load stays missing (running Init
     // again would tell the listeners, whose look-ups would run it again, without end).
-    if (!loc && !instance) CreateInstance();
-    return loc ? loc->GetWordByKey(currentLang, key) : nullptr;
+    const TextTable& table = Text();
+    if (!table.loc && !instance) CreateInstance();
+    return table.loc ? table.loc->GetWordByKey(table.currentLang, key) : nullptr;
 }
 
 void LocalizationManager::ChangeLang(int langID) {
     if (const auto store = Store()) store->SetPref(Prefs::CurrentLanguage, langID);
-    currentLang = langID;
+    Text().currentLang = langID;
     OnChangeLanguage.Run(langID);
 }
 
 void LocalizationManager::SetByRegion() {
     int lang = 0;
     const std::string culture = engine::Culture::Name();
-    if (loc && langsComparer) {
+    if (Text().loc && langsComparer) {
         const CompareObject::LocName* entry = langsComparer->Find(culture);
         // "de-AT" listed nowhere still reads German when the map lists the bare "de".
         if (!entry) entry = langsComparer->Find(std::string_view(culture).substr(0, culture.find('-')));
-        if (entry) lang = std::max(0, loc->IndexOf(entry->name));
+        if (entry) lang = std::max(0, Text().loc->IndexOf(entry->name));
     }
     ChangeLang(lang);
-}
-
-void LocalizationManager::Unload() {
-    Downloader().reset();
-    downloadInFlight = false;
-    downloadResult.reset();
-    loc.reset();
-    path.clear();
-    currentLang = 0;
-    instance.Reset();
 }
 
 }  // namespace Localization

@@ -20,7 +20,7 @@
 
 namespace Localization {
 
-/// Looks texts up by key in the one text table of the run. The table ships with the game and
+/// Looks texts up by key in the one text table of the game. The table ships with the game and
 /// a newer copy is fetched once a day into the data folder, where it is preferred when it
 /// parses; the language is chosen by the device's culture on the first run and kept in the
 /// store afterwards. The table and the language outlive scene changes.
@@ -55,15 +55,13 @@ public:
 
     /// The manager of the current scene, or nullptr.
     static LocalizationManager* Instance() { return instance.Get(); }
-    /// The data folder's downloaded table, set by Init.
-    static std::filesystem::path path;
-    /// The table in use; null until loaded.
-    static std::unique_ptr<Localizations> loc;
+    /// The table in use (kept in the GameContext); null until loaded.
+    static const Localizations* Table();
     /// Index of the language in use.
-    static int currentLang;
+    static int CurrentLang();
     /// Raised with a description when a downloaded table cannot be read or parsed (analytics
     /// reports it as "web_loc_file_error").
-    static FileErrorEvent OnLocFileError;
+    static FileErrorEvent& OnLocFileError();
 
     /// Loads the table and settles the language.
     void Init();
@@ -84,8 +82,6 @@ public:
     engine::Routine DownloadFile();
     /// True while this manager waits for a download.
     bool Downloading() const;
-    /// Forgets the table, the language and the instance (tests and tools).
-    static void Unload();
 
 protected:
     void Awake() override;
@@ -105,10 +101,6 @@ private:
     engine::RoutineHandle downloadRoutine;
 
     static engine::Handle<LocalizationManager> instance;
-    // One transfer at a time for the whole run, so that a scene change does not cut it off.
-    static std::unique_ptr<engine::HttpDownloader>& Downloader();
-    static bool downloadInFlight;
-    static std::optional<engine::DownloadResult> downloadResult;
 };
 
 }  // namespace Localization

@@ -19,7 +19,7 @@ void LocalizedText::Awake() {
         manager->OnChangeLanguage +=
             LocalizationManager::LanguageEvent::Listener::Bind<&LocalizedText::OnChangeLang>(*this);
     }
-    OnChangeLang(LocalizationManager::currentLang);
+    OnChangeLang(LocalizationManager::CurrentLang());
 }
 
 void LocalizedText::OnChangeLang(int /*lang*/) {

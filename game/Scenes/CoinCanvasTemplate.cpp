@@ -8,6 +8,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Colors.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -16,7 +17,6 @@
 #include "game/Kelmor_Game/UI/CoinExploder.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
-#include "game/Scenes/Templates.h"
 
 namespace Scenes {
 
@@ -119,7 +119,7 @@ std::shared_ptr<engine::AnimationClip> ShowClip() {
 }  // namespace
 
 void CoinCanvasTemplate::Register() {
-    Templates::Register(std::string(CoinName), &BuildFlyingCoin);
+    engine::Templates::Register(std::string(CoinName), &BuildFlyingCoin);
 }
 
 CoinCanvasTemplate::Counters CoinCanvasTemplate::AddCounters(RectTransform& root) {

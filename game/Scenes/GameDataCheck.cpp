@@ -6,12 +6,13 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/scene/Templates.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Localization/LocTableCheck.h"
 #include "game/Scenes/ArmySettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
@@ -77,7 +78,7 @@ private:
     }
 
     void CheckTemplate(const std::string& name, const std::string& field) {
-        if (!name.empty() && !Templates::Has(name))
+        if (!name.empty() && !engine::Templates::Has(name))
             Problem(field, "expected the name of a template, found \"" + name + "\"");
     }
 
@@ -111,9 +112,22 @@ private:
 }  // namespace
 
 DataProblems GameDataCheck::Run() {
+    // A game of its own reads every file afresh and leaves the caller's assets as they were.
+    engine::Engine* const caller = engine::Engine::HasCurrent() ? &engine::Engine::Current() : nullptr;
+    const std::filesystem::path root = Resources::Root();
+    DataProblems problems;
+    {
+        engine::Engine check;
+        Resources::SetRoot(root);
+        problems = CheckAll();
+    }
+    if (caller) caller->MakeCurrent();
+    return problems;
+}
+
+DataProblems GameDataCheck::CheckAll() {
     // Template names in the data are judged against the game's templates.
     GameScenes::RegisterTemplates();
-    Resources::UnloadAll();
     filesRead = 0;
     DataProblems problems;
     for (const std::string& name : Resources::GameDataNames()) {
@@ -142,7 +156,6 @@ DataProblems GameDataCheck::Run() {
     }
     filesRead += Localization::LocTableCheck::ShippedFiles();
     for (auto& problem : Localization::LocTableCheck::RunShipped()) problems.push_back(std::move(problem));
-    Resources::UnloadAll();
     return problems;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/render/Colors.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,7 +25,6 @@
 #include "game/Scenes/CoinCanvasTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
-#include "game/Scenes/Templates.h"
 #include "game/Scenes/detail/MissionButtonHighlight.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Managers/UIManager.h"
@@ -190,7 +190,7 @@ void JoinIniter(std::initializer_list<Template::Managers::InitObject*> objects) 
 }  // namespace
 
 void LevelCanvasTemplate::Register() {
-    Templates::Register(std::string(Name), &LevelCanvasTemplate::Build);
+    engine::Templates::Register(std::string(Name), &LevelCanvasTemplate::Build);
     CoinCanvasTemplate::Register();
 }
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "game/Template/Managers/GameManager.h"
 
 namespace Scenes {
 
@@ -9,8 +10,8 @@ namespace Scenes {
 /// the input lock, the win and lose screens with their coin badge, all run by a UIManager.
 class LevelCanvasTemplate {
 public:
-    /// The template's name in the game data ("canvas").
-    static constexpr std::string_view Name = "LevelCanvas";
+    /// The template's name in the game data ("canvas"); battle levels get it when theirs names none.
+    static constexpr std::string_view Name = Template::Managers::GameManager::DefaultCanvas;
 
     /// Registers the template.
     static void Register();

@@ -12,13 +12,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/Templates.h"
 #include "game/Kelmor_Game/CostList.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/Merger.h"
 #include "game/Kelmor_Game/SaveLoad.h"
 #include "game/Scenes/ArcherTemplate.h"
-#include "game/Scenes/Templates.h"
 
 namespace Scenes {
 
@@ -132,7 +132,8 @@ void PlaceCrew(Merger& board, engine::Transform& units, const std::vector<Battle
     for (size_t i = 0; i < crew.size() && i < cells.size(); ++i) {
         const engine::Vector3 at{static_cast<float>(cells[i].x) * board.cellSize, 0.0f,
                                  static_cast<float>(cells[i].y) * board.cellSize};
-        Templates::Spawn(MergeBoardTemplate::ArcherName(crew[i].level), units, at, engine::math::Identity());
+        engine::Templates::Spawn(MergeBoardTemplate::ArcherName(crew[i].level), units, at,
+                                 engine::math::Identity());
     }
 }
 
@@ -145,7 +146,7 @@ std::string MergeBoardTemplate::ArcherName(int level) {
 void MergeBoardTemplate::RegisterArchers() {
     const int levels = static_cast<int>(ArcherTemplate::Units().size());
     for (int level = 1; level <= levels; ++level) {
-        Templates::Register(ArcherName(level), [level]() -> engine::GameObject& {
+        engine::Templates::Register(ArcherName(level), [level]() -> engine::GameObject& {
             engine::GameObject& archer =
                 ArcherTemplate::Build(level, Scenes::Figures::Team::Player, engine::Vector3(0.0f))
                     .GetGameObject();

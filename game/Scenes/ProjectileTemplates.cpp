@@ -10,10 +10,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/Templates.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Axe.h"
 #include "game/Kelmor_Game/Gameplay/BeeArrow.h"
-#include "game/Scenes/Templates.h"
 
 namespace Scenes {
 
@@ -164,10 +164,10 @@ engine::GameObject& BuildDot() {
 }  // namespace
 
 void ProjectileTemplates::Register() {
-    Templates::Register(std::string(ArrowName), BuildArrow);
-    Templates::Register(std::string(AxeName), BuildAxe);
-    Templates::Register(std::string(BeeArrowName), BuildBeeArrow);
-    Templates::Register(std::string(DotName), BuildDot);
+    engine::Templates::Register(std::string(ArrowName), BuildArrow);
+    engine::Templates::Register(std::string(AxeName), BuildAxe);
+    engine::Templates::Register(std::string(BeeArrowName), BuildBeeArrow);
+    engine::Templates::Register(std::string(DotName), BuildDot);
 }
 
 }  // namespace Scenes

@@ -3,25 +3,21 @@
 #include <optional>
 
 #include "engine/platform/Network.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/services/LocalAdsService.h"
 #include "game/Analytics/ServicesSettings.h"
-#include "game/Localization/LocalizationManager.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
-#include "game/Template/Scriptable/Resources.h"
 
-/// The game as it ships (its scene list, data and local ads service) for one test, put back as
-/// it was afterwards. Declare it after the test's `engine::TestApp`, so it is set up once the
-/// app exists and undone before the app goes.
+/// The game as it ships (its scene list, data and local ads service) for one test. The scenes
+/// and data belong to the test's app; the network and the services settings, which are the
+/// process's, are put back afterwards. Declare it after the test's `engine::TestApp`, so it is
+/// set up once the app exists and undone before the app goes.
 class ShippedGame {
 public:
     /// `consent`: the state the ads service reports for its privacy panel (none: as configured).
     explicit ShippedGame(
         std::optional<engine::ConsentDialogState> consent,
         engine::NetworkReachability network = engine::NetworkReachability::ReachableViaLocalAreaNetwork) {
-        engine::SceneRegistry::Clear();
         engine::Network::SetOverride(network);
         if (consent) {
             engine::LocalAdsSettings ads = Analytics::ServicesSettings::Get().localAds;
@@ -31,13 +27,8 @@ public:
         Scenes::GameScenes::RegisterAll();
     }
     ~ShippedGame() {
-        engine::SceneRegistry::Clear();
         engine::Network::SetOverride(std::nullopt);
         Analytics::ServicesSettings::Reload();
-        Localization::LocalizationManager::Unload();
-        Scenes::Templates::Clear();
-        Template::Scriptable::Resources::UnloadAll();
-        Template::Managers::GameManager::GameData.reset();
     }
     ShippedGame(const ShippedGame&) = delete;
     ShippedGame& operator=(const ShippedGame&) = delete;

@@ -1,8 +1,7 @@
 # Runs scripts/check-layers over a small tree with one bad include per rule (next to a
-# good one) and a known-violations list with one live and one stale entry, and expects
-# exactly the reports in expected.txt:
+# good one) and expects exactly the reports in expected.txt:
 # cmake -DCHECK=scripts/check-layers -DFIXTURE=tests/scripts/fixtures/layers -P RunCheckLayers.cmake
-execute_process(COMMAND bash "${CHECK}" . layers.txt known.txt WORKING_DIRECTORY "${FIXTURE}"
+execute_process(COMMAND bash "${CHECK}" . layers.txt WORKING_DIRECTORY "${FIXTURE}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(READ "${FIXTURE}/expected.txt" expected)
 if(NOT status EQUAL 1)

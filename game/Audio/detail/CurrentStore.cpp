@@ -6,7 +6,8 @@ namespace Audio::detail {
 
 Template::Scriptable::AbstractSavesDataObject* CurrentStore(
     const std::shared_ptr<Template::Scriptable::AbstractSavesDataObject>& own) {
-    return own ? own.get() : Template::Managers::GameManager::Store();
+    if (own) return own.get();
+    return Template::Managers::GameManager::HasStore() ? &Template::Managers::GameManager::Store() : nullptr;
 }
 
 }  // namespace Audio::detail

@@ -31,7 +31,7 @@ float SignOf(float value) {
 }
 
 void AddToCounter(Prefs key) {
-    if (auto* store = GameManager::Store()) store->AddToPref(key, 1);
+    GameManager::Store().AddToPref(key, 1);
 }
 }  // namespace
 

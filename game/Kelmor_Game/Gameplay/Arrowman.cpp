@@ -185,7 +185,7 @@ void Arrowman::PlayAnim(int layer, std::string_view name) {
 }
 
 void Arrowman::Death() {
-    const auto& gameData = Template::Managers::GameManager::GameData;
+    const auto& gameData = Template::Managers::GameManager::GameData();
     const engine::Vector3 push = gameData ? gameData->enventDeathForce : engine::Vector3(30.0f, -30.0f, 0.0f);
     Death({push.x, push.y});
 }

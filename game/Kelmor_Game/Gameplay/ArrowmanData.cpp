@@ -50,7 +50,7 @@ bool ArrowmanData::TakeDamage(int damage) {
     }
     isDead = true;
     if (Arrowman* figure = man.Get()) figure->ChangeColor();
-    if (auto* store = GameManager::Store()) store->AddToPref(Template::Scriptable::Prefs::EnemyKilled, 1);
+    GameManager::Store().AddToPref(Template::Scriptable::Prefs::EnemyKilled, 1);
     OnDeath.Run();
     return true;
 }
@@ -67,7 +67,7 @@ int ArrowmanData::GetArrows() const {
 }
 
 int ArrowmanData::GetPower(bool addBonus) const {
-    const auto& gameData = GameManager::GameData;
+    const auto& gameData = GameManager::GameData();
     return power + (addBonus && gameData ? gameData->afterGameOptions.powerBonus : 0);
 }
 

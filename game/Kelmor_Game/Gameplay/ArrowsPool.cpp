@@ -8,12 +8,12 @@
 
 #include "engine/core/Find.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Templates.h"
 #include "game/Kelmor_Game/ArrowsRemovePool.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
-#include "game/Scenes/Templates.h"
 
 namespace Kelmor_Game::Gameplay {
 
@@ -40,7 +40,7 @@ void ArrowsPool::StartObject() {
 Arrow* ArrowsPool::CreateArrow(int id, int type) {
     SelectedBullet* table = Table();
     if (!table) return nullptr;
-    engine::GameObject* copy = Scenes::Templates::Spawn(table->GetBullet(id, type));
+    engine::GameObject* copy = engine::Templates::Spawn(table->GetBullet(id, type));
     if (!copy) return nullptr;
     Arrow* arrow = copy->GetComponent<Arrow>();
     if (!arrow) {

@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/physics/Physics.h"
-#include "game/Scenes/Templates.h"
+#include "engine/scene/Templates.h"
 
 namespace Kelmor_Game {
 
@@ -24,7 +24,7 @@ void Trajectory::PrepareDots() {
     float scale = dotMaxScale;
     const float step = dotMaxScale / static_cast<float>(dotsNumber);
     for (int i = 0; i < dotsNumber; ++i) {
-        engine::GameObject* dot = dotTemplate.empty() ? nullptr : Scenes::Templates::Spawn(dotTemplate);
+        engine::GameObject* dot = dotTemplate.empty() ? nullptr : engine::Templates::Spawn(dotTemplate);
         if (!dot) dot = &engine::GameObject::Create("Dot");
         engine::Transform& node = dot->GetTransform();
         node.SetParent(&parent->GetTransform(), false);

@@ -10,13 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
+#include "engine/scene/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/UI/UIMoneyDisplay.h"
 #include "game/Kelmor_Game/detail/ArmyStore.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -67,7 +67,7 @@ void CoinExploder::ExplodeCoins() {
 }
 
 void CoinExploder::Spawn() {
-    engine::GameObject* copy = Scenes::Templates::Spawn(coinTemplate);
+    engine::GameObject* copy = engine::Templates::Spawn(coinTemplate);
     if (!copy) return;
     auto* flyer = dynamic_cast<engine::RectTransform*>(&copy->GetTransform());
     if (!flyer) {

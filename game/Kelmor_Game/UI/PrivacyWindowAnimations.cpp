@@ -40,7 +40,7 @@ void PrivacyWindowAnimations::OnOffLocker() {
 void PrivacyWindowAnimations::UpdateLocalization() {
     for (const engine::Handle<Localization::LocalizedText>& text : texts) {
         if (Localization::LocalizedText* alive = text.Get())
-            alive->OnChangeLang(Localization::LocalizationManager::currentLang);
+            alive->OnChangeLang(Localization::LocalizationManager::CurrentLang());
     }
 }
 

@@ -49,12 +49,12 @@ void RateUsWindow::Awake() {
 }
 
 bool RateUsWindow::ShowRateUsWindow() const {
-    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
-    if (!store) return false;
-    if (store->GetPref(Prefs::HideRateUsWindow).AsBool()) return false;
-    if (store->GetPref(Prefs::RateUsWindowShowTimes).AsInt() >= MaxShowings) return false;
+    if (!GameManager::HasStore()) return false;
+    Template::Scriptable::AbstractSavesDataObject& store = GameManager::Store();
+    if (store.GetPref(Prefs::HideRateUsWindow).AsBool()) return false;
+    if (store.GetPref(Prefs::RateUsWindowShowTimes).AsInt() >= MaxShowings) return false;
     if (GameManager::currentLevelNumber <= LevelsBeforeFirstShowing) return false;
-    const std::string previous = store->GetPref(Prefs::PreviousRateUsWindowShowTime).AsString();
+    const std::string previous = store.GetPref(Prefs::PreviousRateUsWindowShowTime).AsString();
     if (previous.empty()) return true;
     const std::optional<RateUsTime::TimePoint> shown = RateUsTime::FromStored(previous);
     if (!shown) {
@@ -69,7 +69,7 @@ bool RateUsWindow::ShowRateUsWindow(CallbackAction callback) {
     if (!ShowRateUsWindow()) return false;
     if (engine::GameObject* blocker = raycastBlocker.Get()) blocker->SetActive(true);
     PlayShow();
-    Template::Scriptable::AbstractSavesDataObject& store = *Template::Managers::GameManager::Store();
+    Template::Scriptable::AbstractSavesDataObject& store = Template::Managers::GameManager::Store();
     store.SetPref(Prefs::PreviousRateUsWindowShowTime, RateUsTime::ToStored(Now()));
     store.SetPref(Prefs::RateUsWindowShowTimes, store.GetPref(Prefs::RateUsWindowShowTimes).AsInt() + 1);
     onCloseAction = std::move(callback);
@@ -119,8 +119,7 @@ void RateUsWindow::CloseRateUsWindow() {
 }
 
 void RateUsWindow::SetShowRateWindowFalse() {
-    if (Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store())
-        store->SetPref(Prefs::HideRateUsWindow, true);
+    Template::Managers::GameManager::Store().SetPref(Prefs::HideRateUsWindow, true);
 }
 
 void RateUsWindow::PlayShow() {

@@ -24,8 +24,7 @@ constexpr float PunchSeconds = 0.2f;
 constexpr float ShrinkSeconds = 0.2f;
 
 int KeysHeld() {
-    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
-    return store ? store->GetPref(Prefs::KeysCount).AsInt() : 0;
+    return Template::Managers::GameManager::Store().GetPref(Prefs::KeysCount).AsInt();
 }
 
 }  // namespace
@@ -77,9 +76,8 @@ void UIKeyCounter::ActiveKeys(int count) {
 }
 
 void UIKeyCounter::RemoveKey() {
-    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     const int slot = KeysHeld() - 1;
-    if (!store || slot < 0) {
+    if (slot < 0) {
         spdlog::warn("RemoveKey with no key held; check KeysCount before taking a key");
         return;
     }
@@ -93,8 +91,9 @@ void UIKeyCounter::RemoveKey() {
                 });
         }
     }
-    store->SubToPref(Prefs::KeysCount, 1);
-    store->Save();
+    Template::Scriptable::AbstractSavesDataObject& store = Template::Managers::GameManager::Store();
+    store.SubToPref(Prefs::KeysCount, 1);
+    store.Save();
 }
 
 engine::Vector3 UIKeyCounter::GetLastPoint() const {

@@ -14,10 +14,9 @@ constexpr float FadeSeconds = 0.2f;
 }  // namespace
 
 void UIOnOffOption::Start() {
-    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
     engine::Image* image = icon.Get();
-    if (!store || !image) return;
-    if (!store->GetPref(pref).AsBool()) {
+    if (!Template::Managers::GameManager::HasStore() || !image) return;
+    if (!Template::Managers::GameManager::Store().GetPref(pref).AsBool()) {
         image->sprite = onSprite;
     } else {
         image->sprite = offSprite;
@@ -26,17 +25,17 @@ void UIOnOffOption::Start() {
 }
 
 void UIOnOffOption::ChangeVibro() {
-    Template::Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
+    if (!Template::Managers::GameManager::HasStore()) return;
+    Template::Scriptable::AbstractSavesDataObject& store = Template::Managers::GameManager::Store();
     engine::Image* image = icon.Get();
-    if (!store) return;
-    const bool off = store->GetPref(pref).AsBool();
+    const bool off = store.GetPref(pref).AsBool();
     if (image) {
         engine::Tweens::Kill(*image);
         image->sprite = off ? onSprite : offSprite;
         engine::UiTweens::Fade(*image, off ? 1.0f : OffAlpha, FadeSeconds).SetLink(image->GetGameObject());
     }
-    store->SetPref(pref, !off);
-    store->Save();
+    store.SetPref(pref, !off);
+    store.Save();
 }
 
 }  // namespace Kelmor_Game::UI

@@ -9,40 +9,37 @@ namespace Kelmor_Game::detail {
 
 /// An integer key of the store; 0 without a store.
 inline int StoredInt(Template::Scriptable::Prefs key) {
-    auto* store = Template::Managers::GameManager::Store();
-    return store ? store->GetPref(key).AsInt() : 0;
+    return Template::Managers::GameManager::Store().GetPref(key).AsInt();
 }
 
 /// A flag of the store; false without a store.
 inline bool StoredBool(Template::Scriptable::Prefs key) {
-    auto* store = Template::Managers::GameManager::Store();
-    return store && store->GetPref(key).AsBool();
+    return Template::Managers::GameManager::Store().GetPref(key).AsBool();
 }
 
 /// A text key of the store; empty without a store.
 inline std::string StoredText(Template::Scriptable::Prefs key) {
-    auto* store = Template::Managers::GameManager::Store();
-    return store ? store->GetPref(key).AsString() : std::string();
+    return Template::Managers::GameManager::Store().GetPref(key).AsString();
 }
 
-/// Sets a key when there is a store.
+/// Sets a key (nothing is kept without a store).
 inline void SetStored(Template::Scriptable::Prefs key, const Template::Scriptable::PrefValue& value) {
-    if (auto* store = Template::Managers::GameManager::Store()) store->SetPref(key, value);
+    Template::Managers::GameManager::Store().SetPref(key, value);
 }
 
-/// Adds to an integer key when there is a store.
+/// Adds to an integer key (nothing is kept without a store).
 inline void AddToStored(Template::Scriptable::Prefs key, int amount) {
-    if (auto* store = Template::Managers::GameManager::Store()) store->AddToPref(key, amount);
+    Template::Managers::GameManager::Store().AddToPref(key, amount);
 }
 
 /// Writes the store to its backend.
 inline void SaveStore() {
-    if (auto* store = Template::Managers::GameManager::Store()) store->Save();
+    Template::Managers::GameManager::Store().Save();
 }
 
 /// The merge board's level-1 based template list: entry i holds the archer of level i + 1.
 inline const std::string* UnitTemplate(int level) {
-    const auto& data = Template::Managers::GameManager::GameData;
+    const auto& data = Template::Managers::GameManager::GameData();
     if (!data || level < 1 || level > static_cast<int>(data->units.size())) return nullptr;
     return &data->units[static_cast<size_t>(level - 1)];
 }

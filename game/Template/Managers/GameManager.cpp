@@ -14,9 +14,9 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "game/Analytics/AnalyticsManager.h"
-#include "game/Scenes/LevelCanvasTemplate.h"
-#include "game/Scenes/Templates.h"
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -26,7 +26,6 @@ using Scriptable::GameDataObject;
 using Scriptable::Prefs;
 
 Template::Managers::GameStage GameManager::GameStage = Template::Managers::GameStage::StartWait;
-std::shared_ptr<GameDataObject> GameManager::GameData;
 GameManager::UpdateEvent GameManager::StartGame;
 GameManager::UpdateEvent GameManager::EndGame;
 GameManager::UpdateEvent GameManager::TapToPlayUI;
@@ -41,9 +40,6 @@ engine::Handle<engine::GameObject> GameManager::canvas;
 engine::Handle<engine::Camera> GameManager::camera;
 
 namespace {
-
-// The others read GameManager::Instance when they wake, so the manager wakes first.
-const bool wakesFirst = (engine::ExecutionOrder::Set<GameManager>(-1000), true);
 
 /// The level values every level report starts with, read from the store now.
 struct LevelReport {
@@ -63,18 +59,28 @@ LevelReport ReadLevelReport(const GameDataObject& gameData) {
             saves.GetPref(Prefs::StartsCount).AsInt(), saves.GetPref(Prefs::GameCompleted).AsBool()};
 }
 
-bool HasStore(const std::shared_ptr<GameDataObject>& gameData) {
+bool HasStoreOf(const std::shared_ptr<GameDataObject>& gameData) {
     return gameData && gameData->main.saves;
 }
 
 }  // namespace
 
 GameManager::GameManager() {
-    (void)wakesFirst;
+    // The others read GameManager::Instance when they wake, so the manager wakes first. The
+    // order belongs to the engine, and this runs before the engine reads it for this manager.
+    engine::ExecutionOrder::Set<GameManager>(-1000);
 }
 
-Scriptable::AbstractSavesDataObject* GameManager::Store() {
-    return GameData && GameData->main.saves ? GameData->main.saves.get() : nullptr;
+std::shared_ptr<GameDataObject>& GameManager::GameData() {
+    return GameContext::Get().gameData;
+}
+
+Scriptable::AbstractSavesDataObject& GameManager::Store() {
+    return GameContext::Get().Store();
+}
+
+bool GameManager::HasStore() {
+    return HasStoreOf(GameData());
 }
 
 LevelManager* GameManager::CurrentLevel() {
@@ -105,12 +111,12 @@ bool GameManager::CompletedTutors::Contains(std::string_view name) const {
 
 void GameManager::Awake() {
     instance = this;
-    GameData = GameDataAsset;
+    GameData() = GameDataAsset;
     if (!GameDataAsset) {
         spdlog::error("GameManager on '{}' has no game-data asset; give it one in the scene builder", Name());
         return;
     }
-    data = &GameData->main;
+    data = &GameData()->main;
     if (instanceOnly) return;
     StartGame.Clear();
     EndGame.Clear();
@@ -144,9 +150,9 @@ void GameManager::SpawnLevel() {
 void GameManager::SpawnCanvas() {
     if (!data) return;
     // Without a canvas named in the game data, battle levels get the level canvas once it is registered.
-    const std::string_view name = data->canvas.empty() ? Scenes::LevelCanvasTemplate::Name : data->canvas;
-    if (data->canvas.empty() && !Scenes::Templates::Has(name)) return;
-    canvas = Scenes::Templates::Spawn(name);
+    const std::string_view name = data->canvas.empty() ? DefaultCanvas : data->canvas;
+    if (data->canvas.empty() && !engine::Templates::Has(name)) return;
+    canvas = engine::Templates::Spawn(name);
 }
 
 void GameManager::FindCamera() {
@@ -157,7 +163,7 @@ void GameManager::FindCamera() {
 
 void GameManager::SpawnPlayer() {
     if (!data || data->playerTemplate.empty()) return;
-    player = Scenes::Templates::Spawn(data->playerTemplate);
+    player = engine::Templates::Spawn(data->playerTemplate);
 }
 
 void GameManager::Start() {
@@ -168,18 +174,18 @@ void GameManager::Start() {
     } else {
         StartCache();
     }
-    if (HasStore(GameData)) engine::Routines::Start(*this, LevelStartReport());
+    if (HasStore()) engine::Routines::Start(*this, LevelStartReport());
 }
 
 void GameManager::StartCache() {
-    if (HasStore(GameData)) GameData->main.saves->AddToPref(Prefs::StartsCount, 1);
+    Store().AddToPref(Prefs::StartsCount, 1);
     playedTime = engine::Time::GameTime();
 }
 
 engine::Routine GameManager::LevelStartReport() {
     co_await engine::WaitForSeconds(1.0f);
-    if (!HasStore(GameData)) co_return;
-    const LevelReport report = ReadLevelReport(*GameData);
+    if (!HasStore()) co_return;
+    const LevelReport report = ReadLevelReport(*GameData());
     Analytics::AnalyticsManager::OnLevelStart(report.number, report.name, report.count, report.random,
                                               "normal");
 }
@@ -213,15 +219,15 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::SaveStore() {
-    if (HasStore(GameDataAsset)) GameDataAsset->main.saves->Save();
+    if (HasStoreOf(GameDataAsset)) GameDataAsset->main.saves->Save();
 }
 
 void GameManager::OnLevelEnd(bool win) {
     GameStage = Template::Managers::GameStage::EndWait;
     EndGame.Run();
     spdlog::info(win ? "Win Event exec" : "Loose Event exec");
-    if (!HasStore(GameData)) return;
-    const LevelReport report = ReadLevelReport(*GameData);
+    if (!HasStore()) return;
+    const LevelReport report = ReadLevelReport(*GameData());
     const float started = Instance() ? Instance()->playedTime : 0.0f;
     // Halves go to the even neighbour (the default rounding mode).
     const auto seconds = static_cast<int>(std::nearbyint(engine::Time::GameTime() - started));
@@ -232,22 +238,22 @@ void GameManager::OnLevelEnd(bool win) {
 void GameManager::NextLevel() {
     if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance())
         analytics->ResetOnRewardedAction();
-    if (!HasStore(GameData)) {
+    if (!HasStore()) {
         spdlog::error("Dorvik: Saves Not Found");
         return;
     }
-    Scriptable::AbstractSavesDataObject& saves = *GameData->main.saves;
+    Scriptable::AbstractSavesDataObject& saves = Store();
     saves.SetPref(Prefs::LastGameLevelName, currentLevelInstanceID);
     saves.Save();
     if (const std::optional<std::string> boss =
-            GameData->bossOptions.IsNextBossLevel(currentLevelInstanceID)) {
+            GameData()->bossOptions.IsNextBossLevel(currentLevelInstanceID)) {
         if (engine::SceneManager::LoadScene(*boss)) return;
         // A boss scene that is not in the scene list must not strand the player on the result screen.
         spdlog::error(
             "the boss scene '{}' paired with this level cannot be loaded; going on to the next level", *boss);
     }
     saves.Save();
-    LoadLevel(*GameData, false);
+    LoadLevel(*GameData(), false);
 }
 
 void GameManager::Restart() {
@@ -259,12 +265,12 @@ void GameManager::RestartBoss() {
 }
 
 void GameManager::NextGoBackToGame() {
-    if (!HasStore(GameData)) {
+    if (!HasStore()) {
         spdlog::error("Dorvik: Saves Not Found");
         return;
     }
-    GameData->main.saves->Save();
-    LoadLevel(*GameData, false);
+    Store().Save();
+    LoadLevel(*GameData(), false);
 }
 
 std::shared_ptr<engine::AsyncOperation> GameManager::LoadLevel(GameDataObject& gameData, bool async) {

@@ -36,6 +36,9 @@ public:
         bool Contains(std::string_view name) const;
     };
 
+    /// The canvas template spawned when the game data names none, once it is registered.
+    static constexpr std::string_view DefaultCanvas = "LevelCanvas";
+
     GameManager();
 
     // Scene settings and state.
@@ -69,10 +72,14 @@ public:
     static engine::Camera* Camera() { return camera.Get(); }
     /// The stage of the current level.
     static Template::Managers::GameStage GameStage;
-    /// The game-data asset of the current scene; settings and the store are read through it.
-    static std::shared_ptr<Scriptable::GameDataObject> GameData;
-    /// The preference store of `GameData`; nullptr before the game data is loaded.
-    static Scriptable::AbstractSavesDataObject* Store();
+    /// The game-data asset of the current scene (kept in the GameContext); settings and the
+    /// store are read through it.
+    static std::shared_ptr<Scriptable::GameDataObject>& GameData();
+    /// The preference store of `GameData`; before there is one, a store that keeps nothing
+    /// (reads give each key's empty value), so callers never check for it.
+    static Scriptable::AbstractSavesDataObject& Store();
+    /// True once the game data in play has a store of its own (for what needs a real one).
+    static bool HasStore();
     /// Raised when the level enters the Game stage.
     static UpdateEvent StartGame;
     /// Raised when the level ends.

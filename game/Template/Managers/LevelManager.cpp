@@ -27,9 +27,8 @@ Bastion* LevelManager::Enemy() {
 }
 
 void LevelManager::Start() {
-    Scriptable::AbstractSavesDataObject* store = GameManager::Store();
-    if (store && store->GetPref(Scriptable::Prefs::GameCompleted).AsBool()) {
-        rewardCoins += static_cast<float>(GameManager::GameData->afterGameOptions.rewardBonus);
+    if (GameManager::Store().GetPref(Scriptable::Prefs::GameCompleted).AsBool()) {
+        rewardCoins += static_cast<float>(GameManager::GameData()->afterGameOptions.rewardBonus);
     }
     if (Bastion* own = Player()) own->Init();
     OnChangeTurn.Run();

@@ -73,12 +73,12 @@ void UIManager::StartObject() {
             GameManager::TapToPlayUI +=
                 GameManager::UpdateEvent::Listener::Bind<&UIManager::DisableTapHint>(*this);
     }
-    UpdateLevelText(Localization::LocalizationManager::currentLang);
+    UpdateLevelText(Localization::LocalizationManager::CurrentLang());
     if (Localization::LocalizationManager* loc = Localization::LocalizationManager::Instance())
         loc->OnChangeLanguage +=
             Localization::LocalizationManager::LanguageEvent::Listener::Bind<&UIManager::UpdateLevelText>(
                 *this);
-    const bool devBuild = GameManager::GameData && GameManager::GameData->devBuild;
+    const bool devBuild = GameManager::GameData() && GameManager::GameData()->devBuild;
     SetShown(cheatButton, devBuild);
     if (LevelManager* level = GameManager::CurrentLevel()) {
         const bool locked = Analytics::AnalyticsManager::IsUILocked();
@@ -101,11 +101,10 @@ void UIManager::DisableTapHint() {
 
 void UIManager::UpdateLevelText(int) {
     engine::TextLabel* label = levelCount.Get();
-    Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
-    if (!label || !store) return;
+    if (!label || !GameManager::HasStore()) return;
     const std::string* word = Localization::LocalizationManager::Word("level");
     label->SetText(fmt::format("{} {}", word ? *word : std::string("Level"),
-                               store->GetPref(Prefs::CompletedLevels).AsInt()));
+                               GameManager::Store().GetPref(Prefs::CompletedLevels).AsInt()));
 }
 
 void UIManager::DisableLocker() {
@@ -202,31 +201,31 @@ int UIManager::DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, 
 }
 
 void UIManager::OnNextButtonCalculations() {
-    Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
-    if (!store) return;
+    if (!GameManager::HasStore()) return;
+    Scriptable::AbstractSavesDataObject& store = GameManager::Store();
     LevelManager* level = GameManager::CurrentLevel();
     if (!level) return;
-    const Scriptable::GameDataObject& gameData = *GameManager::GameData;
+    const Scriptable::GameDataObject& gameData = *GameManager::GameData();
     const int listSize = static_cast<int>(gameData.main.levelList.size());
-    if (store->GetPref(Prefs::Level).AsInt() == listSize - 1) store->SetPref(Prefs::GameCompleted, true);
+    if (store.GetPref(Prefs::Level).AsInt() == listSize - 1) store.SetPref(Prefs::GameCompleted, true);
     if (GameManager::isTutorial) {
-        store->AddToPref(Prefs::CompletedLevels, 1);
-        GameManager::completedTutors.list.push_back(store->GetPref(Prefs::TutorialLevelName).AsString());
-        store->SetPref(Prefs::TutorialLevelName, std::string());
-        store->SetPref(Prefs::EndedTutorial, GameManager::completedTutors.ToJson());
+        store.AddToPref(Prefs::CompletedLevels, 1);
+        GameManager::completedTutors.list.push_back(store.GetPref(Prefs::TutorialLevelName).AsString());
+        store.SetPref(Prefs::TutorialLevelName, std::string());
+        store.SetPref(Prefs::EndedTutorial, GameManager::completedTutors.ToJson());
     } else {
-        store->AddToPref(Prefs::Level, 1);
-        store->AddToPref(Prefs::CompletedLevels, 1);
+        store.AddToPref(Prefs::Level, 1);
+        store.AddToPref(Prefs::CompletedLevels, 1);
     }
-    if (store->GetPref(Prefs::GameCompleted).AsBool()) {
+    if (store.GetPref(Prefs::GameCompleted).AsBool()) {
         if (lastLevels.size() >= RememberedDraws) lastLevels.clear();
-        const int index = DrawRandomLevel(gameData.main, store->GetPref(Prefs::Level).AsInt());
+        const int index = DrawRandomLevel(gameData.main, store.GetPref(Prefs::Level).AsInt());
         lastLevels.push_back(index);
-        store->SetLevel(index, gameData);
+        store.SetLevel(index, gameData);
     } else {
-        store->SetLevel(store->GetPref(Prefs::Level).AsInt(), gameData);
+        store.SetLevel(store.GetPref(Prefs::Level).AsInt(), gameData);
     }
-    store->AddToPref(Prefs::Points, EarnedCoins());
+    store.AddToPref(Prefs::Points, EarnedCoins());
     ShowBalance();
 }
 
@@ -248,10 +247,10 @@ void UIManager::NextLevel() {
 
 bool UIManager::OpenChests() {
     Kelmor_Game::UI::UIKeyCounter* keys = Kelmor_Game::UI::UIKeyCounter::Instance();
-    Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store();
-    if (!keys || !store) return false;
-    if (keys->isKeyAdded) store->AddToPref(Prefs::KeysCount, 1);
-    if (store->GetPref(Prefs::KeysCount).AsInt() <= 2) return false;
+    if (!keys || !GameManager::HasStore()) return false;
+    Scriptable::AbstractSavesDataObject& store = GameManager::Store();
+    if (keys->isKeyAdded) store.AddToPref(Prefs::KeysCount, 1);
+    if (store.GetPref(Prefs::KeysCount).AsInt() <= 2) return false;
     // Without a chest room in the scene the keys stay stored until one can be opened.
     if (!chestWindow) return false;
     keys->isKeyAdded = false;
@@ -260,8 +259,7 @@ bool UIManager::OpenChests() {
 }
 
 void UIManager::Restart() {
-    if (Scriptable::AbstractSavesDataObject* store = Template::Managers::GameManager::Store())
-        store->AddToPref(Prefs::Points, EarnedCoins());
+    GameManager::Store().AddToPref(Prefs::Points, EarnedCoins());
     ShowBalance();
     GameManager::Restart();
 }

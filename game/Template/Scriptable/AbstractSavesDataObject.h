@@ -8,7 +8,8 @@ namespace Template::Scriptable {
 class GameDataObject;
 
 /// The preference store every part of the game reads and writes
-/// (`GameManager::GameData->main.saves`). The base versions keep nothing.
+/// (`GameManager::Store()`). The base versions keep nothing, which is the store of a game
+/// without game data.
 class AbstractSavesDataObject : public CustomDataAsset {
 public:
     /// Stores the value under the key.

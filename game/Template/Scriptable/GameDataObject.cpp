@@ -2,13 +2,17 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Template::Scriptable {
 
-std::optional<std::map<std::string, std::shared_ptr<GameDataObject>>> GameDataObject::CachedGameDatas;
+const std::optional<std::map<std::string, std::shared_ptr<GameDataObject>>>&
+GameDataObject::CachedGameDatas() {
+    return Managers::GameContext::Get().assets.cachedGameDatas;
+}
 
 std::optional<std::string> GameDataObject::BossOptions::IsNextBossLevel(int id) const {
     for (const BossLevels& entry : levelsCount) {
@@ -31,15 +35,15 @@ void GameDataObject::CacheGameDatas() {
     for (const std::string& name : Resources::GameDataNames()) {
         if (std::shared_ptr<GameDataObject> asset = Resources::LoadGameData(name)) cache.emplace(name, asset);
     }
-    CachedGameDatas = std::move(cache);
+    Managers::GameContext::Get().assets.cachedGameDatas = std::move(cache);
 }
 
 std::shared_ptr<GameDataObject> GameDataObject::GetData(bool getStandardData) {
     const std::string name = getStandardData ? "GameData" : GameDatasManagerObject::GetGameDataByLevel();
     std::shared_ptr<GameDataObject> asset;
-    if (CachedGameDatas) {
-        const auto found = CachedGameDatas->find(name);
-        if (found != CachedGameDatas->end())
+    if (const auto& cached = CachedGameDatas()) {
+        const auto found = cached->find(name);
+        if (found != cached->end())
             asset = found->second;
         else
             spdlog::error(

@@ -16,7 +16,7 @@ namespace Template::Scriptable {
 /// templates, the preference store and global balance values. Loaded from data files
 /// (data/GameData.json is the standard asset "GameData"); read-only while the game runs.
 /// Templates, sounds and materials are named: a template name is one registered with
-/// `Scenes::Templates`.
+/// `engine::Templates`.
 class GameDataObject : public CustomDataAsset {
 public:
     /// The main section.
@@ -115,7 +115,7 @@ public:
     static std::optional<TutorType> ParseTutorType(std::string_view name);
 
     /// Game-data assets of the folder "GameData", by name, once CacheGameDatas has run.
-    static std::optional<std::map<std::string, std::shared_ptr<GameDataObject>>> CachedGameDatas;
+    static const std::optional<std::map<std::string, std::shared_ptr<GameDataObject>>>& CachedGameDatas();
     /// Loads every game-data asset of the folder "GameData" into CachedGameDatas.
     static void CacheGameDatas();
     /// The standard asset ("GameData"), or the one the registry names for the stored level.

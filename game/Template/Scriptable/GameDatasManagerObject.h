@@ -22,18 +22,15 @@ public:
     /// The records, first match wins.
     std::vector<LevelAndGameData> gameDatas;
 
-    /// The loaded registry, or empty.
-    static std::shared_ptr<GameDatasManagerObject> Instance;
-    /// The standard store, through which the stored level is read.
-    static std::shared_ptr<AbstractSavesDataObject> SavesData;
-    /// The registry was looked for and does not exist.
-    static bool IsNull;
+    /// The registry GetGameDataByLevel found, or empty.
+    static const std::shared_ptr<GameDatasManagerObject>& Instance();
+    /// GetGameDataByLevel looked for the registry and it does not exist.
+    static bool IsNull();
 
-    /// The name of the game-data asset for the stored Level: the registry's first record with
-    /// that level index, else "GameData". The registry is looked for once.
+    /// The name of the game-data asset for the stored Level (read from the standard store): the
+    /// registry's first record with that level index, else "GameData". The registry is looked
+    /// for once per game.
     static std::string GetGameDataByLevel();
-    /// Forgets the registry and the look-up state.
-    static void Reset();
 };
 
 }  // namespace Template::Scriptable

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/ContentFolder.h"
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Scriptable/DataReader.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
@@ -17,17 +18,8 @@
 namespace Template::Scriptable {
 namespace {
 
-struct Loaded {
-    std::filesystem::path root;
-    std::map<std::string, std::shared_ptr<GameDataObject>, std::less<>> gameDatas;
-    std::shared_ptr<GameDatasManagerObject> gameTypes;
-    bool gameTypesLookedFor = false;
-    std::map<std::string, std::shared_ptr<AbstractSavesDataObject>> stores;
-};
-
-Loaded& State() {
-    static Loaded state;
-    return state;
+LoadedAssets& State() {
+    return Managers::GameContext::Get().assets;
 }
 
 constexpr std::string_view registryName = "GameTypes";
@@ -43,7 +35,8 @@ void Report(const DataProblems& problems, DataProblems* sink) {
 }  // namespace
 
 std::filesystem::path Resources::Root() {
-    if (!State().root.empty()) return State().root;
+    // Shipped files can be read with no game running; they come from the default folder then.
+    if (engine::Engine::HasCurrent() && !State().root.empty()) return State().root;
     return engine::ContentFolder::Path();
 }
 
@@ -79,7 +72,7 @@ std::vector<std::string> Resources::GameDataNames() {
 }
 
 std::shared_ptr<GameDataObject> Resources::LoadGameData(std::string_view name, DataProblems* problems) {
-    Loaded& state = State();
+    LoadedAssets& state = State();
     if (const auto found = state.gameDatas.find(name); found != state.gameDatas.end()) return found->second;
     if (!IsSafeName(name) || name == registryName) return nullptr;
     const std::string file = GameDataFile(name);
@@ -94,7 +87,7 @@ std::shared_ptr<GameDataObject> Resources::LoadGameData(std::string_view name, D
 }
 
 std::shared_ptr<GameDatasManagerObject> Resources::LoadGameTypes(DataProblems* problems) {
-    Loaded& state = State();
+    LoadedAssets& state = State();
     if (state.gameTypesLookedFor) return state.gameTypes;
     state.gameTypesLookedFor = true;
     const std::string file = "GameData/" + std::string(registryName) + ".json";
@@ -117,16 +110,6 @@ std::shared_ptr<AbstractSavesDataObject> Resources::SharedStore(const std::strin
     }
     store->name = backend == "prefs" ? "SavesDataPrefs" : "SavesDataJson";
     return store;
-}
-
-void Resources::UnloadAll() {
-    Loaded& state = State();
-    state.gameDatas.clear();
-    state.gameTypes.reset();
-    state.gameTypesLookedFor = false;
-    state.stores.clear();
-    GameDataObject::CachedGameDatas.reset();
-    GameDatasManagerObject::Reset();
 }
 
 }  // namespace Template::Scriptable

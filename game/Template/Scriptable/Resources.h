@@ -16,10 +16,11 @@ class AbstractSavesDataObject;
 /// The game's assets loadable by name from the content folder (the repository's data/):
 /// the game-data asset "GameData" is GameData.json; the folder "GameData" holds it and
 /// every GameData/NAME.json (except the registry GameData/GameTypes.json). An asset is read
-/// once per run and shared; so is the store each backend kind ("json", "prefs") makes.
+/// once per game (an engine's GameContext) and shared; so is the store each backend kind
+/// ("json", "prefs") makes.
 class Resources {
 public:
-    /// The content folder: the one SetRoot chose, else engine::ContentFolder.
+    /// The content folder: the one SetRoot chose for the current game, else engine::ContentFolder.
     static std::filesystem::path Root();
     /// Uses another content folder (tools and tests); empty goes back to the default.
     static void SetRoot(const std::filesystem::path& root);
@@ -36,10 +37,8 @@ public:
                                                         DataProblems* problems = nullptr);
     /// The registry "GameTypes", or nullptr when it does not exist.
     static std::shared_ptr<GameDatasManagerObject> LoadGameTypes(DataProblems* problems = nullptr);
-    /// The store of a backend kind, made once per run.
+    /// The store of a backend kind, made once per game.
     static std::shared_ptr<AbstractSavesDataObject> SharedStore(const std::string& backend);
-    /// Forgets every loaded asset and store, and the look-up caches built on them.
-    static void UnloadAll();
 };
 
 }  // namespace Template::Scriptable

@@ -63,7 +63,6 @@ TEST_F(LifecycleTest, ExecutionOrderWinsOverCreationOrderInASpawn) {
     EXPECT_EQ(journal,
               (Journal{"early:Awake", "early:OnEnable", "late:Awake", "late:OnEnable", "early:Start",
                        "late:Start", "early:Update", "late:Update", "early:LateUpdate", "late:LateUpdate"}));
-    engine::ExecutionOrder::Set<EarlyRecorder>(0);
 }
 
 TEST_F(LifecycleTest, ActivationPropagatesDownTheHierarchy) {

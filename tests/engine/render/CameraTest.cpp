@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/testing/TestApp.h"
 
 using engine::Camera;
@@ -16,7 +15,6 @@ namespace {
 class CameraTest : public ::testing::Test {
 protected:
     CameraTest() {
-        engine::Screen::SetSize(540, 960);
         engine::GameObject& eye = engine::GameObject::Create("eye");
         eye.SetTag("MainCamera");
         eye.GetTransform().SetPosition({1.0f, 5.0f, -8.0f});

@@ -10,7 +10,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/testing/TestApp.h"
 
 using engine::Camera;
@@ -22,7 +21,6 @@ namespace {
 class CullingTest : public ::testing::Test {
 protected:
     CullingTest() {
-        engine::Screen::SetSize(540, 960);
         GameObject& eye = GameObject::Create("eye");
         eye.SetTag("MainCamera");
         camera = &eye.AddComponent<Camera>();

@@ -44,6 +44,7 @@ engine::WindowSettings Offscreen() {
 class DrawingTest : public ::testing::Test {
 protected:
     DrawingTest() {
+        window.RefreshScreen();
         GameObject& eye = GameObject::Create("eye");
         eye.SetTag("MainCamera");
         camera = &eye.AddComponent<engine::Camera>();

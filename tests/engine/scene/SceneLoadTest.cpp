@@ -20,7 +20,6 @@ namespace {
 class SceneLoadTest : public ::testing::Test {
 protected:
     SceneLoadTest() {
-        SceneRegistry::Clear();
         for (const char* name : {"First", "Second"}) {
             SceneRegistry::Register(name, [this, name] {
                 auto& recorder = GameObject::Create(name).AddComponent<HookRecorder>(journal, name);
@@ -28,7 +27,6 @@ protected:
             });
         }
     }
-    ~SceneLoadTest() override { SceneRegistry::Clear(); }
 
     Journal journal;
     engine::TestApp app;
@@ -87,16 +85,15 @@ TEST_F(SceneLoadTest, UnknownSceneIsReportedAndNothingChanges) {
 }
 
 TEST(SceneBackgroundLoad, ProgressHoldsAtNineTenthsUntilActivationIsAllowed) {
-    SceneRegistry::Clear();
     std::atomic<bool> release{false};
     Journal journal;
+    engine::TestApp app;
     SceneRegistry::Register(
         "Slow", [&journal] { GameObject::Create("slow").AddComponent<HookRecorder>(journal, "slow"); },
         [&release](std::atomic<float>& progress) {
             progress = 0.5f;
             while (!release) std::this_thread::yield();
         });
-    engine::TestApp app;
     auto load = SceneManager::LoadSceneAsync("Slow");
     ASSERT_TRUE(load);
     load->allowSceneActivation = false;
@@ -126,5 +123,4 @@ TEST(SceneBackgroundLoad, ProgressHoldsAtNineTenthsUntilActivationIsAllowed) {
     EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Slow");
     EXPECT_EQ(journal.front(), "slow:Awake");
-    SceneRegistry::Clear();
 }

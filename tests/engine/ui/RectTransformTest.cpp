@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/Screen.h"
 
 namespace engine::testing {
 namespace {

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/render/Screen.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,12 +16,10 @@ namespace engine::testing {
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
-        Screen::SetSize(540, 960);
         canvasRect = &RectTransform::Create("Canvas");
         canvas = &canvasRect->GetGameObject().AddComponent<Canvas>();
         scaler = &canvasRect->GetGameObject().AddComponent<CanvasScaler>();
     }
-    ~UiFixture() override { Screen::SetSize(540, 960); }
 
     /// An element under `parent` (the canvas when null) anchored at one point.
     RectTransform& Element(const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,

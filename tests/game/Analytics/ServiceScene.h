@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Network.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
@@ -25,7 +26,6 @@
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -41,7 +41,7 @@ protected:
         gameData->main.levelList = {"L0"};
         // A canvas with only the pop-up windows, so the tests see them without the level screens.
         gameData->main.canvas = "Window Canvas";
-        Scenes::Templates::Register("Window Canvas", []() -> engine::GameObject& {
+        engine::Templates::Register("Window Canvas", []() -> engine::GameObject& {
             engine::RectTransform& root = engine::RectTransform::Create("Level Canvas");
             root.GetGameObject().AddComponent<engine::Canvas>();
             root.GetGameObject().AddComponent<engine::CanvasScaler>();
@@ -55,7 +55,6 @@ protected:
         Analytics::ServicesSettings::Set(settings);
         engine::Services::InstallAds(&ads);
         engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        engine::SceneRegistry::Clear();
         engine::SceneRegistry::Register("L0", [this] {
             auto& manager =
                 engine::GameObject::Create("Game Manager").AddComponent<Template::Managers::GameManager>();
@@ -69,11 +68,9 @@ protected:
     }
 
     ~ServiceScene() override {
-        engine::SceneRegistry::Clear();
         engine::Services::InstallAds(nullptr);
         engine::Network::SetOverride(std::nullopt);
         Analytics::ServicesSettings::Reload();
-        Template::Managers::GameManager::GameData.reset();
     }
 
     /// Loads the level scene and runs until its objects have started.

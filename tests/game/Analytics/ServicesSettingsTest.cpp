@@ -47,7 +47,6 @@ TEST(ServicesSettings, MistakesNameTheFieldAndWhatWasExpected) {
     Resources::SetRoot(content);
     DataProblems problems;
     const ServicesSettings settings = ServicesSettings::Load(problems);
-    Resources::SetRoot({});
     const std::vector<std::string> expected = {
         "settings.json: colour: unknown field; expected one of: platform, ads, attribution, appstoreAppID, "
         "privacyPolicyUrl, desktopStorePage",

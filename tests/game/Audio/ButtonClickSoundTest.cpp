@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Screen.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +15,6 @@ namespace {
 
 TEST(ButtonClickSoundTest, ClicksOncePerPressHoweverOftenTheButtonIsEnabled) {
     engine::TestApp app;
-    engine::Screen::SetSize(540, 960);
     auto sounds = std::make_shared<Audio::soundSO>();
     sounds->buttonClick = {
         {engine::AudioClip::Create("click", 48000, 1, 48000), 1.0f}};  // 1 s: clicks pile up

@@ -5,6 +5,7 @@
 #include "app/bot/BotArmy.h"
 #include "engine/platform/Network.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/LocalAdsService.h"
 #include "engine/testing/TestApp.h"
 #include "game/Analytics/ServicesSettings.h"
@@ -13,7 +14,6 @@
 #include "game/Kelmor_Game/Merger.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/Resources.h"
 #include "tests/game/ShippedGame.h"
@@ -30,13 +30,13 @@ protected:
     void OpenLevel(int completedLevels, int coins, const char* army) {
         ASSERT_TRUE(app.Load("Startup"));
         app.StepSeconds(3.0f);
-        auto& store = *GameManager::GameData->main.saves;
+        auto& store = *GameManager::GameData()->main.saves;
         store.SetPref(Prefs::TutorEnd, true);
         store.SetPref(Prefs::CompletedLevels, completedLevels);
         store.SetPref(Prefs::Level, completedLevels - 1);
         store.SetPref(Prefs::Points, coins);
         store.SetPref(Prefs::Saves, army);
-        GameManager::LoadLevel(*GameManager::GameData, false);
+        GameManager::LoadLevel(*GameManager::GameData(), false);
         app.Step();
     }
     /// The bot's merge screen on the seventh level with `coins` and `armySave`.
@@ -54,7 +54,7 @@ protected:
 };
 
 int Coins() {
-    return GameManager::GameData->main.saves->GetPref(Prefs::Points).AsInt();
+    return GameManager::GameData()->main.saves->GetPref(Prefs::Points).AsInt();
 }
 
 bool HasEqualPair() {

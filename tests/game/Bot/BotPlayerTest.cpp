@@ -4,12 +4,12 @@
 #include "engine/platform/Network.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/LocalAdsService.h"
 #include "engine/testing/TestApp.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/Resources.h"
 #include "tests/game/ShippedGame.h"
@@ -34,12 +34,12 @@ TEST_F(BotPlayerTest, WinsTheFirstLevelOnAFreshSaveThenPlaysTheNext) {
     EXPECT_TRUE(first.won);
     EXPECT_GE(first.turns, 1);
     EXPECT_GT(first.seconds, 0.0);
-    EXPECT_TRUE(GameManager::GameData->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool())
+    EXPECT_TRUE(GameManager::GameData()->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool())
         << "accepted through the panel";
 
     const Bot::LevelReport second = bot.PlayLevel();
     EXPECT_EQ(second.fault, "");
-    EXPECT_EQ(second.name, GameManager::GameData->main.levelList.at(1)) << "NEXT opened the next level";
+    EXPECT_EQ(second.name, GameManager::GameData()->main.levelList.at(1)) << "NEXT opened the next level";
 }
 
 }  // namespace

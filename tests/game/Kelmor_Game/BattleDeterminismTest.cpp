@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "engine/core/Find.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
-#include "game/Template/Scriptable/Resources.h"
 
 namespace {
 
@@ -38,58 +35,47 @@ struct StateHash {
 
 /// Plays two turns of each side of the first level with a fixed seed and a scripted drag.
 std::uint64_t PlayScriptedBattle() {
-    Template::Scriptable::Resources::UnloadAll();
-    engine::SceneRegistry::Clear();
-    std::uint64_t result = 0;
-    {
-        engine::TestApp app(2024);
-        Scenes::GameScenes::RegisterAll();
-        EXPECT_TRUE(app.Load("Level1"));
-        app.Step(2);
-        LevelManager& level = *GameManager::CurrentLevel();
-        level.InitMans();
-        level.gameStage = LevelManager::GameStage::Game;
-        for (int volley = 0; volley < 2; ++volley) {
-            app.Step();
-            app.Press({400.0f, 600.0f});
-            app.Drag({-60.0f + 30.0f * static_cast<float>(volley), 390.0f}, 20);
-            app.Step(40);
-            app.Release();
-            app.StepSeconds(9.0f);
-        }
-        // Objects are hashed one by one and then in sorted order: the search order of a
-        // scene is not part of its state.
-        std::vector<std::uint64_t> parts;
-        std::vector<Kelmor_Game::Gameplay::Arrowman*> archers;
-        engine::FindObjectsOfType(archers, true);
-        for (auto* archer : archers) {
-            StateHash one;
-            one.Add(archer->GetGameObject().GetTransform().Position());
-            one.Add(archer->data->Health());
-            parts.push_back(one.value);
-        }
-        std::vector<Kelmor_Game::Gameplay::Arrow*> arrows;
-        engine::FindObjectsOfType(arrows, true);
-        for (auto* arrow : arrows) {
-            StateHash one;
-            one.Add(arrow->GetGameObject().GetTransform().Position());
-            parts.push_back(one.value);
-        }
-        std::sort(parts.begin(), parts.end());
-        StateHash hash;
-        for (std::uint64_t part : parts) hash.Add(static_cast<std::int64_t>(part));
-        hash.Add(level.enemyTurns);
-        hash.Add(static_cast<int>(level.turn));
-        for (auto key :
-             {Template::Scriptable::Prefs::EnemyKilled, Template::Scriptable::Prefs::HeadShotsCount})
-            hash.Add(GameManager::GameData->main.saves->GetPref(key).AsInt());
-        result = hash.value;
+    engine::TestApp app(2024);
+    Scenes::GameScenes::RegisterAll();
+    EXPECT_TRUE(app.Load("Level1"));
+    app.Step(2);
+    LevelManager& level = *GameManager::CurrentLevel();
+    level.InitMans();
+    level.gameStage = LevelManager::GameStage::Game;
+    for (int volley = 0; volley < 2; ++volley) {
+        app.Step();
+        app.Press({400.0f, 600.0f});
+        app.Drag({-60.0f + 30.0f * static_cast<float>(volley), 390.0f}, 20);
+        app.Step(40);
+        app.Release();
+        app.StepSeconds(9.0f);
     }
-    engine::SceneRegistry::Clear();
-    Scenes::Templates::Clear();
-    Template::Scriptable::Resources::UnloadAll();
-    GameManager::GameData.reset();
-    return result;
+    // Objects are hashed one by one and then in sorted order: the search order of a
+    // scene is not part of its state.
+    std::vector<std::uint64_t> parts;
+    std::vector<Kelmor_Game::Gameplay::Arrowman*> archers;
+    engine::FindObjectsOfType(archers, true);
+    for (auto* archer : archers) {
+        StateHash one;
+        one.Add(archer->GetGameObject().GetTransform().Position());
+        one.Add(archer->data->Health());
+        parts.push_back(one.value);
+    }
+    std::vector<Kelmor_Game::Gameplay::Arrow*> arrows;
+    engine::FindObjectsOfType(arrows, true);
+    for (auto* arrow : arrows) {
+        StateHash one;
+        one.Add(arrow->GetGameObject().GetTransform().Position());
+        parts.push_back(one.value);
+    }
+    std::sort(parts.begin(), parts.end());
+    StateHash hash;
+    for (std::uint64_t part : parts) hash.Add(static_cast<std::int64_t>(part));
+    hash.Add(level.enemyTurns);
+    hash.Add(static_cast<int>(level.turn));
+    for (auto key : {Template::Scriptable::Prefs::EnemyKilled, Template::Scriptable::Prefs::HeadShotsCount})
+        hash.Add(GameManager::GameData()->main.saves->GetPref(key).AsInt());
+    return hash.value;
 }
 
 TEST(BattleDeterminism, AScriptedBattleEndsInTheStateThisBuildAlwaysReaches) {

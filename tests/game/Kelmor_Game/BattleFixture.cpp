@@ -6,12 +6,12 @@
 #include "engine/core/Find.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/Templates.h"
 #include "game/Kelmor_Game/ArrowsRemovePool.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Scenes/ProjectileTemplates.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
 
 namespace battletest {
@@ -44,7 +44,6 @@ T& AddBastion(const char* name, engine::Vector3 at) {
 }  // namespace
 
 BattleFixture::BattleFixture() : gameData(std::make_shared<Template::Scriptable::GameDataObject>()) {
-    Scenes::Templates::Clear();
     Scenes::ProjectileTemplates::Register();
     gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
     gameData->main.startByTap = false;
@@ -71,8 +70,6 @@ BattleFixture::BattleFixture() : gameData(std::make_shared<Template::Scriptable:
 }
 
 BattleFixture::~BattleFixture() {
-    Scenes::Templates::Clear();
-    GameManager::GameData.reset();
     Player_Bastion::canvasRaycaster = nullptr;
     Bastion::OnBattleEnd.Clear();
 }

@@ -9,7 +9,6 @@
 #include "engine/figures/Ragdoll.h"
 #include "engine/physics/BallJoint.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
 #include "game/Audio/FxType.h"
 #include "game/Audio/VibrationsManager.h"
@@ -20,10 +19,8 @@
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
-#include "game/Template/Scriptable/Resources.h"
 
 namespace {
 
@@ -34,17 +31,7 @@ using Template::Managers::LevelManager;
 
 class LevelBattle : public ::testing::Test {
 protected:
-    LevelBattle() {
-        Template::Scriptable::Resources::UnloadAll();
-        engine::SceneRegistry::Clear();
-        Scenes::GameScenes::RegisterAll();
-    }
-    ~LevelBattle() override {
-        engine::SceneRegistry::Clear();
-        Scenes::Templates::Clear();
-        Template::Scriptable::Resources::UnloadAll();
-        GameManager::GameData.reset();
-    }
+    LevelBattle() { Scenes::GameScenes::RegisterAll(); }
     /// Loads the level and starts its battle as the start button does.
     LevelManager& StartLevel(const char* name) {
         EXPECT_TRUE(app.Load(name));

@@ -4,14 +4,11 @@
 
 #include "engine/figures/Humanoid.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneRegistry.h"
 #include "game/Kelmor_Game/CostList.h"
 #include "game/Kelmor_Game/SaveLoad.h"
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
-#include "game/Template/Scriptable/Resources.h"
 
 namespace mergetest {
 
@@ -34,19 +31,10 @@ const engine::Transform* Named(const engine::Transform& root, std::string_view n
 }  // namespace
 
 MergeLevel::MergeLevel() {
-    Template::Scriptable::Resources::UnloadAll();
-    engine::SceneRegistry::Clear();
     Scenes::GameScenes::RegisterAll();
     Store().SetPref(Prefs::CompletedLevels, 3);
     Store().SetPref(Prefs::TutorEnd, true);
     drops = 0;
-}
-
-MergeLevel::~MergeLevel() {
-    engine::SceneRegistry::Clear();
-    Scenes::Templates::Clear();
-    Template::Scriptable::Resources::UnloadAll();
-    GameManager::GameData.reset();
 }
 
 Template::Scriptable::AbstractSavesDataObject& MergeLevel::Store() {

@@ -20,7 +20,6 @@ using Standing = std::pair<glm::ivec2, int>;
 class MergeLevel : public ::testing::Test {
 protected:
     MergeLevel();
-    ~MergeLevel() override;
 
     Template::Scriptable::AbstractSavesDataObject& Store();
     int Stored(Template::Scriptable::Prefs key);

@@ -7,6 +7,7 @@
 #include "engine/platform/Network.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/LocalAdsService.h"
 #include "engine/testing/TestApp.h"
 #include "game/Analytics/ServicesSettings.h"
@@ -15,7 +16,6 @@
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -33,17 +33,17 @@ class MergeTutorTest : public ::testing::Test {
 protected:
     /// Boots the game, then opens the level after `completedLevels - 1` won ones with `army` stored.
     void OpenLevel(int completedLevels, bool tutorEnd, const std::string& army) {
-        if (!GameManager::GameData) {
+        if (!GameManager::GameData()) {
             ASSERT_TRUE(app.Load("Startup"));
             app.StepSeconds(3.0f);
         }
-        auto& store = *GameManager::GameData->main.saves;
+        auto& store = *GameManager::GameData()->main.saves;
         store.SetPref(Prefs::CompletedLevels, completedLevels);
         store.SetPref(Prefs::Level, completedLevels - 1);
         store.SetPref(Prefs::TutorEnd, tutorEnd);
         store.SetPref(Prefs::Points, 5000);
         store.SetPref(Prefs::Saves, army);
-        GameManager::LoadLevel(*GameManager::GameData, false);
+        GameManager::LoadLevel(*GameManager::GameData(), false);
         // The camera glides into the merge view.
         app.StepSeconds(1.5f);
     }
@@ -126,7 +126,7 @@ TEST_F(MergeTutorTest, StartStaysHiddenUntilTwoBoughtArchersAreMerged) {
     app.Step(3);
     EXPECT_FALSE(Shown("Tutor Merge"));
     EXPECT_TRUE(Shown("Start Button"));
-    auto& store = *GameManager::GameData->main.saves;
+    auto& store = *GameManager::GameData()->main.saves;
     EXPECT_TRUE(store.GetPref(Prefs::TutorEnd).AsBool());
     app.Step(3);
     EXPECT_NE(store.GetPref(Prefs::Saves).AsString().find(R"("level":2)"), std::string::npos)
@@ -157,7 +157,7 @@ bool HintShown() {
 TEST_F(MergeTutorTest, HintShowsAtTheSecondStartWithAPairAndAMergeClearsIt) {
     const char* pair = R"({"units":[{"pos":{"x":0,"y":0},"level":1},{"pos":{"x":1,"y":1},"level":1}]})";
     OpenLevel(4, true, pair);
-    auto& store = *GameManager::GameData->main.saves;
+    auto& store = *GameManager::GameData()->main.saves;
     store.SetPref(Prefs::MergeHint, 0);
     OpenLevel(4, true, pair);
     EXPECT_EQ(store.GetPref(Prefs::MergeHint).AsInt(), 1);

@@ -40,7 +40,6 @@ protected:
         wakeTogether.reset();
         app.Step();
     }
-    ~MergerTutorialTest() override { GameManager::GameData.reset(); }
 
     void SetStore(int completedLevels, int mergeHint) {
         gameData->main.saves->SetPref(Prefs::CompletedLevels, completedLevels);

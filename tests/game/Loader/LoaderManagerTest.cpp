@@ -23,7 +23,6 @@ protected:
         gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
         gameData->main.levelList = {"L0", "L1"};
         gameData->bossOptions.levelsCount = {{"L1", "Boss"}};
-        engine::SceneRegistry::Clear();
         engine::SceneRegistry::Register("Startup", [this] {
             engine::RectTransform& bar = engine::RectTransform::Create("Bar");
             auto& loader = engine::GameObject::Create("Loader").AddComponent<LoaderManager>();
@@ -32,10 +31,6 @@ protected:
         });
         for (const char* name : {"L0", "L1", "Boss"})
             engine::SceneRegistry::Register(name, [] { engine::GameObject::Create("Scene Content"); });
-    }
-    ~LoaderManagerTest() override {
-        engine::SceneRegistry::Clear();
-        Template::Managers::GameManager::GameData.reset();
     }
 
     LoaderManager& Start() {

@@ -44,7 +44,7 @@ TEST_F(StartupFlowTest, AFreshStartShowsTheLoaderThenThePrivacyPanelAndAccepting
     engine::LocalAdsService::SetDefaultSettings(ads);
     ASSERT_TRUE(app.Load("Startup"));
     EXPECT_NE(engine::GameObject::Find("Load Bar"), nullptr);
-    const std::string firstLevel = GameManager::GameData->main.levelList.front();
+    const std::string firstLevel = GameManager::GameData()->main.levelList.front();
     ASSERT_TRUE(RunUntil([&] { return engine::SceneManager::ActiveScene().Name() == firstLevel; }));
     ASSERT_TRUE(RunUntil(
         [] { return PrivacyWindowAnimations::Instance() && PrivacyWindowAnimations::Instance()->isShowed; }));
@@ -55,7 +55,7 @@ TEST_F(StartupFlowTest, AFreshStartShowsTheLoaderThenThePrivacyPanelAndAccepting
     app.StepSeconds(1.5f);
     EXPECT_FALSE(AnalyticsManager::Instance()->_lockUI());
     EXPECT_FALSE(PrivacyWindowAnimations::Instance()->isShowed);
-    EXPECT_TRUE(GameManager::GameData->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool());
+    EXPECT_TRUE(GameManager::GameData()->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool());
 
     // Offline, the no-connection window covers the level; back online, Start opens the battle.
     EXPECT_FALSE(app.ClickButton("Start Button"));

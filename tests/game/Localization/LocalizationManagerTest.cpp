@@ -38,13 +38,9 @@ protected:
     LocalizationManagerTest() {
         comparer->localizationsCompares = {{"Deutsch", {"de", "de-DE"}}, {"Português", {"pt-BR", "pt-PT"}}};
         reportedErrors.clear();
-        LocalizationManager::OnLocFileError += RecordError;
+        LocalizationManager::OnLocFileError() += RecordError;
     }
-    ~LocalizationManagerTest() override {
-        LocalizationManager::OnLocFileError -= RecordError;
-        LocalizationManager::Unload();
-        engine::Culture::SetOverride(std::nullopt);
-    }
+    ~LocalizationManagerTest() override { engine::Culture::SetOverride(std::nullopt); }
 
     /// A manager woken with the test's settings (each call plays one scene's manager).
     LocalizationManager& Start() {
@@ -102,7 +98,7 @@ class FirstRunLanguage : public LocalizationManagerTest, public ::testing::WithP
 TEST_P(FirstRunLanguage, FollowsTheDeviceCulture) {
     engine::Culture::SetOverride(GetParam().culture);
     Start();
-    EXPECT_EQ(LocalizationManager::currentLang, GetParam().lang);
+    EXPECT_EQ(LocalizationManager::CurrentLang(), GetParam().lang);
     EXPECT_EQ(store->GetPref(Prefs::CurrentLanguage), PrefValue(GetParam().lang));
 }
 
@@ -116,7 +112,7 @@ TEST_F(LocalizationManagerTest, MapEntryNamingNoHeaderCellSelectsTheFirstLanguag
     comparer->localizationsCompares = {{"Klingon", {"tlh"}}};
     engine::Culture::SetOverride("tlh");
     Start();
-    EXPECT_EQ(LocalizationManager::currentLang, 0);
+    EXPECT_EQ(LocalizationManager::CurrentLang(), 0);
 }
 
 TEST_F(LocalizationManagerTest, LaterRunsKeepTheStoredLanguageWhateverTheCulture) {
@@ -124,7 +120,7 @@ TEST_F(LocalizationManagerTest, LaterRunsKeepTheStoredLanguageWhateverTheCulture
     DownloadedAgo(std::chrono::hours(1));
     store->SetPref(Prefs::CurrentLanguage, 2);
     Start();
-    EXPECT_EQ(LocalizationManager::currentLang, 2);
+    EXPECT_EQ(LocalizationManager::CurrentLang(), 2);
     EXPECT_EQ(WordOrNull("level"), "Nível");
 }
 
@@ -320,7 +316,7 @@ TEST_F(LocalizationManagerTest, BrokenBuiltInTableLeavesEveryWordMissing) {
     manager.saves = store;
     manager.data = "key,English\nbuy,Buy\nbuy,Again\n";
     object.SetActive(true);
-    EXPECT_EQ(LocalizationManager::loc, nullptr);
+    EXPECT_EQ(LocalizationManager::Table(), nullptr);
     EXPECT_EQ(WordOrNull("buy"), "<null>");
     EXPECT_TRUE(log.Contains("loc check"));
 }

@@ -22,7 +22,6 @@ protected:
         manager->saves = store;
         manager->data = "key,English,Deutsch\nbuy,Buy,Kaufen\nlevel,Level,Stufe\n";
     }
-    ~LocalizedTextTest() override { LocalizationManager::Unload(); }
 
     engine::TextLabel& Label(const std::string& designText) {
         engine::RectTransform& rect = engine::RectTransform::Create("Label");
@@ -80,7 +79,7 @@ TEST_F(LocalizedTextTest, LabelsKeepTheirKeysWhenTheTableCannotBeRead) {
     engine::TextLabel& label = Label("buy");
     label.GetGameObject().AddComponent<LocalizedText>();
     manager->ChangeLang(0);
-    EXPECT_EQ(LocalizationManager::loc, nullptr);
+    EXPECT_EQ(LocalizationManager::Table(), nullptr);
     EXPECT_EQ(label.Text(), "buy");
 }
 

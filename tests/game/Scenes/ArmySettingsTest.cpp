@@ -19,7 +19,6 @@ std::vector<std::string> ProblemsOf(const engine::TestApp& app, const std::strin
     Resources::SetRoot(content);
     Template::Scriptable::DataProblems problems;
     read = ArmySettings::Load(problems);
-    Resources::SetRoot({});
     std::vector<std::string> lines;
     for (const auto& problem : problems) lines.push_back(problem.ToString());
     return lines;

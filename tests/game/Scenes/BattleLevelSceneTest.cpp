@@ -20,15 +20,6 @@ namespace {
 
 class BattleLevelSceneTest : public ::testing::Test {
 protected:
-    BattleLevelSceneTest() {
-        Resources::UnloadAll();
-        engine::SceneRegistry::Clear();
-    }
-    ~BattleLevelSceneTest() override {
-        engine::SceneRegistry::Clear();
-        Resources::UnloadAll();
-        GameManager::GameData.reset();
-    }
     engine::TestApp app;
 };
 
@@ -51,7 +42,7 @@ TEST_F(BattleLevelSceneTest, TheStartUpSceneOpensFirstAndTheFirstLevelFollowsUnd
     ASSERT_TRUE(engine::SceneManager::LoadScene(1));
     app.Step(2);
     ASSERT_NE(GameManager::Instance(), nullptr);
-    EXPECT_EQ(GameManager::GameData, gameData);
+    EXPECT_EQ(GameManager::GameData(), gameData);
     ASSERT_NE(GameManager::CurrentLevel(), nullptr);
     EXPECT_FLOAT_EQ(GameManager::CurrentLevel()->rewardCoins, 40.0f) << "from levels/Level1.json";
     EXPECT_NE(GameManager::Camera(), nullptr);
@@ -75,7 +66,6 @@ TEST_F(BattleLevelSceneTest, TheCheckNamesTheFileTheFieldAndTheExpectation) {
     Resources::SetRoot(content);
     std::vector<std::string> lines;
     for (const auto& problem : Scenes::GameDataCheck::Run()) lines.push_back(problem.ToString());
-    Resources::SetRoot({});
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "GameData.json: main.levelList[2]: expected a scene name, found \"\"");
     EXPECT_EQ(lines[1], "levels/A.json: groundSize: expected three numbers [x, y, z], found an array");

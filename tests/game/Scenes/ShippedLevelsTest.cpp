@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
@@ -9,17 +8,14 @@
 #include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/GameDataObject.h"
-#include "game/Template/Scriptable/Resources.h"
 
 namespace {
 
 using Template::Managers::GameManager;
 using Template::Managers::LevelManager;
-using Template::Scriptable::Resources;
 
 /// What a crew can deal out and take: every archer's health times its projectiles per shot.
 int Strength(const std::vector<Scenes::BattleSettings::Unit>& crew) {
@@ -46,16 +42,8 @@ float Reward(const std::string& level) {
 class ShippedLevels : public ::testing::Test {
 protected:
     ShippedLevels() {
-        Resources::UnloadAll();
-        engine::SceneRegistry::Clear();
         Scenes::GameScenes::RegisterAll();
         levels = Template::Scriptable::GameDataObject::GetData(true)->main.levelList;
-    }
-    ~ShippedLevels() override {
-        engine::SceneRegistry::Clear();
-        Scenes::Templates::Clear();
-        Resources::UnloadAll();
-        GameManager::GameData.reset();
     }
     engine::TestApp app;
     std::vector<std::string> levels;

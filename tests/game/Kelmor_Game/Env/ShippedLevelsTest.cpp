@@ -3,7 +3,6 @@
 #include "engine/render/Colors.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
 #include "game/Audio/VibrationsManager.h"
 #include "game/Audio/audioManager.h"
@@ -27,18 +26,10 @@ struct LevelCase {
 class ShippedLevel : public ::testing::TestWithParam<LevelCase> {
 protected:
     ShippedLevel() {
-        Resources::UnloadAll();
-        engine::SceneRegistry::Clear();
         // A last download stamped in the future holds the next one off: the level starts none.
         const auto store = Resources::SharedStore("json");
         store->SetPref(Template::Scriptable::Prefs::LastLangDownload, "01.01.2999 00:00:00");
         store->Save();
-    }
-    ~ShippedLevel() override {
-        engine::SceneRegistry::Clear();
-        Resources::UnloadAll();
-        GameManager::GameData.reset();
-        Localization::LocalizationManager::Unload();
     }
     engine::TestApp app;
 };

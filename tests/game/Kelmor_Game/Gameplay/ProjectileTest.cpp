@@ -5,13 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Templates.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Axe.h"
 #include "game/Kelmor_Game/Gameplay/BeeArrow.h"
 #include "game/Scenes/ProjectileTemplates.h"
-#include "game/Scenes/Templates.h"
 #include "tests/game/Kelmor_Game/BattleFixture.h"
 
 namespace battletest {
@@ -320,7 +320,7 @@ TEST_F(Projectiles, AWeakerShakeNeverInterruptsAStrongerOne) {
 
 TEST_F(Projectiles, ABeeArrowCarriesABeePerArrowAndAllBurstAtTheEnd) {
     ownArcher.arrowsCount = 4;
-    auto* bee = Scenes::Templates::Spawn(Scenes::ProjectileTemplates::BeeArrowName)
+    auto* bee = engine::Templates::Spawn(Scenes::ProjectileTemplates::BeeArrowName)
                     ->GetComponent<Kelmor_Game::Gameplay::BeeArrow>();
     ASSERT_NE(bee, nullptr);
     bee->Init({0.0f, 0.0f}, ownArcher.GetMan(), false);

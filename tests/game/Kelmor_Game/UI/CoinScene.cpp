@@ -6,7 +6,6 @@
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/Keys/KeyGenerator.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
@@ -28,17 +27,10 @@ Kelmor_Game::Gameplay::Bastion& AddBastion(const char* name) {
 }  // namespace
 
 CoinScene::CoinScene() : gameData(std::make_shared<Template::Scriptable::GameDataObject>()) {
-    Scenes::Templates::Clear();
     Scenes::LevelCanvasTemplate::Register();
     gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
     gameData->main.levelList = {"L0", "L1"};
     gameData->main.startByTap = false;
-}
-
-CoinScene::~CoinScene() {
-    engine::SceneRegistry::Clear();
-    Scenes::Templates::Clear();
-    GameManager::GameData.reset();
 }
 
 void CoinScene::Open(int points, int keys, bool keyGenerator, bool mergeBoard) {

@@ -19,7 +19,6 @@ namespace cointest {
 class CoinScene : public ::testing::Test {
 protected:
     CoinScene();
-    ~CoinScene() override;
 
     /// Builds the level with `points` coins and `keys` keys stored and runs until it has started.
     void Open(int points, int keys = 0, bool keyGenerator = true, bool mergeBoard = true);

@@ -19,8 +19,6 @@ using Template::Scriptable::Prefs;
 
 class OptionsTest : public servicetest::ServiceScene {
 protected:
-    ~OptionsTest() override { Localization::LocalizationManager::Unload(); }
-
     UIOnOffOption& Option(const char* name) {
         return *engine::GameObject::Find(name)->GetComponent<UIOnOffOption>();
     }
@@ -73,8 +71,8 @@ TEST_F(OptionsTest, TheLanguageButtonStepsThroughTheLanguagesAndWraps) {
     });
     OpenOptions();
     Localization::LocalizationManager& manager = *Localization::LocalizationManager::Instance();
-    ASSERT_NE(Localization::LocalizationManager::loc, nullptr);
-    const std::vector<std::string> langs = Localization::LocalizationManager::loc->langs;
+    ASSERT_NE(Localization::LocalizationManager::Table(), nullptr);
+    const std::vector<std::string> langs = Localization::LocalizationManager::Table()->langs;
     ASSERT_GE(langs.size(), 2u);
     manager.ChangeLang(0);
     auto* caption = engine::GameObject::Find("Language Caption")->GetComponent<engine::TextLabel>();

@@ -53,7 +53,7 @@ TEST_F(GameManagerTest, WithoutTapToStartTheGameStartsDuringTheManagersWake) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "StartGame"), 0);
     EXPECT_EQ(Store().GetPref(Prefs::StartsCount), PrefValue(1)) << "counted when the manager starts";
     EXPECT_NE(GameManager::Instance(), nullptr);
-    EXPECT_EQ(GameManager::GameData, gameData);
+    EXPECT_EQ(GameManager::GameData(), gameData);
     EXPECT_EQ(&GameManager::Instance()->data->levelList, &gameData->main.levelList);
 }
 
@@ -193,7 +193,7 @@ TEST_F(GameManagerTest, AnInstanceOnlyManagerPublishesItselfAndNothingElse) {
     ASSERT_TRUE(app.Load("Service"));
     app.Step(3);
     EXPECT_NE(GameManager::Instance(), nullptr);
-    EXPECT_EQ(GameManager::GameData, gameData);
+    EXPECT_EQ(GameManager::GameData(), gameData);
     EXPECT_EQ(GameManager::GameStage, GameStage::EndWait);
     EXPECT_EQ(Store().GetPref(Prefs::StartsCount), PrefValue(0));
 }

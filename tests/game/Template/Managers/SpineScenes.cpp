@@ -23,7 +23,6 @@ SpineScenes::SpineScenes() : gameData(std::make_shared<Template::Scriptable::Gam
     gameData->main.levelList = {"L0", "L1", "L2"};
     gameData->tutorialLevels = {{Template::Scriptable::GameDataObject::TutorType::BombTutorial, "Tutor"}};
     gameData->bossOptions.levelsCount = {{"L1", "Boss"}};
-    engine::SceneRegistry::Clear();
     for (const char* name : {"L0", "L1", "L2", "Tutor", "Boss"}) {
         engine::SceneRegistry::Register(name, [this] {
             auto& manager = engine::GameObject::Create("Game Manager").AddComponent<GameManager>();
@@ -43,11 +42,6 @@ SpineScenes::SpineScenes() : gameData(std::make_shared<Template::Scriptable::Gam
             initer.startables = {&second, &first};
         });
     }
-}
-
-SpineScenes::~SpineScenes() {
-    engine::SceneRegistry::Clear();
-    GameManager::GameData.reset();
 }
 
 void SpineScenes::LoadLevel() {

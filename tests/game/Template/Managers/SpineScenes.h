@@ -71,7 +71,6 @@ public:
 class SpineScenes : public ::testing::Test {
 protected:
     SpineScenes();
-    ~SpineScenes() override;
 
     Template::Scriptable::AbstractSavesDataObject& Store() { return *gameData->main.saves; }
     /// Chooses and loads the level as the game does, and runs until its objects have started.

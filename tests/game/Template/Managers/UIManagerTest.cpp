@@ -9,7 +9,6 @@
 #include "game/Kelmor_Game/SmoothLookAt.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
-#include "game/Scenes/Templates.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/UIManager.h"
 #include "tests/game/Template/Managers/SpineScenes.h"
@@ -36,7 +35,6 @@ protected:
         UIManager::lastLevels.clear();
     }
     ~UIManagerTest() override {
-        Scenes::Templates::Clear();
         UIManager::lastLevels.clear();
         GameManager::isTutorial = false;
     }
@@ -97,7 +95,6 @@ TEST_F(UIManagerTest, DestroyedUnderAnotherLocalizationManagerItLeavesTheFirstOn
     app.Step();
     EXPECT_EQ(first.OnChangeLanguage.Count(), listeners - 1) << "the UI manager heard the first manager";
     first.ChangeLang(1);  // would reach the destroyed UI manager
-    LocalizationManager::Unload();
 }
 
 TEST_F(UIManagerTest, ALossBooksHalfTheRewardAndKeepsTheWinScreenAway) {

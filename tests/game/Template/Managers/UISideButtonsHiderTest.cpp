@@ -3,7 +3,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
-#include "game/Scenes/Templates.h"
 #include "tests/game/Template/Managers/SpineScenes.h"
 
 using Template::Scriptable::Prefs;
@@ -14,7 +13,6 @@ namespace {
 class UISideButtonsHiderTest : public gametest::SpineScenes {
 protected:
     UISideButtonsHiderTest() { Scenes::LevelCanvasTemplate::Register(); }
-    ~UISideButtonsHiderTest() override { Scenes::Templates::Clear(); }
 };
 
 }  // namespace

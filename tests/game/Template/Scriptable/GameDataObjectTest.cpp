@@ -23,12 +23,8 @@ protected:
     GameDataObjectTest() : content(app.DataFolder() / "content") {
         std::filesystem::create_directories(content / "GameData");
         Resources::SetRoot(content);
-        Resources::UnloadAll();
     }
-    ~GameDataObjectTest() override {
-        Resources::UnloadAll();
-        Resources::SetRoot({});
-    }
+    ~GameDataObjectTest() override {}
     void Write(const std::string& file, const std::string& text) { WriteText(content / file, text); }
 
     engine::TestApp app;
@@ -57,10 +53,10 @@ TEST_F(GameDataObjectTest, TheRegistryChoosesTheAssetOfTheStoredLevel) {
 TEST_F(GameDataObjectTest, WithoutARegistryTheStandardAssetIsUsedAndTheRegistryIsNotLookedForAgain) {
     Write("GameData.json", standard);
     EXPECT_EQ(GameDatasManagerObject::GetGameDataByLevel(), "GameData");
-    EXPECT_TRUE(GameDatasManagerObject::IsNull);
+    EXPECT_TRUE(GameDatasManagerObject::IsNull());
     Write("GameData/GameTypes.json", R"({"gameDatas": [{"levelID": 0, "gameData": "GameData"}]})");
     EXPECT_EQ(GameDatasManagerObject::GetGameDataByLevel(), "GameData");
-    EXPECT_EQ(GameDatasManagerObject::Instance, nullptr);
+    EXPECT_EQ(GameDatasManagerObject::Instance(), nullptr);
 }
 
 TEST_F(GameDataObjectTest, TheCacheHoldsEveryAssetOfTheFolderByName) {
@@ -68,11 +64,11 @@ TEST_F(GameDataObjectTest, TheCacheHoldsEveryAssetOfTheFolderByName) {
     Write("GameData/Hard.json", R"({"main": {"levelList": ["H0"]}})");
     Write("GameData/GameTypes.json", R"({"gameDatas": []})");
     GameDataObject::CacheGameDatas();
-    ASSERT_TRUE(GameDataObject::CachedGameDatas);
+    ASSERT_TRUE(GameDataObject::CachedGameDatas());
     std::vector<std::string> names;
-    for (const auto& [name, asset] : *GameDataObject::CachedGameDatas) names.push_back(name);
+    for (const auto& [name, asset] : *GameDataObject::CachedGameDatas()) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"GameData", "Hard"}));
-    EXPECT_EQ(GameDataObject::GetData(true), GameDataObject::CachedGameDatas->at("GameData"));
+    EXPECT_EQ(GameDataObject::GetData(true), GameDataObject::CachedGameDatas()->at("GameData"));
 }
 
 TEST_F(GameDataObjectTest, AMissingAssetIsReportedAndDefaultsAreUsed) {

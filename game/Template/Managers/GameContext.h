@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/EngineSystem.h"
+#include "game/Localization/TextTable.h"
+#include "game/Template/Scriptable/AbstractSavesDataObject.h"
+#include "game/Template/Scriptable/LoadedAssets.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace Template::Scriptable {
+class GameDataObject;
+}
+
+namespace Template::Managers {
+
+/// The game's state that outlives scenes but belongs to one engine: the assets read, the
+/// game-data asset in play and its store, the text table. A new engine starts from nothing.
+class GameContext final : public engine::EngineSystem {
+public:
+    explicit GameContext(engine::Engine& engine);
+    ~GameContext() override;
+
+    /// The context of the current engine.
+    static GameContext& Get();
+
+    /// The store of the game data in play; without one, a store that keeps nothing, so
+    /// reads give each key's empty value and writes go nowhere.
+    Scriptable::AbstractSavesDataObject& Store();
+
+    Scriptable::LoadedAssets assets;
+    /// The game-data asset of the current scene.
+    std::shared_ptr<Scriptable::GameDataObject> gameData;
+    Localization::TextTable text;
+
+private:
+    Scriptable::AbstractSavesDataObject noStore;
+};
+
+}  // namespace Template::Managers

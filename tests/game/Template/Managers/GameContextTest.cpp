@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/TestApp.h"
+#include "game/Localization/LocalizationManager.h"
+#include "game/Template/Managers/GameContext.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Scriptable/GameDataObject.h"
+#include "game/Template/Scriptable/GameDatasManagerObject.h"
+#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/SavesDataObjectJson.h"
+
+using Localization::LocalizationManager;
+using Template::Managers::GameContext;
+using Template::Managers::GameManager;
+using Template::Scriptable::GameDataObject;
+using Template::Scriptable::GameDatasManagerObject;
+using Template::Scriptable::Prefs;
+using Template::Scriptable::Resources;
+
+namespace {
+
+// A game loads its data, caches and text table as it goes; the next game in the same process
+// (the next test, the next bot run) must read them afresh, not find the last one's.
+TEST(GameContext, ASecondGameStartsFromNothing) {
+    {
+        engine::TestApp first;
+        GameManager::GameData() = GameDataObject::GetData(true);
+        GameDataObject::CacheGameDatas();
+        GameDatasManagerObject::GetGameDataByLevel();
+        Resources::SharedStore("json")->SetPref(Prefs::Points, 7);
+        auto& text = engine::GameObject::Create("Localization").AddComponent<LocalizationManager>();
+        text.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
+        text.saves->SetPref(Prefs::LastLangDownload, "01.01.2999 00:00:00");  // no download
+        text.data = "key,English\nbuy,Buy\n";
+        text.Init();
+        LocalizationManager::OnLocFileError() += [](const std::string&) {};
+        ASSERT_NE(GameManager::GameData(), nullptr);
+        ASSERT_TRUE(GameDataObject::CachedGameDatas());
+        ASSERT_NE(LocalizationManager::Table(), nullptr);
+    }
+    engine::TestApp second;
+    EXPECT_EQ(GameManager::GameData(), nullptr);
+    EXPECT_FALSE(GameDataObject::CachedGameDatas());
+    EXPECT_EQ(GameDatasManagerObject::Instance(), nullptr);
+    EXPECT_FALSE(GameDatasManagerObject::IsNull()) << "the registry is looked for again";
+    EXPECT_EQ(Resources::SharedStore("json")->GetPref(Prefs::Points).AsInt(), 0);
+    EXPECT_EQ(LocalizationManager::Table(), nullptr);
+    EXPECT_EQ(LocalizationManager::CurrentLang(), 0);
+    EXPECT_EQ(LocalizationManager::OnLocFileError().Count(), 0u) << "no listener of the last game is called";
+}
+
+TEST(GameContext, WithoutGameDataTheStoreKeepsNothing) {
+    engine::TestApp app;
+    Template::Scriptable::AbstractSavesDataObject& store = GameContext::Get().Store();
+    store.SetPref(Prefs::Points, 5);
+    store.AddToPref(Prefs::Level, 2);
+    EXPECT_EQ(store.GetPref(Prefs::Points).AsInt(), 0);
+    EXPECT_EQ(store.GetPref(Prefs::Level).AsInt(), 0);
+    EXPECT_EQ(store.GetPref(Prefs::TutorialLevelName).AsString(), "");
+
+    auto gameData = std::make_shared<GameDataObject>();
+    gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
+    GameManager::GameData() = gameData;
+    EXPECT_EQ(&GameContext::Get().Store(), gameData->main.saves.get())
+        << "the game data's store once there is one";
+}
+
+}  // namespace

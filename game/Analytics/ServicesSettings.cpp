@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/services/LocalAdsService.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Analytics {
@@ -16,8 +16,8 @@ namespace {
 
 using engine::ConsentDialogState;
 using engine::LocalAdsSettings;
-using Template::Scriptable::DataProblems;
-using Template::Scriptable::DataReader;
+using engine::DataProblems;
+using engine::DataReader;
 
 std::optional<ServicesSettings>& Loaded() {
     static std::optional<ServicesSettings> settings;

@@ -4,7 +4,7 @@
 
 #include "game/Audio/VibrationsManager.h"
 #include "game/Audio/audioManager.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Audio {
@@ -14,9 +14,9 @@ struct AudioContent::Settings {
     std::shared_ptr<soundSO> sounds;
 };
 
-AudioContent::Settings AudioContent::Read(Template::Scriptable::DataProblems& problems) {
+AudioContent::Settings AudioContent::Read(engine::DataProblems& problems) {
     Settings settings;
-    const auto file = Template::Scriptable::DataReader::FromFile(
+    const auto file = engine::DataReader::FromFile(
         Template::Scriptable::Resources::Root().string(), std::string(soundSO::File), problems);
     file.RejectUnknown({"audioSourceCount",
                         "musicUnit",
@@ -58,15 +58,15 @@ audioManager& AudioContent::AddManagers() {
 }
 
 void AudioContent::ApplyTo(audioManager& manager) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     Settings settings = Read(problems);
     manager.audioSourceCount = settings.audioSourceCount;
     manager.soundSettings = std::move(settings.sounds);
     for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
 }
 
-Template::Scriptable::DataProblems AudioContent::Check() {
-    Template::Scriptable::DataProblems problems;
+engine::DataProblems AudioContent::Check() {
+    engine::DataProblems problems;
     Read(problems);
     return problems;
 }

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/audio/SoundLibrary.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 
 namespace Audio {
 namespace {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
 
 // Each kind: its name in the file (and in FxType), its clips and its limit.
 struct Kind {

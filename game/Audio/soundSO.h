@@ -7,9 +7,9 @@
 
 #include "game/Audio/AudioUnit.h"
 #include "game/Audio/FxType.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
-namespace Template::Scriptable {
+namespace engine {
 class DataReader;
 }
 
@@ -62,7 +62,7 @@ public:
     /// The ten limits in FxType order.
     std::array<int, FxTypeCount> Limits() const;
     /// Reads the fields of `file`; mistakes are told through it and the field left empty.
-    static std::shared_ptr<soundSO> Read(const Template::Scriptable::DataReader& file);
+    static std::shared_ptr<soundSO> Read(const engine::DataReader& file);
 };
 
 }  // namespace Audio

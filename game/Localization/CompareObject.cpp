@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Localization {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
 
 const CompareObject::LocName* CompareObject::Find(std::string_view culture) const {
     for (const LocName& entry : localizationsCompares) {
@@ -19,7 +19,7 @@ const CompareObject::LocName* CompareObject::Find(std::string_view culture) cons
     return nullptr;
 }
 
-std::shared_ptr<CompareObject> CompareObject::Load(Template::Scriptable::DataProblems& problems) {
+std::shared_ptr<CompareObject> CompareObject::Load(engine::DataProblems& problems) {
     auto map = std::make_shared<CompareObject>();
     // Without a map every culture reads the table's first language.
     if (!std::filesystem::exists(Template::Scriptable::Resources::Root() / File)) return map;

@@ -17,7 +17,7 @@ LocalizationManager& LocalizationContent::AddManager() {
 }
 
 void LocalizationContent::ApplyTo(LocalizationManager& manager) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     // The table is parsed once per run; later scenes only need the map and the settings.
     if (!LocalizationManager::loc) {
         manager.data =
@@ -30,8 +30,8 @@ void LocalizationContent::ApplyTo(LocalizationManager& manager) {
     for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
 }
 
-Template::Scriptable::DataProblems LocalizationContent::Check() {
-    Template::Scriptable::DataProblems problems;
+engine::DataProblems LocalizationContent::Check() {
+    engine::DataProblems problems;
     CompareObject::Load(problems);
     LocalizationSettings::Load(problems);
     return problems;

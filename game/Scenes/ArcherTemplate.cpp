@@ -14,13 +14,13 @@
 #include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/ManWeapon.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
 
 using Kelmor_Game::SelectedBullet;
-using Template::Scriptable::DataReader;
+using engine::DataReader;
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Loaded {
     std::vector<ArcherTemplate::UnitStats> units;
     std::vector<SelectedBullet::BulletTypes> projectiles;
     Loaded() {
-        Template::Scriptable::DataProblems problems;
+        engine::DataProblems problems;
         ArcherTemplate::Read(units, projectiles, problems);
         for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
         if (units.empty()) units.emplace_back();
@@ -62,7 +62,7 @@ const Loaded& Data() {
 }  // namespace
 
 void ArcherTemplate::Read(std::vector<UnitStats>& units, std::vector<SelectedBullet::BulletTypes>& table,
-                          Template::Scriptable::DataProblems& problems) {
+                          engine::DataProblems& problems) {
     const DataReader file =
         DataReader::FromFile(Template::Scriptable::Resources::Root().string(), File, problems);
     file.RejectUnknown({"units", "projectiles"});

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/figures/Team.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Kelmor_Game::Gameplay {
 class ArrowmanData;
@@ -39,7 +39,7 @@ public:
     /// Reads the file into records, adding a problem for each mistake.
     static void Read(std::vector<UnitStats>& units,
                      std::vector<Kelmor_Game::SelectedBullet::BulletTypes>& table,
-                     Template::Scriptable::DataProblems& problems);
+                     engine::DataProblems& problems);
     /// An archer of `level` for `team`, facing the other side, feet at `at`.
     static Kelmor_Game::Gameplay::ArrowmanData& Build(int level, engine::figures::Team team,
                                                       engine::Vector3 at);

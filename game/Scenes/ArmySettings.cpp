@@ -2,12 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
 
 namespace {
 
@@ -46,7 +46,7 @@ void ReadPunch(const DataReader& file, ArmySettings& settings) {
 
 }  // namespace
 
-ArmySettings ArmySettings::Load(Template::Scriptable::DataProblems& problems) {
+ArmySettings ArmySettings::Load(engine::DataProblems& problems) {
     ArmySettings settings;
     const DataReader file =
         DataReader::FromFile(Template::Scriptable::Resources::Root().string(), File, problems);
@@ -67,7 +67,7 @@ ArmySettings ArmySettings::Load(Template::Scriptable::DataProblems& problems) {
 
 const ArmySettings& ArmySettings::Shipped() {
     static const ArmySettings shipped = [] {
-        Template::Scriptable::DataProblems problems;
+        engine::DataProblems problems;
         ArmySettings read = Load(problems);
         for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
         return read;

@@ -41,7 +41,7 @@ constexpr float GroundColliderDepth = 10.0f;
 
 void BattleLevelScene::Build(const std::string& sceneName,
                              std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     const LevelSettings settings = LevelSettings::Load(sceneName, problems);
     const BattleSettings battle = BattleSettings::Load(sceneName, problems);
     for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());

@@ -1,12 +1,12 @@
 #include "game/Scenes/BattleSettings.h"
 
 #include "game/Scenes/LevelSettings.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
 
 namespace {
 
@@ -60,7 +60,7 @@ void ReadMiss(const DataReader& reader, Kelmor_Game::Gameplay::Miss& miss) {
 }  // namespace
 
 BattleSettings BattleSettings::Load(const std::string& sceneName,
-                                    Template::Scriptable::DataProblems& problems) {
+                                    engine::DataProblems& problems) {
     BattleSettings settings;
     if (!Template::Scriptable::Resources::IsSafeName(sceneName)) return settings;
     const DataReader file = DataReader::FromFile(Template::Scriptable::Resources::Root().string(),

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "game/Kelmor_Game/Gameplay/EnemyOptions.h"
 #include "game/Kelmor_Game/Gameplay/Miss.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Scenes {
 
@@ -31,7 +31,7 @@ struct BattleSettings {
     Kelmor_Game::Gameplay::Miss miss;
 
     /// Reads the "battle" object of `levels/SCENE.json`; a level without one keeps the defaults.
-    static BattleSettings Load(const std::string& sceneName, Template::Scriptable::DataProblems& problems);
+    static BattleSettings Load(const std::string& sceneName, engine::DataProblems& problems);
 };
 
 }  // namespace Scenes

@@ -1,12 +1,12 @@
 #include "game/Scenes/LevelSettings.h"
 
 #include "game/Template/Managers/LevelManager.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
 using Template::Scriptable::Resources;
 
 std::string LevelSettings::File(const std::string& sceneName) {
@@ -14,7 +14,7 @@ std::string LevelSettings::File(const std::string& sceneName) {
 }
 
 LevelSettings LevelSettings::Load(const std::string& sceneName,
-                                  Template::Scriptable::DataProblems& problems) {
+                                  engine::DataProblems& problems) {
     LevelSettings settings;
     if (!Resources::IsSafeName(sceneName)) {
         problems.push_back(

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Template::Managers {
 class LevelManager;
@@ -27,7 +27,7 @@ struct LevelSettings {
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);
     /// Reads a level's settings; mistakes are appended to `problems` and the defaults kept.
-    static LevelSettings Load(const std::string& sceneName, Template::Scriptable::DataProblems& problems);
+    static LevelSettings Load(const std::string& sceneName, engine::DataProblems& problems);
     /// Gives a level manager these values.
     void ApplyTo(Template::Managers::LevelManager& manager) const;
 };

@@ -94,7 +94,7 @@ EnviromentsManager& EnviromentBuilder::Build(const std::vector<EnviromentVariant
 }
 
 EnviromentsManager& EnviromentBuilder::BuildShipped(const engine::Vector3& groundSize) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     const std::vector<EnviromentVariant> variants = EnviromentCatalog::Load(problems);
     for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
     return Build(variants, groundSize);

@@ -5,13 +5,13 @@
 #include <cctype>
 
 #include "engine/render/Colors.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Kelmor_Game::Env {
 namespace {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
 
 constexpr std::array<std::string_view, 11> PropKinds{
     "tree", "pine", "snowyPine", "bush", "rock", "snowdrift", "dune", "cactus", "hill", "mountain", "mesa"};
@@ -85,7 +85,7 @@ bool EnviromentCatalog::IsPropKind(std::string_view kind) {
     return std::find(PropKinds.begin(), PropKinds.end(), kind) != PropKinds.end();
 }
 
-std::vector<EnviromentVariant> EnviromentCatalog::Load(Template::Scriptable::DataProblems& problems) {
+std::vector<EnviromentVariant> EnviromentCatalog::Load(engine::DataProblems& problems) {
     std::vector<EnviromentVariant> variants;
     const DataReader file =
         DataReader::FromFile(Template::Scriptable::Resources::Root().string(), std::string(File), problems);

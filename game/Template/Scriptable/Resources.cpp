@@ -7,7 +7,7 @@
 #include <map>
 
 #include "engine/platform/ContentFolder.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
@@ -16,6 +16,10 @@
 
 namespace Template::Scriptable {
 namespace {
+
+using engine::DataProblem;
+using engine::DataProblems;
+using engine::DataReader;
 
 struct Loaded {
     std::filesystem::path root;

@@ -6,6 +6,8 @@
 namespace Template::Scriptable::detail {
 namespace {
 
+using engine::DataReader;
+
 void ReadPrefsValues(const DataReader& saves, std::vector<SavesDataObjectPrefs::PrefsValue>& out) {
     saves.ReadObjects("prefsValues", [&out](const DataReader& item) {
         item.RejectUnknown({"pref", "savePref"});

@@ -9,7 +9,7 @@
 #include "tests/game/Template/Scriptable/StoreFiles.h"
 
 using gametest::WriteText;
-using Template::Scriptable::DataProblems;
+using engine::DataProblems;
 using Template::Scriptable::GameDataObject;
 using Template::Scriptable::GameDatasManagerObject;
 using Template::Scriptable::Prefs;

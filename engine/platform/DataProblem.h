@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace Template::Scriptable {
+namespace engine {
 
 /// A mistake in a data file, told so that a level designer can mend it without reading code.
 struct DataProblem {
@@ -19,4 +19,4 @@ struct DataProblem {
 
 using DataProblems = std::vector<DataProblem>;
 
-}  // namespace Template::Scriptable
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
-namespace Template::Scriptable {
+namespace engine {
 
 std::string DataProblem::ToString() const {
     return field.empty() ? file + ": " + expectation : file + ": " + field + ": " + expectation;
 }
 
-}  // namespace Template::Scriptable
+}  // namespace engine

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
-namespace Template::Scriptable {
+namespace engine {
 
 /// Reads fields of one JSON object of a data file into records. A missing field keeps the
 /// record's default; a field of the wrong kind keeps it too and adds a problem that names
@@ -36,7 +36,7 @@ public:
     void Read(std::string_view field, std::vector<std::string>& out) const;
     void Read(std::string_view field, std::vector<int>& out) const;
     /// A 3-vector written [x, y, z].
-    void Read(std::string_view field, engine::Vector3& out) const;
+    void Read(std::string_view field, Vector3& out) const;
     /// Calls `each` with a reader for every object of the array `field`.
     void ReadObjects(std::string_view field, const std::function<void(const DataReader&)>& each) const;
     /// A reader of the nested object `field`; nullopt (with a problem if it is not an object) when absent.
@@ -59,4 +59,4 @@ private:
     bool loaded = true;
 };
 
-}  // namespace Template::Scriptable
+}  // namespace engine

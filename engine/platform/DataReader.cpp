@@ -1,4 +1,4 @@
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -10,7 +10,7 @@
 
 #include "engine/platform/Files.h"
 
-namespace Template::Scriptable {
+namespace engine {
 namespace {
 
 using Json = nlohmann::json;
@@ -38,12 +38,12 @@ DataReader DataReader::FromFile(const std::string& root, const std::string& rela
                                 DataProblems& problems) {
     const std::filesystem::path full = std::filesystem::path(root) / relativePath;
     DataReader reader(Json::object(), relativePath, "", problems);
-    if (!engine::Files::Exists(full)) {
+    if (!Files::Exists(full)) {
         reader.loaded = false;
         problems.push_back({relativePath, "", "the file is missing (looked for " + full.string() + ")"});
         return reader;
     }
-    const std::optional<std::string> text = engine::Files::ReadAllText(full);
+    const std::optional<std::string> text = Files::ReadAllText(full);
     std::string why = "the file cannot be read";
     Json parsed;
     if (text) {
@@ -161,14 +161,14 @@ void DataReader::Read(std::string_view field, std::vector<int>& out) const {
     out = std::move(numbers);
 }
 
-void DataReader::Read(std::string_view field, engine::Vector3& out) const {
+void DataReader::Read(std::string_view field, Vector3& out) const {
     const Json* json = Find(field);
     if (!json) return;
     const bool numbers =
         json->is_array() && json->size() == 3 &&
         std::all_of(json->begin(), json->end(), [](const Json& item) { return item.is_number(); });
     if (!numbers) return Problem(field, "expected three numbers [x, y, z], found " + KindOf(*json));
-    out = engine::Vector3((*json)[0].get<float>(), (*json)[1].get<float>(), (*json)[2].get<float>());
+    out = Vector3((*json)[0].get<float>(), (*json)[1].get<float>(), (*json)[2].get<float>());
 }
 
 void DataReader::ReadObjects(std::string_view field,
@@ -203,4 +203,4 @@ void DataReader::RejectUnknown(std::initializer_list<std::string_view> known) co
     }
 }
 
-}  // namespace Template::Scriptable
+}  // namespace engine

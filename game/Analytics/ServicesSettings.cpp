@@ -7,17 +7,17 @@
 #include <cctype>
 #include <optional>
 
-#include "engine/services/LocalAdsService.h"
 #include "engine/platform/DataReader.h"
+#include "engine/services/LocalAdsService.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Analytics {
 namespace {
 
 using engine::ConsentDialogState;
-using engine::LocalAdsSettings;
 using engine::DataProblems;
 using engine::DataReader;
+using engine::LocalAdsSettings;
 
 std::optional<ServicesSettings>& Loaded() {
     static std::optional<ServicesSettings> settings;

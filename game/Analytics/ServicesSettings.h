@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/services/LocalAdsSettings.h"
 #include "engine/platform/DataProblem.h"
+#include "engine/services/LocalAdsSettings.h"
 
 namespace Analytics {
 

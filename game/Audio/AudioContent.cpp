@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/platform/DataReader.h"
 #include "game/Audio/VibrationsManager.h"
 #include "game/Audio/audioManager.h"
-#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Audio {
@@ -16,8 +16,8 @@ struct AudioContent::Settings {
 
 AudioContent::Settings AudioContent::Read(engine::DataProblems& problems) {
     Settings settings;
-    const auto file = engine::DataReader::FromFile(
-        Template::Scriptable::Resources::Root().string(), std::string(soundSO::File), problems);
+    const auto file = engine::DataReader::FromFile(Template::Scriptable::Resources::Root().string(),
+                                                   std::string(soundSO::File), problems);
     file.RejectUnknown({"audioSourceCount",
                         "musicUnit",
                         "bowLoad",

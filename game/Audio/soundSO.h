@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DataProblem.h"
 #include "game/Audio/AudioUnit.h"
 #include "game/Audio/FxType.h"
-#include "engine/platform/DataProblem.h"
 
 namespace engine {
 class DataReader;

@@ -15,7 +15,7 @@ class LocTableCheck {
 public:
     /// The problems of `text`, reported against `file` with the field "line N".
     static engine::DataProblems Run(std::string_view text, const std::string& file,
-                                                  const CompareObject* cultures = nullptr);
+                                    const CompareObject* cultures = nullptr);
     /// The problems of the shipped loc.csv, cultures.json and localization.json.
     static engine::DataProblems RunShipped();
     /// How many of those three files the content folder holds.

@@ -6,6 +6,7 @@
 
 #include "engine/figures/ArcherAnimations.h"
 #include "engine/figures/ArcherFigure.h"
+#include "engine/platform/DataReader.h"
 #include "engine/render/Colors.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -14,13 +15,12 @@
 #include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/ManWeapon.h"
-#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
 
-using Kelmor_Game::SelectedBullet;
 using engine::DataReader;
+using Kelmor_Game::SelectedBullet;
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/figures/Team.h"
-#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "engine/platform/DataProblem.h"
+#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 
 namespace Kelmor_Game::Gameplay {
 class ArrowmanData;

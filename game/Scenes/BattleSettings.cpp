@@ -1,7 +1,7 @@
 #include "game/Scenes/BattleSettings.h"
 
-#include "game/Scenes/LevelSettings.h"
 #include "engine/platform/DataReader.h"
+#include "game/Scenes/LevelSettings.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
@@ -59,8 +59,7 @@ void ReadMiss(const DataReader& reader, Kelmor_Game::Gameplay::Miss& miss) {
 
 }  // namespace
 
-BattleSettings BattleSettings::Load(const std::string& sceneName,
-                                    engine::DataProblems& problems) {
+BattleSettings BattleSettings::Load(const std::string& sceneName, engine::DataProblems& problems) {
     BattleSettings settings;
     if (!Template::Scriptable::Resources::IsSafeName(sceneName)) return settings;
     const DataReader file = DataReader::FromFile(Template::Scriptable::Resources::Root().string(),

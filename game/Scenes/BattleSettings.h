@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/DataProblem.h"
 #include "game/Kelmor_Game/Gameplay/EnemyOptions.h"
 #include "game/Kelmor_Game/Gameplay/Miss.h"
-#include "engine/platform/DataProblem.h"
 
 namespace Scenes {
 

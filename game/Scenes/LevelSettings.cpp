@@ -1,7 +1,7 @@
 #include "game/Scenes/LevelSettings.h"
 
-#include "game/Template/Managers/LevelManager.h"
 #include "engine/platform/DataReader.h"
+#include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
@@ -13,8 +13,7 @@ std::string LevelSettings::File(const std::string& sceneName) {
     return "levels/" + sceneName + ".json";
 }
 
-LevelSettings LevelSettings::Load(const std::string& sceneName,
-                                  engine::DataProblems& problems) {
+LevelSettings LevelSettings::Load(const std::string& sceneName, engine::DataProblems& problems) {
     LevelSettings settings;
     if (!Resources::IsSafeName(sceneName)) {
         problems.push_back(

@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "engine/render/Colors.h"
 #include "engine/platform/DataReader.h"
+#include "engine/render/Colors.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Kelmor_Game::Env {

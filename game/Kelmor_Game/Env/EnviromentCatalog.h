@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Kelmor_Game/Env/EnviromentVariant.h"
 #include "engine/platform/DataProblem.h"
+#include "game/Kelmor_Game/Env/EnviromentVariant.h"
 
 namespace Kelmor_Game::Env {
 

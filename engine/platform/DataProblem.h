@@ -19,4 +19,7 @@ struct DataProblem {
 
 using DataProblems = std::vector<DataProblem>;
 
+/// Logs every problem as an error, for data read where no one else is told.
+void LogDataProblems(const DataProblems& problems);
+
 }  // namespace engine

@@ -34,9 +34,9 @@ std::string KindOf(const Json& json) {
 
 }  // namespace
 
-DataReader DataReader::FromFile(const std::string& root, const std::string& relativePath,
+DataReader DataReader::FromFile(const std::filesystem::path& root, const std::string& relativePath,
                                 DataProblems& problems) {
-    const std::filesystem::path full = std::filesystem::path(root) / relativePath;
+    const std::filesystem::path full = root / relativePath;
     DataReader reader(Json::object(), relativePath, "", problems);
     if (!Files::Exists(full)) {
         reader.loaded = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -20,7 +21,7 @@ class DataReader {
 public:
     /// Reads the file `relativePath` under `root`; a missing or broken file adds a problem and
     /// gives a reader of an empty object (check Loaded()).
-    static DataReader FromFile(const std::string& root, const std::string& relativePath,
+    static DataReader FromFile(const std::filesystem::path& root, const std::string& relativePath,
                                DataProblems& problems);
     /// A reader of an object already parsed.
     DataReader(const nlohmann::json& object, std::string file, std::string path, DataProblems& problems);

@@ -1,7 +1,6 @@
 #include "game/Analytics/ServicesSettings.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +8,7 @@
 
 #include "engine/platform/DataReader.h"
 #include "engine/services/LocalAdsService.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Analytics {
 namespace {
@@ -135,8 +134,7 @@ const std::string& ServicesSettings::RewardedAdUnitId() const {
 
 ServicesSettings ServicesSettings::Load(DataProblems& problems) {
     ServicesSettings settings;
-    const DataReader reader =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), FileName, problems);
+    const DataReader reader = Template::Scriptable::ContentFile::Read(FileName, problems);
     if (!reader.Loaded()) return settings;
     reader.RejectUnknown(
         {"platform", "ads", "attribution", "appstoreAppID", "privacyPolicyUrl", "desktopStorePage"});
@@ -167,7 +165,7 @@ const ServicesSettings& ServicesSettings::Get() {
     if (!settings) {
         DataProblems problems;
         settings = Load(problems);
-        for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+        engine::LogDataProblems(problems);
         engine::LocalAdsService::SetDefaultSettings(settings->localAds);
     }
     return *settings;

@@ -1,11 +1,9 @@
 #include "game/Audio/AudioContent.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/platform/DataReader.h"
 #include "game/Audio/VibrationsManager.h"
 #include "game/Audio/audioManager.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Audio {
 
@@ -16,8 +14,7 @@ struct AudioContent::Settings {
 
 AudioContent::Settings AudioContent::Read(engine::DataProblems& problems) {
     Settings settings;
-    const auto file = engine::DataReader::FromFile(Template::Scriptable::Resources::Root().string(),
-                                                   std::string(soundSO::File), problems);
+    const auto file = Template::Scriptable::ContentFile::Read(std::string(soundSO::File), problems);
     file.RejectUnknown({"audioSourceCount",
                         "musicUnit",
                         "bowLoad",
@@ -62,7 +59,7 @@ void AudioContent::ApplyTo(audioManager& manager) {
     Settings settings = Read(problems);
     manager.audioSourceCount = settings.audioSourceCount;
     manager.soundSettings = std::move(settings.sounds);
-    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+    engine::LogDataProblems(problems);
 }
 
 engine::DataProblems AudioContent::Check() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/platform/DataReader.h"
+#include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Localization {
@@ -23,8 +24,7 @@ std::shared_ptr<CompareObject> CompareObject::Load(engine::DataProblems& problem
     auto map = std::make_shared<CompareObject>();
     // Without a map every culture reads the table's first language.
     if (!std::filesystem::exists(Template::Scriptable::Resources::Root() / File)) return map;
-    const DataReader file =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), std::string(File), problems);
+    const DataReader file = Template::Scriptable::ContentFile::Read(std::string(File), problems);
     file.RejectUnknown({"localizationsCompares"});
     file.ReadObjects("localizationsCompares", [&map](const DataReader& entry) {
         entry.RejectUnknown({"name", "cultureCodes"});

@@ -1,7 +1,5 @@
 #include "game/Localization/LocalizationContent.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/platform/Files.h"
 #include "game/Localization/CompareObject.h"
 #include "game/Localization/LocalizationManager.h"
@@ -27,7 +25,7 @@ void LocalizationContent::ApplyTo(LocalizationManager& manager) {
     const LocalizationSettings settings = LocalizationSettings::Load(problems);
     manager.host = settings.host;
     manager.fileID = settings.fileID;
-    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+    engine::LogDataProblems(problems);
 }
 
 engine::DataProblems LocalizationContent::Check() {

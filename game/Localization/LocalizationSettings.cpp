@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/platform/DataReader.h"
+#include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Localization {
@@ -63,8 +64,7 @@ void LocalizationSettings::Check(engine::DataProblems& problems) const {
 LocalizationSettings LocalizationSettings::Load(engine::DataProblems& problems) {
     LocalizationSettings settings;
     if (!std::filesystem::exists(Template::Scriptable::Resources::Root() / File)) return settings;
-    const engine::DataReader file = engine::DataReader::FromFile(
-        Template::Scriptable::Resources::Root().string(), std::string(File), problems);
+    const engine::DataReader file = Template::Scriptable::ContentFile::Read(std::string(File), problems);
     file.RejectUnknown({"host", "fileID"});
     file.Read("host", settings.host);
     file.Read("fileID", settings.fileID);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
-
 #include "engine/figures/ArcherAnimations.h"
 #include "engine/figures/ArcherFigure.h"
 #include "engine/platform/DataReader.h"
@@ -15,7 +13,7 @@
 #include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/ManWeapon.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Scenes {
 
@@ -30,7 +28,7 @@ struct Loaded {
     Loaded() {
         engine::DataProblems problems;
         ArcherTemplate::Read(units, projectiles, problems);
-        for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+        engine::LogDataProblems(problems);
         if (units.empty()) units.emplace_back();
     }
 };
@@ -63,8 +61,7 @@ const Loaded& Data() {
 
 void ArcherTemplate::Read(std::vector<UnitStats>& units, std::vector<SelectedBullet::BulletTypes>& table,
                           engine::DataProblems& problems) {
-    const DataReader file =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), File, problems);
+    const DataReader file = Template::Scriptable::ContentFile::Read(File, problems);
     file.RejectUnknown({"units", "projectiles"});
     file.ReadObjects("units", [&units](const DataReader& unit) {
         unit.RejectUnknown({"level", "health", "arrowsCount", "standardWeapon", "power", "wearHealth"});

@@ -1,9 +1,9 @@
 #include "game/Scenes/ArmySettings.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
 #include "engine/platform/DataReader.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Scenes {
 
@@ -48,8 +48,7 @@ void ReadPunch(const DataReader& file, ArmySettings& settings) {
 
 ArmySettings ArmySettings::Load(engine::DataProblems& problems) {
     ArmySettings settings;
-    const DataReader file =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), File, problems);
+    const DataReader file = Template::Scriptable::ContentFile::Read(File, problems);
     if (!file.Loaded()) return settings;
     file.RejectUnknown({"cellSize", "currentPit", "pits", "cost", "punch"});
     file.Read("cellSize", settings.cellSize);
@@ -69,7 +68,7 @@ const ArmySettings& ArmySettings::Shipped() {
     static const ArmySettings shipped = [] {
         engine::DataProblems problems;
         ArmySettings read = Load(problems);
-        for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+        engine::LogDataProblems(problems);
         return read;
     }();
     return shipped;

@@ -1,7 +1,5 @@
 #include "game/Scenes/BattleLevelScene.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -44,7 +42,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     engine::DataProblems problems;
     const LevelSettings settings = LevelSettings::Load(sceneName, problems);
     const BattleSettings battle = BattleSettings::Load(sceneName, problems);
-    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+    engine::LogDataProblems(problems);
 
     engine::GameObject& managerObject = engine::GameObject::Create("Game Manager");
     GameManager& manager = managerObject.AddComponent<GameManager>();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/DataReader.h"
 #include "game/Scenes/LevelSettings.h"
+#include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
@@ -62,8 +63,7 @@ void ReadMiss(const DataReader& reader, Kelmor_Game::Gameplay::Miss& miss) {
 BattleSettings BattleSettings::Load(const std::string& sceneName, engine::DataProblems& problems) {
     BattleSettings settings;
     if (!Template::Scriptable::Resources::IsSafeName(sceneName)) return settings;
-    const DataReader file = DataReader::FromFile(Template::Scriptable::Resources::Root().string(),
-                                                 LevelSettings::File(sceneName), problems);
+    const DataReader file = Template::Scriptable::ContentFile::Read(LevelSettings::File(sceneName), problems);
     const std::optional<DataReader> battle = file.Object("battle");
     if (!battle) return settings;
     battle->RejectUnknown({"distance", "height", "forceSence", "maxForce", "minForce", "playerCrew",

@@ -2,6 +2,7 @@
 
 #include "engine/platform/DataReader.h"
 #include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
@@ -21,7 +22,7 @@ LevelSettings LevelSettings::Load(const std::string& sceneName, engine::DataProb
              "the scene name \"" + sceneName + "\" may only use letters, digits, '_', '-', '.' and spaces"});
         return settings;
     }
-    const DataReader file = DataReader::FromFile(Resources::Root().string(), File(sceneName), problems);
+    const DataReader file = Template::Scriptable::ContentFile::Read(File(sceneName), problems);
     file.RejectUnknown({"rewardCoins", "currentEnv", "water", "XMinCamera", "XMaxCamera", "EnemyZCamera",
                         "EnemyYCamera", "globalCameraOffcet", "groundSize", "battle"});
     file.Read("rewardCoins", settings.rewardCoins);

@@ -6,7 +6,7 @@
 
 #include "engine/platform/DataReader.h"
 #include "engine/render/Colors.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Kelmor_Game::Env {
 namespace {
@@ -87,8 +87,7 @@ bool EnviromentCatalog::IsPropKind(std::string_view kind) {
 
 std::vector<EnviromentVariant> EnviromentCatalog::Load(engine::DataProblems& problems) {
     std::vector<EnviromentVariant> variants;
-    const DataReader file =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), std::string(File), problems);
+    const DataReader file = Template::Scriptable::ContentFile::Read(std::string(File), problems);
     file.RejectUnknown({"enviroments"});
     file.ReadObjects("enviroments",
                      [&variants](const DataReader& entry) { variants.push_back(ReadVariant(entry)); });

@@ -197,6 +197,10 @@ std::optional<DataReader> DataReader::Object(std::string_view field) const {
 }
 
 void DataReader::RejectUnknown(std::initializer_list<std::string_view> known) const {
+    RejectUnknown(std::span<const std::string_view>(known.begin(), known.size()));
+}
+
+void DataReader::RejectUnknown(std::span<const std::string_view> known) const {
     for (const auto& [key, value] : object.items()) {
         if (std::find(known.begin(), known.end(), key) != known.end()) continue;
         Problem(key, fmt::format("unknown field; expected one of: {}", fmt::join(known, ", ")));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,7 @@ public:
     /// A reader of the nested object `field`; nullopt (with a problem if it is not an object) when absent.
     std::optional<DataReader> Object(std::string_view field) const;
     /// Adds a problem for every field not in `known` (usually a typo).
+    void RejectUnknown(std::span<const std::string_view> known) const;
     void RejectUnknown(std::initializer_list<std::string_view> known) const;
     /// Adds a problem about `field` of this object.
     void Problem(std::string_view field, std::string expectation) const;

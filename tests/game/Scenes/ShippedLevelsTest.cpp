@@ -33,7 +33,7 @@ int Strength(const std::vector<Scenes::BattleSettings::Unit>& crew) {
 
 Scenes::BattleSettings Settings(const std::string& level) {
     engine::DataProblems problems;
-    Scenes::BattleSettings settings = Scenes::BattleSettings::Load(level, problems);
+    Scenes::BattleSettings settings = Scenes::LevelSettings::Load(level, problems).battle;
     EXPECT_TRUE(problems.empty()) << level;
     return settings;
 }

@@ -27,6 +27,7 @@ namespace engine {
 class Engine;
 class BallJoint;
 class Collider;
+class PhysicsLayers;
 class Rigidbody;
 class ContactDispatch;
 
@@ -124,6 +125,7 @@ private:
     void WakeSleepersNear(const btCollisionObject& object);
 
     Engine& engine;
+    const PhysicsLayers& layers;
     std::unique_ptr<bullet::BulletWorld> bullet;
     std::unique_ptr<ContactDispatch> contacts;
     std::unique_ptr<bullet::Queries> queries;

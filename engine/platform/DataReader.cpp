@@ -38,28 +38,25 @@ DataReader DataReader::FromFile(const std::filesystem::path& root, const std::st
                                 DataProblems& problems) {
     const std::filesystem::path full = root / relativePath;
     DataReader reader(Json::object(), relativePath, "", problems);
-    if (!Files::Exists(full)) {
-        reader.loaded = false;
-        problems.push_back({relativePath, "", "the file is missing (looked for " + full.string() + ")"});
+    reader.loaded = false;
+    reader.parsed = false;
+    const auto refuse = [&](std::string why) {
+        problems.push_back({relativePath, "", std::move(why)});
         return reader;
-    }
+    };
+    if (!Files::Exists(full)) return refuse("the file is missing (looked for " + full.string() + ")");
     const std::optional<std::string> text = Files::ReadAllText(full);
-    std::string why = "the file cannot be read";
+    if (!text) return refuse("the file cannot be read");
     Json parsed;
-    if (text) {
-        try {
-            parsed = Json::parse(*text);
-            why = "expected a JSON object {...} at the top";
-        } catch (const Json::parse_error& error) {
-            why = std::string("not valid JSON: ") + error.what();
-        }
+    try {
+        parsed = Json::parse(*text);
+    } catch (const Json::parse_error& error) {
+        return refuse(std::string("not valid JSON: ") + error.what());
     }
-    if (!parsed.is_object()) {
-        reader.loaded = false;
-        problems.push_back({relativePath, "", why});
-        return reader;
-    }
+    reader.parsed = true;
+    if (!parsed.is_object()) return refuse("expected a JSON object {...} at the top");
     reader.object = std::move(parsed);
+    reader.loaded = true;
     return reader;
 }
 

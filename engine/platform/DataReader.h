@@ -29,6 +29,8 @@ public:
 
     /// True when the file could be read and holds an object.
     bool Loaded() const { return loaded; }
+    /// True when the file holds JSON, of whatever kind.
+    bool Parsed() const { return parsed; }
     bool Has(std::string_view field) const;
 
     void Read(std::string_view field, bool& out) const;
@@ -60,6 +62,7 @@ private:
     std::string path;
     DataProblems* problems;
     bool loaded = true;
+    bool parsed = true;
 };
 
 }  // namespace engine

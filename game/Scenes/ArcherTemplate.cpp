@@ -57,17 +57,6 @@ const DataTable<UnitsFile>& FileTable() {
     return table;
 }
 
-struct Loaded {
-    std::vector<UnitStats> units;
-    std::vector<SelectedBullet::BulletTypes> projectiles;
-    Loaded() {
-        engine::DataProblems problems;
-        Read(units, projectiles, problems);
-        engine::LogDataProblems(problems);
-        if (units.empty()) units.emplace_back();
-    }
-};
-
 /// The arrow held on the string: its node's x runs along the shot, its first child slides.
 engine::GameObject& HeldArrow(engine::Transform& nock) {
     static const auto shaft = std::make_shared<engine::Mesh>(engine::Primitives::Box({0.9f, 0.03f, 0.03f}));
@@ -87,8 +76,15 @@ Kelmor_Game::ShieldPos ShieldPose(const engine::figures::FigurePose& pose) {
     return {pose.parent, pose.localPosition, engine::math::EulerAngles(pose.localRotation)};
 }
 
-const Loaded& Data() {
-    static const Loaded loaded;
+const UnitsFile& Data() {
+    static const UnitsFile loaded = [] {
+        UnitsFile read;
+        engine::DataProblems problems;
+        Read(read.units, read.projectiles, problems);
+        engine::LogDataProblems(problems);
+        if (read.units.empty()) read.units.emplace_back();
+        return read;
+    }();
     return loaded;
 }
 

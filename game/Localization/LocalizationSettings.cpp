@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/platform/DataReader.h"
+#include "engine/platform/DataTable.h"
 #include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
 
@@ -64,10 +64,11 @@ void LocalizationSettings::Check(engine::DataProblems& problems) const {
 LocalizationSettings LocalizationSettings::Load(engine::DataProblems& problems) {
     LocalizationSettings settings;
     if (!std::filesystem::exists(Template::Scriptable::Resources::Root() / File)) return settings;
-    const engine::DataReader file = Template::Scriptable::ContentFile::Read(std::string(File), problems);
-    file.RejectUnknown({"host", "fileID"});
-    file.Read("host", settings.host);
-    file.Read("fileID", settings.fileID);
+    static const engine::DataTable<LocalizationSettings> fileTable{
+        {"host", &LocalizationSettings::host},
+        {"fileID", &LocalizationSettings::fileID},
+    };
+    fileTable.Read(Template::Scriptable::ContentFile::Read(std::string(File), problems), settings);
     const size_t before = problems.size();
     settings.Check(problems);
     if (problems.size() != before) settings = {};

@@ -12,10 +12,11 @@ namespace engine {
 
 /// The fields of one kind of object in a data file, each named once: reading an object
 /// tells every field the table does not name (usually a typo) and reads the others in the
-/// table's order, so problems come in that order too.
+/// table's order, so problems come in that order too. Field names are kept as views, so
+/// they are string literals.
 ///
-///     static const DataTable<Pit> table{{"XSize", &Pit::XSize, rangeTable}, {"cameraOffcet",
-///     &Pit::cameraOffcet}};
+///     static const DataTable<Pit> table{{"XSize", &Pit::XSize, rangeTable},
+///                                       {"cameraOffcet", &Pit::cameraOffcet}};
 template <class Record>
 class DataTable {
 public:

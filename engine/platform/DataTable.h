@@ -24,7 +24,10 @@ public:
     using Check = std::function<void(const DataReader& object, const Record& record)>;
 
     DataTable(std::initializer_list<DataField<Record>> fields, Check check = {})
-        : fields(fields), check(std::move(check)) {
+        : DataTable(std::vector<DataField<Record>>(fields), std::move(check)) {}
+    /// A table whose fields are made at run time (a pair for each kind of something).
+    explicit DataTable(std::vector<DataField<Record>> fields, Check check = {})
+        : fields(std::move(fields)), check(std::move(check)) {
         for (const DataField<Record>& field : this->fields) names.push_back(field.Name());
     }
 

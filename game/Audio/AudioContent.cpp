@@ -1,6 +1,6 @@
 #include "game/Audio/AudioContent.h"
 
-#include "engine/platform/DataReader.h"
+#include "engine/platform/DataTable.h"
 #include "game/Audio/VibrationsManager.h"
 #include "game/Audio/audioManager.h"
 #include "game/Template/Scriptable/ContentFile.h"
@@ -12,38 +12,41 @@ struct AudioContent::Settings {
     std::shared_ptr<soundSO> sounds;
 };
 
-AudioContent::Settings AudioContent::Read(engine::DataProblems& problems) {
-    Settings settings;
-    const auto file = Template::Scriptable::ContentFile::Read(std::string(soundSO::File), problems);
-    file.RejectUnknown({"audioSourceCount",
-                        "musicUnit",
-                        "bowLoad",
-                        "arrowHit",
-                        "arrowHitMaxCount",
-                        "bowOverlap",
-                        "bowOverlapMaxCount",
-                        "bowShot",
-                        "bowShotMaxCount",
-                        "bloodSplash",
-                        "bloodSplashMaxCount",
-                        "victory",
-                        "victoryMaxCount",
-                        "getCoins",
-                        "getCoinsMaxCount",
-                        "buySoldier",
-                        "buySoldierMaxCount",
-                        "upgradeSoldier",
-                        "upgradeSoldierMaxCount",
-                        "chooseSquare",
-                        "chooseSquareMaxCount",
-                        "buttonClick",
-                        "buttonClickMaxCount"});
-    file.Read("audioSourceCount", settings.audioSourceCount);
+namespace {
+
+using engine::DataField;
+using engine::DataReader;
+using engine::DataTable;
+
+void ReadSourceCount(const DataReader& file, std::string_view field, AudioContent::Settings& settings) {
+    file.Read(field, settings.audioSourceCount);
     if (settings.audioSourceCount < 1) {
-        file.Problem("audioSourceCount", "expected at least 1 effect source");
+        file.Problem(field, "expected at least 1 effect source");
         settings.audioSourceCount = 1;
     }
-    settings.sounds = soundSO::Read(file);
+}
+
+// The pool size, then the sound settings' own fields, which land in its soundSO.
+const DataTable<AudioContent::Settings>& FileTable() {
+    static const DataTable<AudioContent::Settings> table = [] {
+        std::vector<DataField<AudioContent::Settings>> fields{{"audioSourceCount", ReadSourceCount}};
+        for (DataField<soundSO>& sound : soundSO::Fields()) {
+            fields.emplace_back(sound.Name(), [sound](const DataReader& file, std::string_view,
+                                                      AudioContent::Settings& settings) {
+                sound.Read(file, *settings.sounds);
+            });
+        }
+        return DataTable<AudioContent::Settings>(std::move(fields));
+    }();
+    return table;
+}
+
+}  // namespace
+
+AudioContent::Settings AudioContent::Read(engine::DataProblems& problems) {
+    Settings settings;
+    settings.sounds = std::make_shared<soundSO>();
+    FileTable().Read(Template::Scriptable::ContentFile::Read(std::string(soundSO::File), problems), settings);
     return settings;
 }
 

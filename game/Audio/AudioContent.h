@@ -16,8 +16,10 @@ public:
     /// The problems of the file.
     static engine::DataProblems Check();
 
-private:
+    /// What the file holds.
     struct Settings;
+
+private:
     static Settings Read(engine::DataProblems& problems);
 };
 

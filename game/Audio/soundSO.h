@@ -10,7 +10,8 @@
 #include "game/Audio/FxType.h"
 
 namespace engine {
-class DataReader;
+template <class Record>
+class DataField;
 }
 
 namespace Audio {
@@ -61,8 +62,9 @@ public:
     std::span<const AudioUnit> Units(FxType type) const;
     /// The ten limits in FxType order.
     std::array<int, FxTypeCount> Limits() const;
-    /// Reads the fields of `file`; mistakes are told through it and the field left empty.
-    static std::shared_ptr<soundSO> Read(const engine::DataReader& file);
+    /// The fields of the sound settings: every kind's clips and limit; a mistake leaves the
+    /// clip out or the limit as it was.
+    static std::vector<engine::DataField<soundSO>> Fields();
 };
 
 }  // namespace Audio

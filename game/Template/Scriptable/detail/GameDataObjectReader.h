@@ -6,6 +6,11 @@
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
 
+namespace engine {
+template <class Record>
+class DataTable;
+}
+
 namespace Template::Scriptable::detail {
 
 /// Turns data files into assets; every mistake becomes a DataProblem and a default value.
@@ -15,9 +20,9 @@ public:
     static std::shared_ptr<GameDatasManagerObject> ReadGameTypes(const engine::DataReader& file);
 
 private:
-    static void ReadMain(const engine::DataReader& main, GameDataObject::GDOMain& out);
+    /// The fields of a game-data file.
+    static const engine::DataTable<GameDataObject>& Table();
     static std::shared_ptr<AbstractSavesDataObject> ReadSaves(const engine::DataReader& saves);
-    static void ReadSections(const engine::DataReader& file, GameDataObject& out);
 };
 
 }  // namespace Template::Scriptable::detail

@@ -24,10 +24,13 @@ std::optional<ServicesSettings>& Loaded() {
     return settings;
 }
 
+bool AllOf(const std::string& value, bool (*accept)(unsigned char)) {
+    return std::all_of(value.begin(), value.end(),
+                       [&](char c) { return accept(static_cast<unsigned char>(c)); });
+}
+
 bool Fits(const std::string& value, size_t length, bool (*accept)(unsigned char)) {
-    return value.size() == length && std::all_of(value.begin(), value.end(), [&](char c) {
-               return accept(static_cast<unsigned char>(c));
-           });
+    return value.size() == length && AllOf(value, accept);
 }
 
 bool IsKeyChar(unsigned char c) {
@@ -136,7 +139,7 @@ const DataTable<ServicesSettings>& FileTable() {
         {"ads", adsTable, "expected the ads section with sdkKey and rewardedAdUnitIds"},
         {"attribution", attributionTable, "expected the attribution section with devKey"},
         {"appstoreAppID", &ServicesSettings::appstoreAppID,
-         [](const std::string& id) { return Fits(id, id.size(), IsDigit); },
+         [](const std::string& id) { return AllOf(id, IsDigit); },
          "expected digits only, or \"\" while the game is not in that store"},
         {"privacyPolicyUrl", ReadWebAddress<&ServicesSettings::privacyPolicyUrl>},
         {"desktopStorePage", ReadWebAddress<&ServicesSettings::desktopStorePage>},

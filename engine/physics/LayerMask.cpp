@@ -7,12 +7,13 @@
 namespace engine {
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    const PhysicsLayers& layers = PhysicsLayers::Current();
     LayerMask mask;
     for (std::string_view name : names) {
-        const int layer = PhysicsLayers::Index(name);
+        const int layer = layers.Index(name);
         if (layer < 0) {
             spdlog::warn("LayerMask::GetMask: no layer is named '{}' in {}; add it there or fix the name",
-                         name, PhysicsLayers::Source().string());
+                         name, layers.Source().string());
             continue;
         }
         mask = mask | Of(layer);
@@ -21,11 +22,11 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 int LayerMask::NameToLayer(std::string_view name) {
-    return PhysicsLayers::Index(name);
+    return PhysicsLayers::Current().Index(name);
 }
 
 std::string_view LayerMask::LayerToName(int layer) {
-    return PhysicsLayers::Name(layer);
+    return PhysicsLayers::Current().Name(layer);
 }
 
 }  // namespace engine

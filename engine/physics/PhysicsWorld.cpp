@@ -50,6 +50,7 @@ int FilterBits(std::uint32_t bits) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine(engine),
+      layers(engine.System<PhysicsLayers>()),
       bullet(std::make_unique<detail::BulletWorld>()),
       contacts(std::make_unique<ContactDispatch>(*bullet)),
       queries(std::make_unique<detail::Queries>(*bullet)) {
@@ -180,7 +181,7 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
     body.layer = layer;
     body.PushPose(true);
     bullet->world.addRigidBody(body.body.get(), FilterBits(LayerMask::Of(layer).value),
-                               FilterBits(PhysicsLayers::CollisionMask(layer)));
+                               FilterBits(layers.CollisionMask(layer)));
     body.inBullet = true;
     jointsDirty = true;
     MoveFollowers(body);
@@ -321,7 +322,7 @@ void PhysicsWorld::InsertOwnObject(Collider& collider) {
     collider.layer = layer;
     collider.pushed.Take(*collider.transform);
     bullet->world.addCollisionObject(&object, FilterBits(LayerMask::Of(layer).value),
-                                     FilterBits(PhysicsLayers::CollisionMask(layer)));
+                                     FilterBits(layers.CollisionMask(layer)));
     collider.objectSlot = static_cast<int>(ownObjects.size());
     ownObjects.push_back(&collider);
 }
@@ -375,7 +376,7 @@ void PhysicsWorld::UpdateSolverIterations() {
 
 void PhysicsWorld::PushPoses() {
     // A layer change (or a new layer table) re-files the object in Bullet's broadphase.
-    const std::uint64_t version = PhysicsLayers::Version();
+    const std::uint64_t version = layers.Version();
     const bool newTable = version != layersVersion;
     layersVersion = version;
     for (Rigidbody* body : bodies) {

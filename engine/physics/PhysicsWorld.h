@@ -28,6 +28,7 @@ namespace engine {
 class Engine;
 class BallJoint;
 class Collider;
+class PhysicsLayers;
 class Rigidbody;
 class ContactDispatch;
 
@@ -125,6 +126,7 @@ private:
     void WakeSleepersNear(const btCollisionObject& object);
 
     Engine& engine;
+    const PhysicsLayers& layers;
     std::unique_ptr<detail::BulletWorld> bullet;
     std::unique_ptr<ContactDispatch> contacts;
     std::unique_ptr<detail::Queries> queries;

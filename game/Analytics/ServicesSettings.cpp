@@ -1,36 +1,36 @@
 #include "game/Analytics/ServicesSettings.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
+#include "engine/platform/DataTable.h"
 #include "engine/services/LocalAdsService.h"
-#include "game/Template/Scriptable/DataReader.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Analytics {
 namespace {
 
 using engine::ConsentDialogState;
+using engine::DataProblems;
+using engine::DataReader;
+using engine::DataTable;
 using engine::LocalAdsSettings;
-using Template::Scriptable::DataProblems;
-using Template::Scriptable::DataReader;
 
 std::optional<ServicesSettings>& Loaded() {
     static std::optional<ServicesSettings> settings;
     return settings;
 }
 
-template <class Accept>
-void CheckShape(const DataReader& reader, std::string_view field, const std::string& value, size_t length,
-                Accept accept, std::string_view what) {
-    const bool fits = value.size() == length && std::all_of(value.begin(), value.end(), [&](char c) {
-                          return accept(static_cast<unsigned char>(c));
-                      });
-    if (!fits) reader.Problem(field, fmt::format("expected {} {}", length, what));
+bool AllOf(const std::string& value, bool (*accept)(unsigned char)) {
+    return std::all_of(value.begin(), value.end(),
+                       [&](char c) { return accept(static_cast<unsigned char>(c)); });
+}
+
+bool Fits(const std::string& value, size_t length, bool (*accept)(unsigned char)) {
+    return value.size() == length && AllOf(value, accept);
 }
 
 bool IsKeyChar(unsigned char c) {
@@ -45,36 +45,34 @@ bool IsAlnum(unsigned char c) {
     return std::isalnum(c) != 0;
 }
 
-void CheckWebAddress(const DataReader& reader, std::string_view field, const std::string& value) {
+bool IsDigit(unsigned char c) {
+    return std::isdigit(c) != 0;
+}
+
+/// A web address read into `member`.
+template <std::string ServicesSettings::*member>
+void ReadWebAddress(const DataReader& reader, std::string_view field, ServicesSettings& settings) {
+    std::string& value = settings.*member;
+    reader.Read(field, value);
     if (!value.starts_with("https://") && !value.starts_with("http://"))
         reader.Problem(field, "expected an http:// or https:// address, found \"" + value + "\"");
 }
 
-void ReadPlatform(const DataReader& reader, ServicesSettings& settings) {
+void ReadPlatform(const DataReader& reader, std::string_view field, ServicesSettings& settings) {
     std::string name = "android";
-    reader.Read("platform", name);
+    reader.Read(field, name);
     if (name == "android") {
         settings.platform = ServicesSettings::Platform::Android;
     } else if (name == "ios") {
         settings.platform = ServicesSettings::Platform::IOS;
     } else {
-        reader.Problem("platform", "expected \"android\" or \"ios\", found \"" + name + "\"");
+        reader.Problem(field, "expected \"android\" or \"ios\", found \"" + name + "\"");
     }
 }
 
-void ReadLocalAds(const DataReader& reader, LocalAdsSettings& local) {
-    reader.RejectUnknown(
-        {"initSeconds", "consentDialogState", "loadSeconds", "loadOutcomes", "videoSeconds"});
-    reader.Read("initSeconds", local.initSeconds);
-    reader.Read("loadSeconds", local.loadSeconds);
-    reader.Read("videoSeconds", local.videoSeconds);
-    for (const auto& [field, value] :
-         {std::pair{"initSeconds", local.initSeconds}, std::pair{"loadSeconds", local.loadSeconds},
-          std::pair{"videoSeconds", local.videoSeconds}}) {
-        if (!(value >= 0.0f && value <= 600.0f)) reader.Problem(field, "expected seconds from 0 to 600");
-    }
+void ReadConsent(const DataReader& reader, std::string_view field, LocalAdsSettings& local) {
     std::string consent = "Applies";
-    reader.Read("consentDialogState", consent);
+    reader.Read(field, consent);
     if (consent == "Unknown") {
         local.consentDialogState = ConsentDialogState::Unknown;
     } else if (consent == "Applies") {
@@ -82,12 +80,15 @@ void ReadLocalAds(const DataReader& reader, LocalAdsSettings& local) {
     } else if (consent == "DoesNotApply") {
         local.consentDialogState = ConsentDialogState::DoesNotApply;
     } else {
-        reader.Problem("consentDialogState",
+        reader.Problem(field,
                        "expected \"Unknown\", \"Applies\" or \"DoesNotApply\", found \"" + consent + "\"");
     }
+}
+
+void ReadLoadOutcomes(const DataReader& reader, std::string_view field, LocalAdsSettings& local) {
+    if (!reader.Has(field)) return;
     std::vector<std::string> outcomes;
-    if (!reader.Has("loadOutcomes")) return;
-    reader.Read("loadOutcomes", outcomes);
+    reader.Read(field, outcomes);
     local.loadOutcomes.clear();
     for (size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i] == "loaded") {
@@ -95,36 +96,55 @@ void ReadLocalAds(const DataReader& reader, LocalAdsSettings& local) {
         } else if (outcomes[i] == "failed") {
             local.loadOutcomes.push_back(LocalAdsSettings::LoadOutcome::Failed);
         } else {
-            reader.Problem(fmt::format("loadOutcomes[{}]", i),
+            reader.Problem(fmt::format("{}[{}]", field, i),
                            "expected \"loaded\" or \"failed\", found \"" + outcomes[i] + "\"");
         }
     }
 }
 
-void ReadAds(const DataReader& reader, ServicesSettings& settings) {
-    reader.RejectUnknown({"sdkKey", "rewardedAdUnitIds", "localService"});
-    reader.Read("sdkKey", settings.adsSdkKey);
-    CheckShape(reader, "sdkKey", settings.adsSdkKey, 86, IsKeyChar, "letters, digits, '-' or '_'");
-    if (const std::optional<DataReader> units = reader.Object("rewardedAdUnitIds")) {
-        units->RejectUnknown({"android", "ios"});
-        units->Read("android", settings.androidRewardedAdUnitId);
-        units->Read("ios", settings.iosRewardedAdUnitId);
-        CheckShape(*units, "android", settings.androidRewardedAdUnitId, 16, IsLowerHex,
-                   "lowercase hexadecimal characters");
-        CheckShape(*units, "ios", settings.iosRewardedAdUnitId, 16, IsLowerHex,
-                   "lowercase hexadecimal characters");
-    } else {
-        reader.Problem("rewardedAdUnitIds", "expected {\"android\": ID, \"ios\": ID}");
-    }
-    if (const std::optional<DataReader> local = reader.Object("localService"))
-        ReadLocalAds(*local, settings.localAds);
+bool IsDelay(const float& seconds) {
+    return seconds >= 0.0f && seconds <= 600.0f;
 }
 
-void ReadAttribution(const DataReader& reader, ServicesSettings& settings) {
-    reader.RejectUnknown({"devKey", "isDebug"});
-    reader.Read("devKey", settings.attributionDevKey);
-    reader.Read("isDebug", settings.attributionDebug);
-    CheckShape(reader, "devKey", settings.attributionDevKey, 22, IsAlnum, "letters or digits");
+const DataTable<ServicesSettings>& FileTable() {
+    static const DataTable<LocalAdsSettings> localTable{
+        {"initSeconds", &LocalAdsSettings::initSeconds, IsDelay, "expected seconds from 0 to 600"},
+        {"loadSeconds", &LocalAdsSettings::loadSeconds, IsDelay, "expected seconds from 0 to 600"},
+        {"videoSeconds", &LocalAdsSettings::videoSeconds, IsDelay, "expected seconds from 0 to 600"},
+        {"consentDialogState", ReadConsent},
+        {"loadOutcomes", ReadLoadOutcomes},
+    };
+    static const DataTable<ServicesSettings> unitTable{
+        {"android", &ServicesSettings::androidRewardedAdUnitId,
+         [](const std::string& id) { return Fits(id, 16, IsLowerHex); },
+         "expected 16 lowercase hexadecimal characters"},
+        {"ios", &ServicesSettings::iosRewardedAdUnitId,
+         [](const std::string& id) { return Fits(id, 16, IsLowerHex); },
+         "expected 16 lowercase hexadecimal characters"},
+    };
+    static const DataTable<ServicesSettings> adsTable{
+        {"sdkKey", &ServicesSettings::adsSdkKey,
+         [](const std::string& key) { return Fits(key, 86, IsKeyChar); },
+         "expected 86 letters, digits, '-' or '_'"},
+        {"rewardedAdUnitIds", unitTable, "expected {\"android\": ID, \"ios\": ID}"},
+        {"localService", &ServicesSettings::localAds, localTable},
+    };
+    static const DataTable<ServicesSettings> attributionTable{
+        {"devKey", &ServicesSettings::attributionDevKey,
+         [](const std::string& key) { return Fits(key, 22, IsAlnum); }, "expected 22 letters or digits"},
+        {"isDebug", &ServicesSettings::attributionDebug},
+    };
+    static const DataTable<ServicesSettings> table{
+        {"platform", ReadPlatform},
+        {"ads", adsTable, "expected the ads section with sdkKey and rewardedAdUnitIds"},
+        {"attribution", attributionTable, "expected the attribution section with devKey"},
+        {"appstoreAppID", &ServicesSettings::appstoreAppID,
+         [](const std::string& id) { return AllOf(id, IsDigit); },
+         "expected digits only, or \"\" while the game is not in that store"},
+        {"privacyPolicyUrl", ReadWebAddress<&ServicesSettings::privacyPolicyUrl>},
+        {"desktopStorePage", ReadWebAddress<&ServicesSettings::desktopStorePage>},
+    };
+    return table;
 }
 
 }  // namespace
@@ -135,30 +155,8 @@ const std::string& ServicesSettings::RewardedAdUnitId() const {
 
 ServicesSettings ServicesSettings::Load(DataProblems& problems) {
     ServicesSettings settings;
-    const DataReader reader =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), FileName, problems);
-    if (!reader.Loaded()) return settings;
-    reader.RejectUnknown(
-        {"platform", "ads", "attribution", "appstoreAppID", "privacyPolicyUrl", "desktopStorePage"});
-    ReadPlatform(reader, settings);
-    if (const std::optional<DataReader> ads = reader.Object("ads")) {
-        ReadAds(*ads, settings);
-    } else {
-        reader.Problem("ads", "expected the ads section with sdkKey and rewardedAdUnitIds");
-    }
-    if (const std::optional<DataReader> attribution = reader.Object("attribution")) {
-        ReadAttribution(*attribution, settings);
-    } else {
-        reader.Problem("attribution", "expected the attribution section with devKey");
-    }
-    reader.Read("appstoreAppID", settings.appstoreAppID);
-    if (!std::all_of(settings.appstoreAppID.begin(), settings.appstoreAppID.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        reader.Problem("appstoreAppID", "expected digits only, or \"\" while the game is not in that store");
-    reader.Read("privacyPolicyUrl", settings.privacyPolicyUrl);
-    CheckWebAddress(reader, "privacyPolicyUrl", settings.privacyPolicyUrl);
-    reader.Read("desktopStorePage", settings.desktopStorePage);
-    CheckWebAddress(reader, "desktopStorePage", settings.desktopStorePage);
+    const DataReader reader = Template::Scriptable::ContentFile::Read(FileName, problems);
+    if (reader.Loaded()) FileTable().Read(reader, settings);
     return settings;
 }
 
@@ -167,7 +165,7 @@ const ServicesSettings& ServicesSettings::Get() {
     if (!settings) {
         DataProblems problems;
         settings = Load(problems);
-        for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+        engine::LogDataProblems(problems);
         engine::LocalAdsService::SetDefaultSettings(settings->localAds);
     }
     return *settings;

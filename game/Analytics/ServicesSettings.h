@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/platform/DataProblem.h"
 #include "engine/services/LocalAdsSettings.h"
-#include "game/Template/Scriptable/DataProblem.h"
 
 namespace Analytics {
 
@@ -45,7 +45,7 @@ struct ServicesSettings {
     /// Forgets what was read, so the next Get reads the file again.
     static void Reload();
     /// Reads settings.json of the content folder, adding every mistake to `problems`.
-    static ServicesSettings Load(Template::Scriptable::DataProblems& problems);
+    static ServicesSettings Load(engine::DataProblems& problems);
 };
 
 }  // namespace Analytics

@@ -1,11 +1,9 @@
 #include "game/Audio/AudioContent.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/platform/DataTable.h"
 #include "game/Audio/VibrationsManager.h"
 #include "game/Audio/audioManager.h"
-#include "game/Template/Scriptable/DataReader.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Audio {
 
@@ -14,39 +12,41 @@ struct AudioContent::Settings {
     std::shared_ptr<soundSO> sounds;
 };
 
-AudioContent::Settings AudioContent::Read(Template::Scriptable::DataProblems& problems) {
-    Settings settings;
-    const auto file = Template::Scriptable::DataReader::FromFile(
-        Template::Scriptable::Resources::Root().string(), std::string(soundSO::File), problems);
-    file.RejectUnknown({"audioSourceCount",
-                        "musicUnit",
-                        "bowLoad",
-                        "arrowHit",
-                        "arrowHitMaxCount",
-                        "bowOverlap",
-                        "bowOverlapMaxCount",
-                        "bowShot",
-                        "bowShotMaxCount",
-                        "bloodSplash",
-                        "bloodSplashMaxCount",
-                        "victory",
-                        "victoryMaxCount",
-                        "getCoins",
-                        "getCoinsMaxCount",
-                        "buySoldier",
-                        "buySoldierMaxCount",
-                        "upgradeSoldier",
-                        "upgradeSoldierMaxCount",
-                        "chooseSquare",
-                        "chooseSquareMaxCount",
-                        "buttonClick",
-                        "buttonClickMaxCount"});
-    file.Read("audioSourceCount", settings.audioSourceCount);
+namespace {
+
+using engine::DataField;
+using engine::DataReader;
+using engine::DataTable;
+
+void ReadSourceCount(const DataReader& file, std::string_view field, AudioContent::Settings& settings) {
+    file.Read(field, settings.audioSourceCount);
     if (settings.audioSourceCount < 1) {
-        file.Problem("audioSourceCount", "expected at least 1 effect source");
+        file.Problem(field, "expected at least 1 effect source");
         settings.audioSourceCount = 1;
     }
-    settings.sounds = soundSO::Read(file);
+}
+
+// The pool size, then the sound settings' own fields, which land in its soundSO.
+const DataTable<AudioContent::Settings>& FileTable() {
+    static const DataTable<AudioContent::Settings> table = [] {
+        std::vector<DataField<AudioContent::Settings>> fields{{"audioSourceCount", ReadSourceCount}};
+        for (DataField<soundSO>& sound : soundSO::Fields()) {
+            fields.emplace_back(sound.Name(), [sound](const DataReader& file, std::string_view,
+                                                      AudioContent::Settings& settings) {
+                sound.Read(file, *settings.sounds);
+            });
+        }
+        return DataTable<AudioContent::Settings>(std::move(fields));
+    }();
+    return table;
+}
+
+}  // namespace
+
+AudioContent::Settings AudioContent::Read(engine::DataProblems& problems) {
+    Settings settings;
+    settings.sounds = std::make_shared<soundSO>();
+    FileTable().Read(Template::Scriptable::ContentFile::Read(std::string(soundSO::File), problems), settings);
     return settings;
 }
 
@@ -58,15 +58,15 @@ audioManager& AudioContent::AddManagers() {
 }
 
 void AudioContent::ApplyTo(audioManager& manager) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     Settings settings = Read(problems);
     manager.audioSourceCount = settings.audioSourceCount;
     manager.soundSettings = std::move(settings.sounds);
-    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+    engine::LogDataProblems(problems);
 }
 
-Template::Scriptable::DataProblems AudioContent::Check() {
-    Template::Scriptable::DataProblems problems;
+engine::DataProblems AudioContent::Check() {
+    engine::DataProblems problems;
     Read(problems);
     return problems;
 }

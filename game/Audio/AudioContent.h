@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Audio {
 
@@ -14,11 +14,13 @@ public:
     /// Gives a scene's audio manager the shipped settings; problems in the file are logged.
     static void ApplyTo(audioManager& manager);
     /// The problems of the file.
-    static Template::Scriptable::DataProblems Check();
+    static engine::DataProblems Check();
+
+    /// What the file holds.
+    struct Settings;
 
 private:
-    struct Settings;
-    static Settings Read(Template::Scriptable::DataProblems& problems);
+    static Settings Read(engine::DataProblems& problems);
 };
 
 }  // namespace Audio

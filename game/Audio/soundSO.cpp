@@ -1,33 +1,33 @@
 #include "game/Audio/soundSO.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/SoundLibrary.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataField.h"
 
 namespace Audio {
 namespace {
 
-using Template::Scriptable::DataReader;
+using engine::DataField;
+using engine::DataReader;
 
-// Each kind: its name in the file (and in FxType), its clips and its limit.
+// Each kind: its name in the file (and in FxType), its clips, its limit and the limit's name.
 struct Kind {
     const char* name;
     std::vector<AudioUnit> soundSO::*units;
     int soundSO::*limit;
+    const char* limitName;
 };
 
 constexpr std::array<Kind, FxTypeCount> Kinds{{
-    {"arrowHit", &soundSO::arrowHit, &soundSO::arrowHitMaxCount},
-    {"bowOverlap", &soundSO::bowOverlap, &soundSO::bowOverlapMaxCount},
-    {"bowShot", &soundSO::bowShot, &soundSO::bowShotMaxCount},
-    {"bloodSplash", &soundSO::bloodSplash, &soundSO::bloodSplashMaxCount},
-    {"victory", &soundSO::victory, &soundSO::victoryMaxCount},
-    {"getCoins", &soundSO::getCoins, &soundSO::getCoinsMaxCount},
-    {"buySoldier", &soundSO::buySoldier, &soundSO::buySoldierMaxCount},
-    {"upgradeSoldier", &soundSO::upgradeSoldier, &soundSO::upgradeSoldierMaxCount},
-    {"chooseSquare", &soundSO::chooseSquare, &soundSO::chooseSquareMaxCount},
-    {"buttonClick", &soundSO::buttonClick, &soundSO::buttonClickMaxCount},
+    {"arrowHit", &soundSO::arrowHit, &soundSO::arrowHitMaxCount, "arrowHitMaxCount"},
+    {"bowOverlap", &soundSO::bowOverlap, &soundSO::bowOverlapMaxCount, "bowOverlapMaxCount"},
+    {"bowShot", &soundSO::bowShot, &soundSO::bowShotMaxCount, "bowShotMaxCount"},
+    {"bloodSplash", &soundSO::bloodSplash, &soundSO::bloodSplashMaxCount, "bloodSplashMaxCount"},
+    {"victory", &soundSO::victory, &soundSO::victoryMaxCount, "victoryMaxCount"},
+    {"getCoins", &soundSO::getCoins, &soundSO::getCoinsMaxCount, "getCoinsMaxCount"},
+    {"buySoldier", &soundSO::buySoldier, &soundSO::buySoldierMaxCount, "buySoldierMaxCount"},
+    {"upgradeSoldier", &soundSO::upgradeSoldier, &soundSO::upgradeSoldierMaxCount, "upgradeSoldierMaxCount"},
+    {"chooseSquare", &soundSO::chooseSquare, &soundSO::chooseSquareMaxCount, "chooseSquareMaxCount"},
+    {"buttonClick", &soundSO::buttonClick, &soundSO::buttonClickMaxCount, "buttonClickMaxCount"},
 }};
 
 void ReadUnits(const DataReader& file, std::string_view field, std::vector<AudioUnit>& out) {
@@ -59,17 +59,21 @@ std::array<int, FxTypeCount> soundSO::Limits() const {
     return limits;
 }
 
-std::shared_ptr<soundSO> soundSO::Read(const DataReader& file) {
-    auto sounds = std::make_shared<soundSO>();
-    ReadUnits(file, "musicUnit", sounds->musicUnit);
-    ReadUnits(file, "bowLoad", sounds->bowLoad);
+std::vector<DataField<soundSO>> soundSO::Fields() {
+    const auto clips = [](std::vector<AudioUnit> soundSO::*units) {
+        return [units](const DataReader& file, std::string_view field, soundSO& sounds) {
+            ReadUnits(file, field, sounds.*units);
+        };
+    };
+    std::vector<DataField<soundSO>> fields{{"musicUnit", clips(&soundSO::musicUnit)},
+                                           {"bowLoad", clips(&soundSO::bowLoad)}};
     for (const Kind& kind : Kinds) {
-        ReadUnits(file, kind.name, (*sounds).*kind.units);
-        const std::string limit = fmt::format("{}MaxCount", kind.name);
-        file.Read(limit, (*sounds).*kind.limit);
-        if ((*sounds).*kind.limit < 0) file.Problem(limit, "expected 0 or more sounds at once");
+        fields.emplace_back(kind.name, clips(kind.units));
+        fields.emplace_back(
+            kind.limitName, kind.limit, [](int limit) { return limit >= 0; },
+            "expected 0 or more sounds at once");
     }
-    return sounds;
+    return fields;
 }
 
 }  // namespace Audio

@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DataProblem.h"
 #include "game/Audio/AudioUnit.h"
 #include "game/Audio/FxType.h"
-#include "game/Template/Scriptable/DataProblem.h"
 
-namespace Template::Scriptable {
-class DataReader;
+namespace engine {
+template <class Record>
+class DataField;
 }
 
 namespace Audio {
@@ -61,8 +62,9 @@ public:
     std::span<const AudioUnit> Units(FxType type) const;
     /// The ten limits in FxType order.
     std::array<int, FxTypeCount> Limits() const;
-    /// Reads the fields of `file`; mistakes are told through it and the field left empty.
-    static std::shared_ptr<soundSO> Read(const Template::Scriptable::DataReader& file);
+    /// The fields of the sound settings: every kind's clips and limit; a mistake leaves the
+    /// clip out or the limit as it was.
+    static std::vector<engine::DataField<soundSO>> Fields();
 };
 
 }  // namespace Audio

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataTable.h"
+#include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Localization {
 
-using Template::Scriptable::DataReader;
+using engine::DataTable;
 
 const CompareObject::LocName* CompareObject::Find(std::string_view culture) const {
     for (const LocName& entry : localizationsCompares) {
@@ -19,20 +20,19 @@ const CompareObject::LocName* CompareObject::Find(std::string_view culture) cons
     return nullptr;
 }
 
-std::shared_ptr<CompareObject> CompareObject::Load(Template::Scriptable::DataProblems& problems) {
+std::shared_ptr<CompareObject> CompareObject::Load(engine::DataProblems& problems) {
     auto map = std::make_shared<CompareObject>();
     // Without a map every culture reads the table's first language.
     if (!std::filesystem::exists(Template::Scriptable::Resources::Root() / File)) return map;
-    const DataReader file =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), std::string(File), problems);
-    file.RejectUnknown({"localizationsCompares"});
-    file.ReadObjects("localizationsCompares", [&map](const DataReader& entry) {
-        entry.RejectUnknown({"name", "cultureCodes"});
-        LocName& added = map->localizationsCompares.emplace_back();
-        entry.Read("name", added.name);
-        entry.Read("cultureCodes", added.cultureCodes);
-        if (added.name.empty()) entry.Problem("name", "expected a language name of the table's header row");
-    });
+    static const DataTable<LocName> entryTable{
+        {"name", &LocName::name, [](const std::string& name) { return !name.empty(); },
+         "expected a language name of the table's header row"},
+        {"cultureCodes", &LocName::cultureCodes},
+    };
+    static const DataTable<CompareObject> fileTable{
+        {"localizationsCompares", &CompareObject::localizationsCompares, entryTable},
+    };
+    fileTable.Read(Template::Scriptable::ContentFile::Read(std::string(File), problems), *map);
     return map;
 }
 

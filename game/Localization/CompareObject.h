@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Localization {
 
@@ -30,7 +30,7 @@ public:
     const LocName* Find(std::string_view culture) const;
     /// Reads the map from `File` in the content folder (an empty map when there is none);
     /// mistakes are appended to `problems`.
-    static std::shared_ptr<CompareObject> Load(Template::Scriptable::DataProblems& problems);
+    static std::shared_ptr<CompareObject> Load(engine::DataProblems& problems);
 };
 
 }  // namespace Localization

@@ -17,7 +17,7 @@
 namespace Localization {
 namespace {
 
-using Template::Scriptable::DataProblems;
+using engine::DataProblems;
 
 class Checker {
 public:

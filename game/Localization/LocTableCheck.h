@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Localization {
 
@@ -14,10 +14,10 @@ class CompareObject;
 class LocTableCheck {
 public:
     /// The problems of `text`, reported against `file` with the field "line N".
-    static Template::Scriptable::DataProblems Run(std::string_view text, const std::string& file,
-                                                  const CompareObject* cultures = nullptr);
+    static engine::DataProblems Run(std::string_view text, const std::string& file,
+                                    const CompareObject* cultures = nullptr);
     /// The problems of the shipped loc.csv, cultures.json and localization.json.
-    static Template::Scriptable::DataProblems RunShipped();
+    static engine::DataProblems RunShipped();
     /// How many of those three files the content folder holds.
     static int ShippedFiles();
 };

@@ -1,7 +1,5 @@
 #include "game/Localization/LocalizationContent.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/platform/Files.h"
 #include "game/Localization/CompareObject.h"
 #include "game/Localization/LocalizationManager.h"
@@ -17,7 +15,7 @@ LocalizationManager& LocalizationContent::AddManager() {
 }
 
 void LocalizationContent::ApplyTo(LocalizationManager& manager) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     // The table is parsed once per run; later scenes only need the map and the settings.
     if (!LocalizationManager::Table()) {
         manager.data =
@@ -27,11 +25,11 @@ void LocalizationContent::ApplyTo(LocalizationManager& manager) {
     const LocalizationSettings settings = LocalizationSettings::Load(problems);
     manager.host = settings.host;
     manager.fileID = settings.fileID;
-    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+    engine::LogDataProblems(problems);
 }
 
-Template::Scriptable::DataProblems LocalizationContent::Check() {
-    Template::Scriptable::DataProblems problems;
+engine::DataProblems LocalizationContent::Check() {
+    engine::DataProblems problems;
     CompareObject::Load(problems);
     LocalizationSettings::Load(problems);
     return problems;

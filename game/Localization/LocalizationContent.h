@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Localization {
 
@@ -17,7 +17,7 @@ public:
     /// Gives a scene's manager the shipped content; problems in the files are logged.
     static void ApplyTo(LocalizationManager& manager);
     /// The problems of the culture map and the download settings (the table is checked apart).
-    static Template::Scriptable::DataProblems Check();
+    static engine::DataProblems Check();
 };
 
 }  // namespace Localization

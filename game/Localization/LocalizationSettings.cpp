@@ -4,7 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataTable.h"
+#include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Localization {
@@ -47,7 +48,7 @@ std::string LocalizationSettings::DownloadUrl() const {
     return host + "/feeds/download/spreadsheets/Export?key=" + fileID + "&exportFormat=csv&gid=0";
 }
 
-void LocalizationSettings::Check(Template::Scriptable::DataProblems& problems) const {
+void LocalizationSettings::Check(engine::DataProblems& problems) const {
     if (!host.empty() && !HostIsSafe(host))
         problems.push_back(
             {std::string(File), "host",
@@ -60,14 +61,14 @@ void LocalizationSettings::Check(Template::Scriptable::DataProblems& problems) c
              "expected the document key, made of letters, digits, '-' and '_', found \"" + fileID + "\""});
 }
 
-LocalizationSettings LocalizationSettings::Load(Template::Scriptable::DataProblems& problems) {
+LocalizationSettings LocalizationSettings::Load(engine::DataProblems& problems) {
     LocalizationSettings settings;
     if (!std::filesystem::exists(Template::Scriptable::Resources::Root() / File)) return settings;
-    const Template::Scriptable::DataReader file = Template::Scriptable::DataReader::FromFile(
-        Template::Scriptable::Resources::Root().string(), std::string(File), problems);
-    file.RejectUnknown({"host", "fileID"});
-    file.Read("host", settings.host);
-    file.Read("fileID", settings.fileID);
+    static const engine::DataTable<LocalizationSettings> fileTable{
+        {"host", &LocalizationSettings::host},
+        {"fileID", &LocalizationSettings::fileID},
+    };
+    fileTable.Read(Template::Scriptable::ContentFile::Read(std::string(File), problems), settings);
     const size_t before = problems.size();
     settings.Check(problems);
     if (problems.size() != before) settings = {};

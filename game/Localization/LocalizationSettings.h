@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Localization {
 
@@ -21,10 +21,10 @@ struct LocalizationSettings {
     /// The export address of the table's first sheet, or "" when the settings cannot make a safe one.
     std::string DownloadUrl() const;
     /// Appends a problem for each setting that cannot be used.
-    void Check(Template::Scriptable::DataProblems& problems) const;
+    void Check(engine::DataProblems& problems) const;
     /// Reads the settings (no download when the file is absent); mistakes are appended to
     /// `problems` and the bad value left empty.
-    static LocalizationSettings Load(Template::Scriptable::DataProblems& problems);
+    static LocalizationSettings Load(engine::DataProblems& problems);
 };
 
 }  // namespace Localization

@@ -1,9 +1,12 @@
 #include "game/Scenes/ArcherTemplate.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
-
+#include "game/Scenes/Figures/ArcherAnimations.h"
+#include "game/Scenes/Figures/ArcherFigure.h"
+#include "engine/platform/DataTable.h"
 #include "engine/render/Colors.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -12,28 +15,47 @@
 #include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/ManWeapon.h"
-#include "game/Scenes/Figures/ArcherAnimations.h"
-#include "game/Scenes/Figures/ArcherFigure.h"
-#include "game/Template/Scriptable/DataReader.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
-namespace Scenes {
+namespace Scenes::ArcherTemplate {
 
+using engine::DataTable;
 using Kelmor_Game::SelectedBullet;
-using Template::Scriptable::DataReader;
 
 namespace {
 
-struct Loaded {
-    std::vector<ArcherTemplate::UnitStats> units;
+/// What units.json holds.
+struct UnitsFile {
+    std::vector<UnitStats> units;
     std::vector<SelectedBullet::BulletTypes> projectiles;
-    Loaded() {
-        Template::Scriptable::DataProblems problems;
-        ArcherTemplate::Read(units, projectiles, problems);
-        for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
-        if (units.empty()) units.emplace_back();
-    }
 };
+
+const DataTable<UnitsFile>& FileTable() {
+    static const DataTable<UnitStats> unitTable{
+        {"level", &UnitStats::level},
+        {"health", &UnitStats::health, [](int health) { return health > 0; }, "expected a health above 0"},
+        {"arrowsCount", &UnitStats::arrowsCount, [](int count) { return count > 0; },
+         "expected at least 1 projectile per shot"},
+        {"standardWeapon", &UnitStats::standardWeapon},
+        {"power", &UnitStats::power},
+        {"wearHealth", &UnitStats::wearHealth},
+    };
+    static const DataTable<SelectedBullet::Bullet> kindTable{
+        {"template", &SelectedBullet::Bullet::arrow},
+        {"cooldown", &SelectedBullet::Bullet::cooldown, [](float seconds) { return seconds >= 0.0f; },
+         "expected 0 or more seconds"},
+    };
+    // The table is an array of bullet ids, each an array of weapon types; the reader walks
+    // objects, so each id is written as {"types": [...]}.
+    static const DataTable<SelectedBullet::BulletTypes> idTable{
+        {"types", &SelectedBullet::BulletTypes::bulletTypes, kindTable},
+    };
+    static const DataTable<UnitsFile> table{
+        {"units", &UnitsFile::units, unitTable},
+        {"projectiles", &UnitsFile::projectiles, idTable},
+    };
+    return table;
+}
 
 /// The arrow held on the string: its node's x runs along the shot, its first child slides.
 engine::GameObject& HeldArrow(engine::Transform& nock) {
@@ -54,72 +76,54 @@ Kelmor_Game::ShieldPos ShieldPose(const engine::figures::FigurePose& pose) {
     return {pose.parent, pose.localPosition, engine::math::EulerAngles(pose.localRotation)};
 }
 
-const Loaded& Data() {
-    static const Loaded loaded;
+const UnitsFile& Data() {
+    static const UnitsFile loaded = [] {
+        UnitsFile read;
+        engine::DataProblems problems;
+        Read(read.units, read.projectiles, problems);
+        engine::LogDataProblems(problems);
+        if (read.units.empty()) read.units.emplace_back();
+        return read;
+    }();
     return loaded;
 }
 
 }  // namespace
 
-void ArcherTemplate::Read(std::vector<UnitStats>& units, std::vector<SelectedBullet::BulletTypes>& table,
-                          Template::Scriptable::DataProblems& problems) {
-    const DataReader file =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), File, problems);
-    file.RejectUnknown({"units", "projectiles"});
-    file.ReadObjects("units", [&units](const DataReader& unit) {
-        unit.RejectUnknown({"level", "health", "arrowsCount", "standardWeapon", "power", "wearHealth"});
-        UnitStats stats;
-        unit.Read("level", stats.level);
-        unit.Read("health", stats.health);
-        unit.Read("arrowsCount", stats.arrowsCount);
-        unit.Read("standardWeapon", stats.standardWeapon);
-        unit.Read("power", stats.power);
-        unit.Read("wearHealth", stats.wearHealth);
-        if (stats.level != static_cast<int>(units.size()) + 1)
-            unit.Problem("level",
-                         "expected the levels in order from 1, found " + std::to_string(stats.level));
-        if (stats.health <= 0) unit.Problem("health", "expected a health above 0");
-        if (stats.arrowsCount <= 0) unit.Problem("arrowsCount", "expected at least 1 projectile per shot");
-        units.push_back(stats);
-    });
-    // The table is an array of bullet ids, each an array of weapon types; the reader walks
-    // objects, so each id is written as {"types": [...]}.
-    file.ReadObjects("projectiles", [&table](const DataReader& id) {
-        id.RejectUnknown({"types"});
-        SelectedBullet::BulletTypes types;
-        id.ReadObjects("types", [&types](const DataReader& kind) {
-            kind.RejectUnknown({"template", "cooldown"});
-            SelectedBullet::Bullet bullet;
-            kind.Read("template", bullet.arrow);
-            kind.Read("cooldown", bullet.cooldown);
-            if (bullet.cooldown < 0.0f) kind.Problem("cooldown", "expected 0 or more seconds");
-            types.bulletTypes.push_back(bullet);
-        });
-        table.push_back(std::move(types));
-    });
-    for (const UnitStats& stats : units) {
-        if (table.empty() || stats.standardWeapon < 0 ||
-            stats.standardWeapon >= static_cast<int>(table.front().bulletTypes.size()))
+void Read(std::vector<UnitStats>& units, std::vector<SelectedBullet::BulletTypes>& table,
+          engine::DataProblems& problems) {
+    UnitsFile read;
+    FileTable().Read(Template::Scriptable::ContentFile::Read(File, problems), read);
+    for (size_t i = 0; i < read.units.size(); ++i) {
+        const UnitStats& stats = read.units[i];
+        if (stats.level != static_cast<int>(i) + 1)
+            problems.push_back({File, fmt::format("units[{}].level", i),
+                                "expected the levels in order from 1, found " + std::to_string(stats.level)});
+    }
+    for (const UnitStats& stats : read.units) {
+        if (read.projectiles.empty() || stats.standardWeapon < 0 ||
+            stats.standardWeapon >= static_cast<int>(read.projectiles.front().bulletTypes.size()))
             problems.push_back({File, "units[" + std::to_string(stats.level - 1) + "].standardWeapon",
                                 "expected a weapon type of the projectile table"});
     }
+    units = std::move(read.units);
+    table = std::move(read.projectiles);
 }
 
-const std::vector<ArcherTemplate::UnitStats>& ArcherTemplate::Units() {
+const std::vector<UnitStats>& Units() {
     return Data().units;
 }
 
-const std::vector<SelectedBullet::BulletTypes>& ArcherTemplate::Projectiles() {
+const std::vector<SelectedBullet::BulletTypes>& Projectiles() {
     return Data().projectiles;
 }
 
-const ArcherTemplate::UnitStats& ArcherTemplate::Stats(int level) {
+const UnitStats& Stats(int level) {
     const auto& units = Units();
     return units[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(units.size())) - 1)];
 }
 
-Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, Scenes::Figures::Team team,
-                                                           engine::Vector3 at) {
+Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team, engine::Vector3 at) {
     const UnitStats& stats = Stats(level);
     Scenes::Figures::ArcherLook look;
     look.team = team;
@@ -178,4 +182,4 @@ Kelmor_Game::Gameplay::ArrowmanData& ArcherTemplate::Build(int level, Scenes::Fi
     return data;
 }
 
-}  // namespace Scenes
+}  // namespace Scenes::ArcherTemplate

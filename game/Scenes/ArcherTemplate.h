@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "game/Scenes/Figures/Team.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
+#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 
 namespace Kelmor_Game::Gameplay {
 class ArrowmanData;
@@ -15,34 +15,33 @@ namespace Scenes {
 
 /// The archer of a unit level, built from the figure of its look and the unit record in
 /// data/units.json, and the projectile table of the same file.
-class ArcherTemplate {
-public:
-    /// The record of one unit level.
-    struct UnitStats {
-        int level = 1;
-        int health = 2;
-        int arrowsCount = 1;
-        int standardWeapon = 0;
-        int power = 10;
-        /// Hits each wear piece absorbs.
-        int wearHealth = 2;
-    };
-    /// The data file, under the data folder.
-    static constexpr const char* File = "units.json";
+namespace ArcherTemplate {
 
-    /// The unit records, levels 1 upward, read once.
-    static const std::vector<UnitStats>& Units();
-    /// The projectile table (bullet id, then weapon type).
-    static const std::vector<Kelmor_Game::SelectedBullet::BulletTypes>& Projectiles();
-    /// The record of `level`, clamped into the known levels.
-    static const UnitStats& Stats(int level);
-    /// Reads the file into records, adding a problem for each mistake.
-    static void Read(std::vector<UnitStats>& units,
-                     std::vector<Kelmor_Game::SelectedBullet::BulletTypes>& table,
-                     Template::Scriptable::DataProblems& problems);
-    /// An archer of `level` for `team`, facing the other side, feet at `at`.
-    static Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team,
-                                                      engine::Vector3 at);
+/// The record of one unit level.
+struct UnitStats {
+    int level = 1;
+    int health = 2;
+    int arrowsCount = 1;
+    int standardWeapon = 0;
+    int power = 10;
+    /// Hits each wear piece absorbs.
+    int wearHealth = 2;
 };
+/// The data file, under the data folder.
+inline constexpr const char* File = "units.json";
+
+/// The unit records, levels 1 upward, read once.
+const std::vector<UnitStats>& Units();
+/// The projectile table (bullet id, then weapon type).
+const std::vector<Kelmor_Game::SelectedBullet::BulletTypes>& Projectiles();
+/// The record of `level`, clamped into the known levels.
+const UnitStats& Stats(int level);
+/// Reads the file into records, adding a problem for each mistake.
+void Read(std::vector<UnitStats>& units, std::vector<Kelmor_Game::SelectedBullet::BulletTypes>& table,
+          engine::DataProblems& problems);
+/// An archer of `level` for `team`, facing the other side, feet at `at`.
+Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team, engine::Vector3 at);
+
+}  // namespace ArcherTemplate
 
 }  // namespace Scenes

@@ -1,75 +1,74 @@
 #include "game/Scenes/ArmySettings.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
-#include "game/Template/Scriptable/DataReader.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "engine/platform/DataTable.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Scenes {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
+using engine::DataTable;
+using engine::Vector2;
 
 namespace {
 
 /// A range written {"min": ..., "max": ...}.
-void ReadRange(const DataReader& reader, std::string_view field, engine::Vector2& out) {
-    const std::optional<DataReader> range = reader.Object(field);
-    if (!range) return;
-    range->RejectUnknown({"min", "max"});
-    range->Read("min", out.x);
-    range->Read("max", out.y);
-    if (out.x > out.y) range->Problem("min", "expected min to be at most max");
+const DataTable<Vector2> rangeTable({{"min", &Vector2::x}, {"max", &Vector2::y}},
+                                    [](const DataReader& range, const Vector2& read) {
+                                        if (read.x > read.y)
+                                            range.Problem("min", "expected min to be at most max");
+                                    });
+
+const DataTable<ArmySettings::Pit> pitTable{
+    {"XSize", &ArmySettings::Pit::XSize, rangeTable},
+    {"ZSize", &ArmySettings::Pit::ZSize, rangeTable},
+    {"cameraOffcet", &ArmySettings::Pit::cameraOffcet},
+};
+
+const DataTable<ArmySettings> punchTable{
+    {"jointScale", &ArmySettings::jointScale},
+    {"jointTime", &ArmySettings::jointTime},
+    {"jointVibrato", &ArmySettings::jointVibrato},
+};
+
+void ReadCost(const DataReader& file, std::string_view field, ArmySettings& settings) {
+    file.Read(field, settings.cost);
+    for (size_t i = 0; i < settings.cost.size(); ++i)
+        if (settings.cost[i] < 0)
+            file.Problem(fmt::format("{}[{}]", field, i), "expected a price of 0 or more");
 }
 
-void ReadPits(const DataReader& file, std::vector<ArmySettings::Pit>& pits) {
-    if (!file.Has("pits")) return;
-    pits.clear();
-    file.ReadObjects("pits", [&pits](const DataReader& entry) {
-        entry.RejectUnknown({"XSize", "ZSize", "cameraOffcet"});
-        ArmySettings::Pit pit;
-        ReadRange(entry, "XSize", pit.XSize);
-        ReadRange(entry, "ZSize", pit.ZSize);
-        entry.Read("cameraOffcet", pit.cameraOffcet);
-        pits.push_back(pit);
-    });
-    if (pits.empty()) file.Problem("pits", "expected at least one pit");
+void CheckCurrentPit(const DataReader& file, const ArmySettings& settings) {
+    if (settings.currentPit < 0 || settings.currentPit >= static_cast<int>(settings.pits.size()))
+        file.Problem("currentPit", "expected the index of one of the pits, from 0");
 }
 
-void ReadPunch(const DataReader& file, ArmySettings& settings) {
-    const std::optional<DataReader> punch = file.Object("punch");
-    if (!punch) return;
-    punch->RejectUnknown({"jointScale", "jointTime", "jointVibrato"});
-    punch->Read("jointScale", settings.jointScale);
-    punch->Read("jointTime", settings.jointTime);
-    punch->Read("jointVibrato", settings.jointVibrato);
-}
+const DataTable<ArmySettings> fileTable(
+    {
+        {"cellSize", &ArmySettings::cellSize, [](float size) { return size > 0.0f; },
+         "expected a distance above 0"},
+        {"currentPit", &ArmySettings::currentPit},
+        {"pits", &ArmySettings::pits, pitTable, "expected at least one pit"},
+        {"cost", ReadCost},
+        {"punch", punchTable},
+    },
+    CheckCurrentPit);
 
 }  // namespace
 
-ArmySettings ArmySettings::Load(Template::Scriptable::DataProblems& problems) {
+ArmySettings ArmySettings::Load(engine::DataProblems& problems) {
     ArmySettings settings;
-    const DataReader file =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), File, problems);
-    if (!file.Loaded()) return settings;
-    file.RejectUnknown({"cellSize", "currentPit", "pits", "cost", "punch"});
-    file.Read("cellSize", settings.cellSize);
-    if (settings.cellSize <= 0.0f) file.Problem("cellSize", "expected a distance above 0");
-    ReadPits(file, settings.pits);
-    file.Read("currentPit", settings.currentPit);
-    if (settings.currentPit < 0 || settings.currentPit >= static_cast<int>(settings.pits.size()))
-        file.Problem("currentPit", "expected the index of one of the pits, from 0");
-    file.Read("cost", settings.cost);
-    for (size_t i = 0; i < settings.cost.size(); ++i)
-        if (settings.cost[i] < 0) file.Problem(fmt::format("cost[{}]", i), "expected a price of 0 or more");
-    ReadPunch(file, settings);
+    const DataReader file = Template::Scriptable::ContentFile::Read(File, problems);
+    if (file.Loaded()) fileTable.Read(file, settings);
     return settings;
 }
 
 const ArmySettings& ArmySettings::Shipped() {
     static const ArmySettings shipped = [] {
-        Template::Scriptable::DataProblems problems;
+        engine::DataProblems problems;
         ArmySettings read = Load(problems);
-        for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+        engine::LogDataProblems(problems);
         return read;
     }();
     return shipped;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Scenes {
 
@@ -36,7 +36,7 @@ struct ArmySettings {
     float jointVibrato = 10.0f;
 
     /// Reads the file, adding a problem for each mistake; unreadable fields keep their defaults.
-    static ArmySettings Load(Template::Scriptable::DataProblems& problems);
+    static ArmySettings Load(engine::DataProblems& problems);
     /// The shipped file, read once; its problems are logged.
     static const ArmySettings& Shipped();
 };

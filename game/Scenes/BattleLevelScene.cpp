@@ -1,7 +1,5 @@
 #include "game/Scenes/BattleLevelScene.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -21,7 +19,6 @@
 #include "game/Localization/LocalizationContent.h"
 #include "game/Scenes/BastionTemplate.h"
 #include "game/Scenes/BattleCamera.h"
-#include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Template/Managers/BossLevelManager.h"
 #include "game/Template/Managers/GameManager.h"
@@ -41,10 +38,9 @@ constexpr float GroundColliderDepth = 10.0f;
 
 void BattleLevelScene::Build(const std::string& sceneName,
                              std::shared_ptr<Template::Scriptable::GameDataObject> gameData) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     const LevelSettings settings = LevelSettings::Load(sceneName, problems);
-    const BattleSettings battle = BattleSettings::Load(sceneName, problems);
-    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+    engine::LogDataProblems(problems);
 
     engine::GameObject& managerObject = engine::GameObject::Create("Game Manager");
     GameManager& manager = managerObject.AddComponent<GameManager>();
@@ -89,7 +85,8 @@ void BattleLevelScene::Build(const std::string& sceneName,
     manager.directionalLight = &sun.AddComponent<engine::Light>();
 
     // The player's bastion stands on the level's player spawn, where the camera views look.
-    const BastionTemplate::Built bastions = BastionTemplate::Build(battle, spawn.GetTransform().Position().x);
+    const BastionTemplate::Built bastions =
+        BastionTemplate::Build(settings.battle, spawn.GetTransform().Position().x);
     level.player = bastions.player;
     level.enemy = bastions.enemy;
     Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();

@@ -5,7 +5,11 @@
 #include "engine/core/Math.h"
 #include "game/Kelmor_Game/Gameplay/EnemyOptions.h"
 #include "game/Kelmor_Game/Gameplay/Miss.h"
-#include "game/Template/Scriptable/DataProblem.h"
+
+namespace engine {
+template <class Record>
+class DataTable;
+}
 
 namespace Scenes {
 
@@ -30,8 +34,8 @@ struct BattleSettings {
     Kelmor_Game::Gameplay::EnemyOptions enemyOptions;
     Kelmor_Game::Gameplay::Miss miss;
 
-    /// Reads the "battle" object of `levels/SCENE.json`; a level without one keeps the defaults.
-    static BattleSettings Load(const std::string& sceneName, Template::Scriptable::DataProblems& problems);
+    /// The fields of the "battle" object of a level file; a level without one keeps the defaults.
+    static const engine::DataTable<BattleSettings>& Table();
 };
 
 }  // namespace Scenes

@@ -21,7 +21,7 @@
 namespace Scenes {
 namespace {
 
-using Template::Scriptable::DataProblems;
+using engine::DataProblems;
 using Template::Scriptable::GameDataObject;
 using Template::Scriptable::Resources;
 

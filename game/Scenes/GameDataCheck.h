@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Scenes {
 
@@ -11,12 +11,12 @@ namespace Scenes {
 class GameDataCheck {
 public:
     /// Every problem found; empty when all is well.
-    static Template::Scriptable::DataProblems Run();
+    static engine::DataProblems Run();
     /// How many files the last Run read.
     static int FilesRead();
 
 private:
-    static Template::Scriptable::DataProblems CheckAll();
+    static engine::DataProblems CheckAll();
 };
 
 }  // namespace Scenes

@@ -1,20 +1,52 @@
 #include "game/Scenes/LevelSettings.h"
 
+#include "engine/platform/DataTable.h"
 #include "game/Template/Managers/LevelManager.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
 
 namespace Scenes {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
+using engine::DataTable;
+using engine::Vector3;
 using Template::Scriptable::Resources;
+
+namespace {
+
+void CheckCameraRange(const DataReader& file, const LevelSettings& settings) {
+    if (settings.XMinCamera > settings.XMaxCamera)
+        file.Problem("XMinCamera", "expected XMinCamera to be at most XMaxCamera");
+}
+
+// Made at first use: the battle table it holds lives in another file.
+const DataTable<LevelSettings>& FileTable() {
+    static const DataTable<LevelSettings> table(
+        {
+            {"rewardCoins", &LevelSettings::rewardCoins},
+            {"currentEnv", &LevelSettings::currentEnv},
+            {"water", &LevelSettings::water},
+            {"XMinCamera", &LevelSettings::XMinCamera},
+            {"XMaxCamera", &LevelSettings::XMaxCamera},
+            {"EnemyZCamera", &LevelSettings::EnemyZCamera},
+            {"EnemyYCamera", &LevelSettings::EnemyYCamera},
+            {"globalCameraOffcet", &LevelSettings::globalCameraOffcet},
+            {"groundSize", &LevelSettings::groundSize,
+             [](const Vector3& size) { return size.x > 0.0f && size.y > 0.0f && size.z > 0.0f; },
+             "expected three sizes above 0"},
+            {"battle", &LevelSettings::battle, BattleSettings::Table()},
+        },
+        CheckCameraRange);
+    return table;
+}
+
+}  // namespace
 
 std::string LevelSettings::File(const std::string& sceneName) {
     return "levels/" + sceneName + ".json";
 }
 
-LevelSettings LevelSettings::Load(const std::string& sceneName,
-                                  Template::Scriptable::DataProblems& problems) {
+LevelSettings LevelSettings::Load(const std::string& sceneName, engine::DataProblems& problems) {
     LevelSettings settings;
     if (!Resources::IsSafeName(sceneName)) {
         problems.push_back(
@@ -22,22 +54,7 @@ LevelSettings LevelSettings::Load(const std::string& sceneName,
              "the scene name \"" + sceneName + "\" may only use letters, digits, '_', '-', '.' and spaces"});
         return settings;
     }
-    const DataReader file = DataReader::FromFile(Resources::Root().string(), File(sceneName), problems);
-    file.RejectUnknown({"rewardCoins", "currentEnv", "water", "XMinCamera", "XMaxCamera", "EnemyZCamera",
-                        "EnemyYCamera", "globalCameraOffcet", "groundSize", "battle"});
-    file.Read("rewardCoins", settings.rewardCoins);
-    file.Read("currentEnv", settings.currentEnv);
-    file.Read("water", settings.water);
-    file.Read("XMinCamera", settings.XMinCamera);
-    file.Read("XMaxCamera", settings.XMaxCamera);
-    file.Read("EnemyZCamera", settings.EnemyZCamera);
-    file.Read("EnemyYCamera", settings.EnemyYCamera);
-    file.Read("globalCameraOffcet", settings.globalCameraOffcet);
-    file.Read("groundSize", settings.groundSize);
-    if (settings.XMinCamera > settings.XMaxCamera)
-        file.Problem("XMinCamera", "expected XMinCamera to be at most XMaxCamera");
-    if (settings.groundSize.x <= 0.0f || settings.groundSize.y <= 0.0f || settings.groundSize.z <= 0.0f)
-        file.Problem("groundSize", "expected three sizes above 0");
+    FileTable().Read(Template::Scriptable::ContentFile::Read(File(sceneName), problems), settings);
     return settings;
 }
 

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
+#include "game/Scenes/BattleSettings.h"
 
 namespace Template::Managers {
 class LevelManager;
@@ -11,7 +12,7 @@ class LevelManager;
 namespace Scenes {
 
 /// The level design of one battle level scene, from data/levels/NAME.json: the level
-/// manager's values and the size of the ground.
+/// manager's values, the size of the ground and the battle block.
 struct LevelSettings {
     float rewardCoins = 0.0f;
     int currentEnv = 0;
@@ -23,11 +24,12 @@ struct LevelSettings {
     engine::Vector3 globalCameraOffcet{0.0f};
     /// Extent of the ground box (x along the battlefield, z across it).
     engine::Vector3 groundSize{80.0f, 1.0f, 30.0f};
+    BattleSettings battle;
 
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);
     /// Reads a level's settings; mistakes are appended to `problems` and the defaults kept.
-    static LevelSettings Load(const std::string& sceneName, Template::Scriptable::DataProblems& problems);
+    static LevelSettings Load(const std::string& sceneName, engine::DataProblems& problems);
     /// Gives a level manager these values.
     void ApplyTo(Template::Managers::LevelManager& manager) const;
 };

@@ -4,8 +4,6 @@
 #include <random>
 #include <string_view>
 
-#include <spdlog/spdlog.h>
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/Kelmor_Game/Env/EnviromentCatalog.h"
@@ -94,9 +92,9 @@ EnviromentsManager& EnviromentBuilder::Build(const std::vector<EnviromentVariant
 }
 
 EnviromentsManager& EnviromentBuilder::BuildShipped(const engine::Vector3& groundSize) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     const std::vector<EnviromentVariant> variants = EnviromentCatalog::Load(problems);
-    for (const auto& problem : problems) spdlog::error("data: {}", problem.ToString());
+    engine::LogDataProblems(problems);
     return Build(variants, groundSize);
 }
 

@@ -4,14 +4,15 @@
 #include <array>
 #include <cctype>
 
+#include "engine/platform/DataTable.h"
 #include "engine/render/Colors.h"
-#include "game/Template/Scriptable/DataReader.h"
-#include "game/Template/Scriptable/Resources.h"
+#include "game/Template/Scriptable/ContentFile.h"
 
 namespace Kelmor_Game::Env {
 namespace {
 
-using Template::Scriptable::DataReader;
+using engine::DataReader;
+using engine::DataTable;
 
 constexpr std::array<std::string_view, 11> PropKinds{
     "tree", "pine", "snowyPine", "bush", "rock", "snowdrift", "dune", "cactus", "hill", "mountain", "mesa"};
@@ -34,49 +35,67 @@ std::optional<engine::Color> ReadColor(const DataReader& reader, std::string_vie
     return engine::Colors::FromHex(text);
 }
 
-FogOptions ReadFog(const DataReader& fog) {
-    FogOptions options;
-    fog.RejectUnknown({"color", "min", "max", "lightRot", "shadowLength"});
-    if (auto color = ReadColor(fog, "color")) options.color = *color;
-    fog.Read("min", options.min);
-    fog.Read("max", options.max);
-    fog.Read("lightRot", options.lightRot);
-    fog.Read("shadowLength", options.shadowLength);
-    if (options.min < 0.0f || options.max <= options.min)
-        fog.Problem("max", "expected 0 <= min < max (fog starts at min and hides everything at max)");
-    if (options.shadowLength < 0) fog.Problem("shadowLength", "expected a distance of 0 or more");
-    return options;
+/// A colour written "#RRGGBB" or "#RRGGBBAA" into `member`, which keeps its value when the field is left out.
+template <class Record, class Value, Value Record::*member>
+void ReadColorInto(const DataReader& reader, std::string_view field, Record& record) {
+    if (const std::optional<engine::Color> color = ReadColor(reader, field)) record.*member = *color;
 }
 
-EnviromentVariant ReadVariant(const DataReader& entry) {
-    EnviromentVariant variant;
-    entry.RejectUnknown({"name", "fog", "sky", "light", "lightIntensity", "ambient", "terrain", "props"});
-    entry.Read("name", variant.name);
-    if (variant.name.empty()) entry.Problem("name", "expected a name, such as \"meadow\"");
-    if (auto fog = entry.Object("fog")) variant.fog = ReadFog(*fog);
-    variant.sky = ReadColor(entry, "sky");
-    variant.light = ReadColor(entry, "light");
-    variant.ambient = ReadColor(entry, "ambient");
-    if (entry.Has("lightIntensity")) {
-        float intensity = 1.0f;
-        entry.Read("lightIntensity", intensity);
-        variant.lightIntensity = intensity;
-    }
-    if (auto terrain = ReadColor(entry, "terrain")) variant.terrain = *terrain;
-    entry.ReadObjects("props", [&variant](const DataReader& props) {
-        props.RejectUnknown({"kind", "count", "color"});
-        EnviromentVariant::Props& added = variant.props.emplace_back();
-        props.Read("kind", added.kind);
-        props.Read("count", added.count);
-        added.color = ReadColor(props, "color");
-        if (!EnviromentCatalog::IsPropKind(added.kind))
-            props.Problem("kind",
-                          "expected one of tree, pine, snowyPine, bush, rock, snowdrift, dune, cactus, "
-                          "hill, mountain, mesa; found \"" +
-                              added.kind + "\"");
-        if (added.count < 0 || added.count > 500) props.Problem("count", "expected 0 to 500 props");
-    });
-    return variant;
+void CheckFogRange(const DataReader& fog, const FogOptions& options) {
+    if (options.min < 0.0f || options.max <= options.min)
+        fog.Problem("max", "expected 0 <= min < max (fog starts at min and hides everything at max)");
+}
+
+void ReadLightIntensity(const DataReader& entry, std::string_view field, EnviromentVariant& variant) {
+    if (!entry.Has(field)) return;
+    float intensity = 1.0f;
+    entry.Read(field, intensity);
+    variant.lightIntensity = intensity;
+}
+
+void ReadPropKind(const DataReader& props, std::string_view field, EnviromentVariant::Props& added) {
+    props.Read(field, added.kind);
+    if (!EnviromentCatalog::IsPropKind(added.kind))
+        props.Problem(field,
+                      "expected one of tree, pine, snowyPine, bush, rock, snowdrift, dune, cactus, "
+                      "hill, mountain, mesa; found \"" +
+                          added.kind + "\"");
+}
+
+void ReadPropColor(const DataReader& props, std::string_view field, EnviromentVariant::Props& added) {
+    added.color = ReadColor(props, field);
+}
+
+const DataTable<EnviromentVariant>& VariantTable() {
+    static const DataTable<FogOptions> fogTable(
+        {
+            {"color", ReadColorInto<FogOptions, engine::Color, &FogOptions::color>},
+            {"min", &FogOptions::min},
+            {"max", &FogOptions::max},
+            {"lightRot", &FogOptions::lightRot},
+            {"shadowLength", &FogOptions::shadowLength, [](int length) { return length >= 0; },
+             "expected a distance of 0 or more"},
+        },
+        CheckFogRange);
+    static const DataTable<EnviromentVariant::Props> propsTable{
+        {"kind", ReadPropKind},
+        {"count", &EnviromentVariant::Props::count, [](int count) { return count >= 0 && count <= 500; },
+         "expected 0 to 500 props"},
+        {"color", ReadPropColor},
+    };
+    static const DataTable<EnviromentVariant> table{
+        {"name", &EnviromentVariant::name, [](const std::string& name) { return !name.empty(); },
+         "expected a name, such as \"meadow\""},
+        {"fog", &EnviromentVariant::fog, fogTable},
+        {"sky", ReadColorInto<EnviromentVariant, std::optional<engine::Color>, &EnviromentVariant::sky>},
+        {"light", ReadColorInto<EnviromentVariant, std::optional<engine::Color>, &EnviromentVariant::light>},
+        {"lightIntensity", ReadLightIntensity},
+        {"ambient",
+         ReadColorInto<EnviromentVariant, std::optional<engine::Color>, &EnviromentVariant::ambient>},
+        {"terrain", ReadColorInto<EnviromentVariant, engine::Color, &EnviromentVariant::terrain>},
+        {"props", &EnviromentVariant::props, propsTable},
+    };
+    return table;
 }
 
 }  // namespace
@@ -85,14 +104,14 @@ bool EnviromentCatalog::IsPropKind(std::string_view kind) {
     return std::find(PropKinds.begin(), PropKinds.end(), kind) != PropKinds.end();
 }
 
-std::vector<EnviromentVariant> EnviromentCatalog::Load(Template::Scriptable::DataProblems& problems) {
-    std::vector<EnviromentVariant> variants;
-    const DataReader file =
-        DataReader::FromFile(Template::Scriptable::Resources::Root().string(), std::string(File), problems);
-    file.RejectUnknown({"enviroments"});
-    file.ReadObjects("enviroments",
-                     [&variants](const DataReader& entry) { variants.push_back(ReadVariant(entry)); });
-    return variants;
+std::vector<EnviromentVariant> EnviromentCatalog::Load(engine::DataProblems& problems) {
+    struct CatalogFile {
+        std::vector<EnviromentVariant> enviroments;
+    };
+    static const DataTable<CatalogFile> fileTable{{"enviroments", &CatalogFile::enviroments, VariantTable()}};
+    CatalogFile read;
+    fileTable.Read(Template::Scriptable::ContentFile::Read(std::string(File), problems), read);
+    return std::move(read.enviroments);
 }
 
 }  // namespace Kelmor_Game::Env

@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DataProblem.h"
 #include "game/Kelmor_Game/Env/EnviromentVariant.h"
-#include "game/Template/Scriptable/DataProblem.h"
 
 namespace Kelmor_Game::Env {
 
@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view File = "environments.json";
 
     /// Reads every variant; mistakes are appended to `problems` and the value left at its default.
-    static std::vector<EnviromentVariant> Load(Template::Scriptable::DataProblems& problems);
+    static std::vector<EnviromentVariant> Load(engine::DataProblems& problems);
     /// True for a prop kind the builder knows.
     static bool IsPropKind(std::string_view kind);
 };

@@ -1,14 +1,13 @@
 #include "game/Template/Scriptable/Resources.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Managers/GameContext.h"
-#include "game/Template/Scriptable/DataReader.h"
+#include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
@@ -17,6 +16,9 @@
 
 namespace Template::Scriptable {
 namespace {
+
+using engine::DataProblems;
+using engine::DataReader;
 
 LoadedAssets& State() {
     return Managers::GameContext::Get().assets;
@@ -29,7 +31,7 @@ void Report(const DataProblems& problems, DataProblems* sink) {
         sink->insert(sink->end(), problems.begin(), problems.end());
         return;
     }
-    for (const DataProblem& problem : problems) spdlog::error("data: {}", problem.ToString());
+    engine::LogDataProblems(problems);
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ std::shared_ptr<GameDataObject> Resources::LoadGameData(std::string_view name, D
     const std::string file = GameDataFile(name);
     if (!std::filesystem::exists(Root() / file)) return nullptr;
     DataProblems found;
-    const DataReader reader = DataReader::FromFile(Root().string(), file, found);
+    const DataReader reader = ContentFile::Read(file, found);
     std::shared_ptr<GameDataObject> asset =
         reader.Loaded() ? detail::GameDataObjectReader::ReadGameData(reader, std::string(name)) : nullptr;
     Report(found, problems);
@@ -93,7 +95,7 @@ std::shared_ptr<GameDatasManagerObject> Resources::LoadGameTypes(DataProblems* p
     const std::string file = "GameData/" + std::string(registryName) + ".json";
     if (!std::filesystem::exists(Root() / file)) return nullptr;
     DataProblems found;
-    const DataReader reader = DataReader::FromFile(Root().string(), file, found);
+    const DataReader reader = ContentFile::Read(file, found);
     if (reader.Loaded()) state.gameTypes = detail::GameDataObjectReader::ReadGameTypes(reader);
     Report(found, problems);
     return state.gameTypes;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace Template::Scriptable {
 
@@ -34,9 +34,9 @@ public:
     /// The game-data asset with this name, or nullptr when there is none. Problems in the
     /// file are logged, or appended to `problems` when given.
     static std::shared_ptr<GameDataObject> LoadGameData(std::string_view name,
-                                                        DataProblems* problems = nullptr);
+                                                        engine::DataProblems* problems = nullptr);
     /// The registry "GameTypes", or nullptr when it does not exist.
-    static std::shared_ptr<GameDatasManagerObject> LoadGameTypes(DataProblems* problems = nullptr);
+    static std::shared_ptr<GameDatasManagerObject> LoadGameTypes(engine::DataProblems* problems = nullptr);
     /// The store of a backend kind, made once per game.
     static std::shared_ptr<AbstractSavesDataObject> SharedStore(const std::string& backend);
 };

@@ -17,8 +17,6 @@ namespace {
 
 class LayerTest : public ::testing::Test {
 protected:
-    ~LayerTest() override { PhysicsLayers::Load(PhysicsLayers::DefaultPath()); }
-
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const std::filesystem::path path = app.DataFolder() / name;
         std::ofstream(path) << text;
@@ -26,6 +24,7 @@ protected:
     }
 
     engine::TestApp app;
+    PhysicsLayers& layers = PhysicsLayers::Current();
 };
 
 constexpr const char* Matrix = R"({ "layers": [
@@ -38,7 +37,7 @@ constexpr const char* Matrix = R"({ "layers": [
 }  // namespace
 
 TEST_F(LayerTest, NamesAndMasksComeFromTheDataFile) {
-    ASSERT_TRUE(PhysicsLayers::Load(Write("layers.json", Matrix)));
+    ASSERT_TRUE(layers.Load(Write("layers.json", Matrix)));
     EXPECT_EQ(LayerMask::NameToLayer("Ground"), 3);
     EXPECT_EQ(LayerMask::NameToLayer("Last"), 31);
     EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
@@ -51,15 +50,15 @@ TEST_F(LayerTest, NamesAndMasksComeFromTheDataFile) {
     EXPECT_EQ(LayerMask::GetMask({"Ground", "Grund"}).value, 8u) << "an unknown name is left out";
     EXPECT_TRUE(log.Contains("Grund"));
 
-    EXPECT_FALSE(PhysicsLayers::Collide(6, 3));
-    EXPECT_FALSE(PhysicsLayers::Collide(3, 6)) << "an ignored pair is ignored both ways round";
-    EXPECT_FALSE(PhysicsLayers::Collide(6, 6));
-    EXPECT_TRUE(PhysicsLayers::Collide(6, 0));
-    EXPECT_TRUE(PhysicsLayers::Collide(3, 3));
+    EXPECT_FALSE(layers.Collide(6, 3));
+    EXPECT_FALSE(layers.Collide(3, 6)) << "an ignored pair is ignored both ways round";
+    EXPECT_FALSE(layers.Collide(6, 6));
+    EXPECT_TRUE(layers.Collide(6, 0));
+    EXPECT_TRUE(layers.Collide(3, 3));
 }
 
 TEST_F(LayerTest, BodiesOnIgnoredLayersPassThroughEachOther) {
-    ASSERT_TRUE(PhysicsLayers::Load(Write("layers.json", Matrix)));
+    ASSERT_TRUE(layers.Load(Write("layers.json", Matrix)));
     physicstest::StaticBox("ground", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f), 3);
     engine::GameObject& ghost = physicstest::Ball("ghost", Vector3(0.0f, 1.0f, 0.0f), 6);
     engine::GameObject& stone = physicstest::Ball("stone", Vector3(3.0f, 1.0f, 0.0f), 0);
@@ -74,7 +73,7 @@ TEST_F(LayerTest, BodiesOnIgnoredLayersPassThroughEachOther) {
 }
 
 TEST_F(LayerTest, BadFilesAreReportedByFieldAndKeepTheLayersInUse) {
-    ASSERT_TRUE(PhysicsLayers::Load(Write("good.json", Matrix)));
+    ASSERT_TRUE(layers.Load(Write("good.json", Matrix)));
     struct Case {
         const char* text;
         const char* field;  // what the message must name
@@ -93,20 +92,35 @@ TEST_F(LayerTest, BadFilesAreReportedByFieldAndKeepTheLayersInUse) {
     for (const Case& c : cases) {
         engine::LogCapture log;
         const std::filesystem::path path = Write("bad.json", c.text);
-        EXPECT_FALSE(PhysicsLayers::Load(path)) << c.text;
+        EXPECT_FALSE(layers.Load(path)) << c.text;
         EXPECT_TRUE(log.Contains(path.string())) << "the message names the file for " << c.text;
         EXPECT_TRUE(log.Contains(std::string(": ") + c.field + ":")) << "the message names " << c.field;
         EXPECT_EQ(LayerMask::NameToLayer("Ghost"), 6) << "the layers in use stay after " << c.text;
     }
     engine::LogCapture log;
-    EXPECT_FALSE(PhysicsLayers::Load(app.DataFolder() / "missing.json"));
+    EXPECT_FALSE(layers.Load(app.DataFolder() / "missing.json"));
     EXPECT_TRUE(log.Contains("missing.json"));
 }
 
 TEST_F(LayerTest, TheShippedFileLoadsCleanly) {
     engine::LogCapture log;
-    ASSERT_TRUE(PhysicsLayers::Load(PhysicsLayers::DefaultPath())) << PhysicsLayers::DefaultPath();
+    ASSERT_TRUE(layers.Load(PhysicsLayers::DefaultPath())) << PhysicsLayers::DefaultPath();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_GE(LayerMask::NameToLayer("Enemie"), 0) << "structures knock pieces loose onto this layer";
+}
+
+TEST(PhysicsLayers, ATableLoadedIntoOneEngineStaysWithIt) {
+    {
+        engine::TestApp first;
+        const std::filesystem::path path = first.DataFolder() / "layers.json";
+        std::ofstream(path) << Matrix;
+        ASSERT_TRUE(PhysicsLayers::Current().Load(path));
+        ASSERT_EQ(LayerMask::NameToLayer("Ghost"), 6);
+    }
+    engine::TestApp second;
+    EXPECT_EQ(PhysicsLayers::Current().Source(), PhysicsLayers::DefaultPath());
+    EXPECT_EQ(LayerMask::NameToLayer("Ghost"), -1);
+    EXPECT_GE(LayerMask::NameToLayer("Enemie"), 0);
+    EXPECT_TRUE(PhysicsLayers::Current().Collide(6, 6)) << "an unnamed layer collides with every layer";
 }

@@ -11,7 +11,7 @@
 namespace {
 
 using Analytics::ServicesSettings;
-using Template::Scriptable::DataProblems;
+using engine::DataProblems;
 using Template::Scriptable::Resources;
 
 std::vector<std::string> Problems(const DataProblems& problems) {

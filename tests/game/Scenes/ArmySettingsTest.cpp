@@ -17,7 +17,7 @@ std::vector<std::string> ProblemsOf(const engine::TestApp& app, const std::strin
     std::filesystem::create_directories(content);
     std::ofstream(content / ArmySettings::File) << text;
     Resources::SetRoot(content);
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     read = ArmySettings::Load(problems);
     std::vector<std::string> lines;
     for (const auto& problem : problems) lines.push_back(problem.ToString());
@@ -25,7 +25,7 @@ std::vector<std::string> ProblemsOf(const engine::TestApp& app, const std::strin
 }
 
 TEST(ArmySettings, TheShippedFileGivesThreeGrowingPitsAndARisingPriceList) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     const ArmySettings army = ArmySettings::Load(problems);
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(army.pits.size(), 3u);

@@ -28,14 +28,14 @@ int Strength(const std::vector<Scenes::BattleSettings::Unit>& crew) {
 }
 
 Scenes::BattleSettings Settings(const std::string& level) {
-    Template::Scriptable::DataProblems problems;
-    Scenes::BattleSettings settings = Scenes::BattleSettings::Load(level, problems);
+    engine::DataProblems problems;
+    Scenes::BattleSettings settings = Scenes::LevelSettings::Load(level, problems).battle;
     EXPECT_TRUE(problems.empty()) << level;
     return settings;
 }
 
 float Reward(const std::string& level) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     return Scenes::LevelSettings::Load(level, problems).rewardCoins;
 }
 

@@ -1,10 +1,14 @@
 #include "game/Template/Scriptable/detail/GameDataObjectReader.h"
 
+#include "engine/platform/DataTable.h"
 #include "game/Template/Scriptable/Resources.h"
 #include "game/Template/Scriptable/SavesDataObjectPrefs.h"
 
 namespace Template::Scriptable::detail {
 namespace {
+
+using engine::DataReader;
+using engine::DataTable;
 
 void ReadPrefsValues(const DataReader& saves, std::vector<SavesDataObjectPrefs::PrefsValue>& out) {
     saves.ReadObjects("prefsValues", [&out](const DataReader& item) {
@@ -29,6 +33,15 @@ void ReadPrefsValues(const DataReader& saves, std::vector<SavesDataObjectPrefs::
         }
         out.push_back(value);
     });
+}
+
+void ReadTutorType(const DataReader& item, std::string_view field, GameDataObject::TutorialLevels& entry) {
+    std::string type = GameDataObject::TutorTypeName(entry.type);
+    item.Read(field, type);
+    if (const auto parsed = GameDataObject::ParseTutorType(type))
+        entry.type = *parsed;
+    else
+        item.Problem(field, "expected a tutorial type (\"BombTutorial\"), found \"" + type + "\"");
 }
 
 }  // namespace
@@ -67,78 +80,69 @@ std::shared_ptr<AbstractSavesDataObject> GameDataObjectReader::ReadSaves(const D
     return store;
 }
 
-void GameDataObjectReader::ReadMain(const DataReader& main, GameDataObject::GDOMain& out) {
-    main.RejectUnknown({"playerTemplate", "canvas", "saves", "startByTap", "levelList", "randomLevelList"});
-    main.Read("playerTemplate", out.playerTemplate);
-    main.Read("canvas", out.canvas);
-    if (std::optional<DataReader> saves = main.Object("saves")) out.saves = ReadSaves(*saves);
-    main.Read("startByTap", out.startByTap);
-    main.Read("levelList", out.levelList);
-    main.Read("randomLevelList", out.randomLevelList);
-}
-
-void GameDataObjectReader::ReadSections(const DataReader& file, GameDataObject& out) {
-    if (std::optional<DataReader> debug = file.Object("DebugLevel")) {
-        debug->RejectUnknown({"levelID", "isDebugLevel"});
-        debug->Read("levelID", out.DebugLevel.levelID);
-        debug->Read("isDebugLevel", out.DebugLevel.isDebugLevel);
-    }
-    file.ReadObjects("tutorialLevels", [&out](const DataReader& item) {
-        item.RejectUnknown({"type", "level"});
-        GameDataObject::TutorialLevels entry;
-        std::string type = GameDataObject::TutorTypeName(entry.type);
-        item.Read("type", type);
-        if (const auto parsed = GameDataObject::ParseTutorType(type))
-            entry.type = *parsed;
-        else
-            item.Problem("type", "expected a tutorial type (\"BombTutorial\"), found \"" + type + "\"");
-        item.Read("level", entry.level);
-        out.tutorialLevels.push_back(entry);
-    });
-    if (std::optional<DataReader> after = file.Object("afterGameOptions")) {
-        after->RejectUnknown(
-            {"arrowBonus", "heathBonus", "missPercent", "missCount", "rewardBonus", "powerBonus", "skin"});
-        GameDataObject::AfterEndGame& a = out.afterGameOptions;
-        after->Read("arrowBonus", a.arrowBonus);
-        after->Read("heathBonus", a.heathBonus);
-        after->Read("missPercent", a.missPercent);
-        after->Read("missCount", a.missCount);
-        after->Read("rewardBonus", a.rewardBonus);
-        after->Read("powerBonus", a.powerBonus);
-        after->Read("skin", a.skin);
-    }
-    if (std::optional<DataReader> keys = file.Object("keysOptions")) {
-        keys->RejectUnknown({"keyTemplate", "chance"});
-        keys->Read("keyTemplate", out.keysOptions.keyTemplate);
-        keys->Read("chance", out.keysOptions.chance);
-    }
-    if (std::optional<DataReader> boss = file.Object("bossOptions")) {
-        boss->RejectUnknown({"levelsCount", "bossFrequacy"});
-        boss->ReadObjects("levelsCount", [&out](const DataReader& item) {
-            item.RejectUnknown({"gameLevel", "bossLevel"});
-            GameDataObject::BossLevels entry;
-            item.Read("gameLevel", entry.gameLevel);
-            item.Read("bossLevel", entry.bossLevel);
-            out.bossOptions.levelsCount.push_back(entry);
-        });
-        boss->Read("bossFrequacy", out.bossOptions.bossFrequacy);
-    }
+const DataTable<GameDataObject>& GameDataObjectReader::Table() {
+    using Asset = GameDataObject;
+    static const DataTable<Asset::GDOMain> mainTable{
+        {"playerTemplate", &Asset::GDOMain::playerTemplate},
+        {"canvas", &Asset::GDOMain::canvas},
+        {"saves",
+         [](const DataReader& main, std::string_view field, Asset::GDOMain& out) {
+             if (std::optional<DataReader> saves = main.Object(field)) out.saves = ReadSaves(*saves);
+         }},
+        {"startByTap", &Asset::GDOMain::startByTap},
+        {"levelList", &Asset::GDOMain::levelList},
+        {"randomLevelList", &Asset::GDOMain::randomLevelList},
+    };
+    static const DataTable<DebugLevel> debugTable{
+        {"levelID", &DebugLevel::levelID},
+        {"isDebugLevel", &DebugLevel::isDebugLevel},
+    };
+    static const DataTable<Asset::TutorialLevels> tutorialTable{
+        {"type", ReadTutorType},
+        {"level", &Asset::TutorialLevels::level},
+    };
+    static const DataTable<Asset::AfterEndGame> afterTable{
+        {"arrowBonus", &Asset::AfterEndGame::arrowBonus},
+        {"heathBonus", &Asset::AfterEndGame::heathBonus},
+        {"missPercent", &Asset::AfterEndGame::missPercent},
+        {"missCount", &Asset::AfterEndGame::missCount},
+        {"rewardBonus", &Asset::AfterEndGame::rewardBonus},
+        {"powerBonus", &Asset::AfterEndGame::powerBonus},
+        {"skin", &Asset::AfterEndGame::skin},
+    };
+    static const DataTable<Asset::KeysOptions> keysTable{
+        {"keyTemplate", &Asset::KeysOptions::keyTemplate},
+        {"chance", &Asset::KeysOptions::chance},
+    };
+    static const DataTable<Asset::BossLevels> bossLevelTable{
+        {"gameLevel", &Asset::BossLevels::gameLevel},
+        {"bossLevel", &Asset::BossLevels::bossLevel},
+    };
+    static const DataTable<Asset::BossOptions> bossTable{
+        {"levelsCount", &Asset::BossOptions::levelsCount, bossLevelTable},
+        {"bossFrequacy", &Asset::BossOptions::bossFrequacy},
+    };
+    static const DataTable<Asset> table{
+        {"main", &Asset::main, mainTable},
+        {"sounds", &Asset::sounds},
+        {"units", &Asset::units},
+        {"enventDeathForce", &Asset::enventDeathForce},
+        {"DebugLevel", &Asset::DebugLevel, debugTable},
+        {"tutorialLevels", &Asset::tutorialLevels, tutorialTable},
+        {"afterGameOptions", &Asset::afterGameOptions, afterTable},
+        {"keysOptions", &Asset::keysOptions, keysTable},
+        {"bossOptions", &Asset::bossOptions, bossTable},
+        {"devBuild", &Asset::devBuild},
+        {"enableKeysSpawn", &Asset::enableKeysSpawn},
+        {"maxArrowsCount", &Asset::maxArrowsCount},
+    };
+    return table;
 }
 
 std::shared_ptr<GameDataObject> GameDataObjectReader::ReadGameData(const DataReader& file, std::string name) {
     auto asset = std::make_shared<GameDataObject>();
     asset->name = std::move(name);
-    file.RejectUnknown({"DebugLevel", "main", "sounds", "units", "enventDeathForce", "tutorialLevels",
-                        "afterGameOptions", "keysOptions", "bossOptions", "devBuild", "enableKeysSpawn",
-                        "maxArrowsCount"});
-    if (std::optional<DataReader> main = file.Object("main")) ReadMain(*main, asset->main);
-    file.Read("sounds", asset->sounds);
-    file.Read("units", asset->units);
-    file.Read("enventDeathForce", asset->enventDeathForce);
-    ReadSections(file, *asset);
-    file.Read("devBuild", asset->devBuild);
-    file.Read("enableKeysSpawn", asset->enableKeysSpawn);
-    file.Read("maxArrowsCount", asset->maxArrowsCount);
+    Table().Read(file, *asset);
     return asset;
 }
 

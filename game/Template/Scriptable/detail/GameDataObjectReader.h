@@ -2,22 +2,27 @@
 #include <memory>
 #include <string>
 
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
+
+namespace engine {
+template <class Record>
+class DataTable;
+}
 
 namespace Template::Scriptable::detail {
 
 /// Turns data files into assets; every mistake becomes a DataProblem and a default value.
 class GameDataObjectReader {
 public:
-    static std::shared_ptr<GameDataObject> ReadGameData(const DataReader& file, std::string name);
-    static std::shared_ptr<GameDatasManagerObject> ReadGameTypes(const DataReader& file);
+    static std::shared_ptr<GameDataObject> ReadGameData(const engine::DataReader& file, std::string name);
+    static std::shared_ptr<GameDatasManagerObject> ReadGameTypes(const engine::DataReader& file);
 
 private:
-    static void ReadMain(const DataReader& main, GameDataObject::GDOMain& out);
-    static std::shared_ptr<AbstractSavesDataObject> ReadSaves(const DataReader& saves);
-    static void ReadSections(const DataReader& file, GameDataObject& out);
+    /// The fields of a game-data file.
+    static const engine::DataTable<GameDataObject>& Table();
+    static std::shared_ptr<AbstractSavesDataObject> ReadSaves(const engine::DataReader& saves);
 };
 
 }  // namespace Template::Scriptable::detail

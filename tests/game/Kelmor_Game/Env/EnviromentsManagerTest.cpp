@@ -135,7 +135,7 @@ TEST_F(EnviromentsManagerTest, PropsStandAwayFromTheBattleLaneTheSameWayEveryTim
 }
 
 TEST(EnviromentCatalogTest, ShippedEnvironmentsAreMeadowSnowAndDesertDusk) {
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     const auto variants = Kelmor_Game::Env::EnviromentCatalog::Load(problems);
     for (const auto& problem : problems) ADD_FAILURE() << problem.ToString();
     ASSERT_EQ(variants.size(), 3u);

@@ -38,7 +38,7 @@ TEST_P(ShippedLevel, ShowsItsEnvironmentWithTheSceneServices) {
     Scenes::GameScenes::RegisterAll();
     ASSERT_TRUE(engine::SceneManager::LoadScene(GetParam().scene));
     app.Step(2);
-    Template::Scriptable::DataProblems problems;
+    engine::DataProblems problems;
     const auto variants = Kelmor_Game::Env::EnviromentCatalog::Load(problems);
     for (const auto& variant : variants) {
         const engine::GameObject* root = engine::GameObject::Find("Environment " + variant.name);

@@ -8,8 +8,8 @@
 #include "game/Template/Scriptable/Resources.h"
 #include "tests/game/Template/Scriptable/StoreFiles.h"
 
+using engine::DataProblems;
 using gametest::WriteText;
-using Template::Scriptable::DataProblems;
 using Template::Scriptable::GameDataObject;
 using Template::Scriptable::GameDatasManagerObject;
 using Template::Scriptable::Prefs;

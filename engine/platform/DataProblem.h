@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace Template::Scriptable {
+namespace engine {
 
 /// A mistake in a data file, told so that a level designer can mend it without reading code.
 struct DataProblem {
@@ -19,4 +19,7 @@ struct DataProblem {
 
 using DataProblems = std::vector<DataProblem>;
 
-}  // namespace Template::Scriptable
+/// Logs every problem as an error, for data read where no one else is told.
+void LogDataProblems(const DataProblems& problems);
+
+}  // namespace engine

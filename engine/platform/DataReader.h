@@ -1,7 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
-#include "game/Template/Scriptable/DataProblem.h"
+#include "engine/platform/DataProblem.h"
 
-namespace Template::Scriptable {
+namespace engine {
 
 /// Reads fields of one JSON object of a data file into records. A missing field keeps the
 /// record's default; a field of the wrong kind keeps it too and adds a problem that names
@@ -20,13 +22,15 @@ class DataReader {
 public:
     /// Reads the file `relativePath` under `root`; a missing or broken file adds a problem and
     /// gives a reader of an empty object (check Loaded()).
-    static DataReader FromFile(const std::string& root, const std::string& relativePath,
+    static DataReader FromFile(const std::filesystem::path& root, const std::string& relativePath,
                                DataProblems& problems);
     /// A reader of an object already parsed.
     DataReader(const nlohmann::json& object, std::string file, std::string path, DataProblems& problems);
 
     /// True when the file could be read and holds an object.
     bool Loaded() const { return loaded; }
+    /// True when the file holds JSON, of whatever kind.
+    bool Parsed() const { return parsed; }
     bool Has(std::string_view field) const;
 
     void Read(std::string_view field, bool& out) const;
@@ -36,12 +40,13 @@ public:
     void Read(std::string_view field, std::vector<std::string>& out) const;
     void Read(std::string_view field, std::vector<int>& out) const;
     /// A 3-vector written [x, y, z].
-    void Read(std::string_view field, engine::Vector3& out) const;
+    void Read(std::string_view field, Vector3& out) const;
     /// Calls `each` with a reader for every object of the array `field`.
     void ReadObjects(std::string_view field, const std::function<void(const DataReader&)>& each) const;
     /// A reader of the nested object `field`; nullopt (with a problem if it is not an object) when absent.
     std::optional<DataReader> Object(std::string_view field) const;
     /// Adds a problem for every field not in `known` (usually a typo).
+    void RejectUnknown(std::span<const std::string_view> known) const;
     void RejectUnknown(std::initializer_list<std::string_view> known) const;
     /// Adds a problem about `field` of this object.
     void Problem(std::string_view field, std::string expectation) const;
@@ -57,6 +62,7 @@ private:
     std::string path;
     DataProblems* problems;
     bool loaded = true;
+    bool parsed = true;
 };
 
-}  // namespace Template::Scriptable
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "game/Template/Scriptable/DataReader.h"
+#include "engine/platform/DataReader.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -10,7 +10,7 @@
 
 #include "engine/platform/Files.h"
 
-namespace Template::Scriptable {
+namespace engine {
 namespace {
 
 using Json = nlohmann::json;
@@ -34,32 +34,29 @@ std::string KindOf(const Json& json) {
 
 }  // namespace
 
-DataReader DataReader::FromFile(const std::string& root, const std::string& relativePath,
+DataReader DataReader::FromFile(const std::filesystem::path& root, const std::string& relativePath,
                                 DataProblems& problems) {
-    const std::filesystem::path full = std::filesystem::path(root) / relativePath;
+    const std::filesystem::path full = root / relativePath;
     DataReader reader(Json::object(), relativePath, "", problems);
-    if (!engine::Files::Exists(full)) {
-        reader.loaded = false;
-        problems.push_back({relativePath, "", "the file is missing (looked for " + full.string() + ")"});
+    reader.loaded = false;
+    reader.parsed = false;
+    const auto refuse = [&](std::string why) {
+        problems.push_back({relativePath, "", std::move(why)});
         return reader;
-    }
-    const std::optional<std::string> text = engine::Files::ReadAllText(full);
-    std::string why = "the file cannot be read";
+    };
+    if (!Files::Exists(full)) return refuse("the file is missing (looked for " + full.string() + ")");
+    const std::optional<std::string> text = Files::ReadAllText(full);
+    if (!text) return refuse("the file cannot be read");
     Json parsed;
-    if (text) {
-        try {
-            parsed = Json::parse(*text);
-            why = "expected a JSON object {...} at the top";
-        } catch (const Json::parse_error& error) {
-            why = std::string("not valid JSON: ") + error.what();
-        }
+    try {
+        parsed = Json::parse(*text);
+    } catch (const Json::parse_error& error) {
+        return refuse(std::string("not valid JSON: ") + error.what());
     }
-    if (!parsed.is_object()) {
-        reader.loaded = false;
-        problems.push_back({relativePath, "", why});
-        return reader;
-    }
+    reader.parsed = true;
+    if (!parsed.is_object()) return refuse("expected a JSON object {...} at the top");
     reader.object = std::move(parsed);
+    reader.loaded = true;
     return reader;
 }
 
@@ -161,14 +158,14 @@ void DataReader::Read(std::string_view field, std::vector<int>& out) const {
     out = std::move(numbers);
 }
 
-void DataReader::Read(std::string_view field, engine::Vector3& out) const {
+void DataReader::Read(std::string_view field, Vector3& out) const {
     const Json* json = Find(field);
     if (!json) return;
     const bool numbers =
         json->is_array() && json->size() == 3 &&
         std::all_of(json->begin(), json->end(), [](const Json& item) { return item.is_number(); });
     if (!numbers) return Problem(field, "expected three numbers [x, y, z], found " + KindOf(*json));
-    out = engine::Vector3((*json)[0].get<float>(), (*json)[1].get<float>(), (*json)[2].get<float>());
+    out = Vector3((*json)[0].get<float>(), (*json)[1].get<float>(), (*json)[2].get<float>());
 }
 
 void DataReader::ReadObjects(std::string_view field,
@@ -197,10 +194,14 @@ std::optional<DataReader> DataReader::Object(std::string_view field) const {
 }
 
 void DataReader::RejectUnknown(std::initializer_list<std::string_view> known) const {
+    RejectUnknown(std::span<const std::string_view>(known.begin(), known.size()));
+}
+
+void DataReader::RejectUnknown(std::span<const std::string_view> known) const {
     for (const auto& [key, value] : object.items()) {
         if (std::find(known.begin(), known.end(), key) != known.end()) continue;
         Problem(key, fmt::format("unknown field; expected one of: {}", fmt::join(known, ", ")));
     }
 }
 
-}  // namespace Template::Scriptable
+}  // namespace engine

@@ -7,6 +7,7 @@
 #include "app/DemoScenes.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -20,6 +21,7 @@ AppSession::AppSession(const AppOptions& options) : options(options) {
     engine::Random::InitState(seed);
     spdlog::debug("random seed {}", seed);
     if (!options.dataFolder.empty()) engine::DataFolder::Set(options.dataFolder);
+    engine::AtomicFile::SweepLeftovers(engine::DataFolder::Path());
     Kelmor_Game::TrajectoryDebugView::startShown = options.debugView;
     RegisterScenes();
 }

@@ -12,6 +12,7 @@
 #include "app/bot/BotPlayer.h"
 #include "app/bot/BotShots.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -37,7 +38,8 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     double gameSeconds = 0.0;
     Bot::ArmySummary army;
     bool faulted = false;
-    for (; played < levels && !faulted; ++played) {
+    // A signal ends the run after the level in play; the quit below then saves as a player's quit does.
+    for (; played < levels && !faulted && !engine::QuitSignals::Received(); ++played) {
         const Bot::LevelReport report = bot.PlayLevel();
         faulted = !report.fault.empty();
         army.Add(report);
@@ -75,6 +77,7 @@ int RunBot(const AppOptions& options) {
     int status = 1;
     {
         AppSession session(options);
+        engine::QuitSignals::Install();
         engine::Engine& engine = session.Engine();
         if (drawing) engine.System<engine::Renderer>();
         if (session.OpenFirstScene()) {

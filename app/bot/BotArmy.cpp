@@ -33,6 +33,8 @@ constexpr float reactionSeconds = 0.3f;
 // A rewarded video that is still loading may take a few retries.
 constexpr float videoReadySeconds = 12.0f;
 constexpr float videoSeconds = 30.0f;
+// Longer than any tutorial prompt takes to follow the step before it.
+constexpr float promptSeconds = 2.0f;
 // Above the feet, where an archer's body takes the press.
 constexpr engine::Vector3 bodyOffset{0.0f, 1.0f, 0.0f};
 // Rounds of buying and merging; each round either acts or ends the screen.
@@ -43,9 +45,13 @@ int Coins() {
     return GameManager::Store().GetPref(Prefs::Points).AsInt();
 }
 
+bool ShownObject(const char* name) {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    return object && object->ActiveInHierarchy();
+}
+
 bool TutorialAsksToBuy() {
-    const engine::GameObject* prompt = engine::GameObject::Find("Tutor Buy");
-    return prompt && prompt->ActiveInHierarchy();
+    return ShownObject("Tutor Buy");
 }
 
 bool Shown(const engine::Button* button) {
@@ -94,15 +100,24 @@ BotArmy::Outcome BotArmy::Prepare() {
         }
         while (MergeWanted() && MergeOnePair(outcome)) acted = true;
         outcome.offered = outcome.offered || outcome.extended || Merger::Instance()->buyButtonActive;
-        if (!acted) return outcome;
+        if (!acted && !AwaitPrompt()) return outcome;
     }
     outcome.fault = "the merge screen never settled";
     return outcome;
 }
 
+bool BotArmy::AwaitPrompt() {
+    const double end = finger.Seconds() + promptSeconds;
+    while (finger.Seconds() < end) {
+        if (ShownObject("Start Button")) return false;
+        if (ShownObject("Tutor Merge") || TutorialAsksToBuy()) return true;
+        finger.Step();
+    }
+    return false;
+}
+
 bool BotArmy::MergeWanted() {
-    const engine::GameObject* prompt = engine::GameObject::Find("Tutor Merge");
-    if (prompt && prompt->ActiveInHierarchy()) return true;
+    if (ShownObject("Tutor Merge")) return true;
     // Two archers outshoot the one they merge into: merge only to free a cell for one more.
     Merger* board = Merger::Instance();
     const Kelmor_Game::CostList* prices = Kelmor_Game::CostList::Instance();

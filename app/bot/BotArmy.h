@@ -54,6 +54,9 @@ private:
                   const Kelmor_Game::Gameplay::ArrowmanData& to);
     /// Runs frames while a video overlay is up.
     void SitThroughVideo();
+    /// Waits, as a person would, for a tutorial prompt that follows the last step; false once
+    /// the Start button shows or nothing comes.
+    bool AwaitPrompt();
     /// The screen point of a world point, when the scene's camera sees it.
     static std::optional<engine::Vector2> ScreenPoint(const engine::Vector3& world);
 

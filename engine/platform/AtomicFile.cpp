@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -23,12 +24,25 @@ std::string ReasonFor(int errorNumber) {
     return std::generic_category().message(errorNumber);
 }
 
+constexpr std::string_view TemporaryMark = ".tmp-";
+constexpr size_t TemporarySuffixLength = 6;  // mkostemp's XXXXXX
+
+std::string TemporaryPattern(const std::filesystem::path& target) {
+    return fmt::format(".{}{}{}", target.filename().string(), TemporaryMark,
+                       std::string(TemporarySuffixLength, 'X'));
+}
+
+bool IsLeftover(const std::string& name) {
+    if (name.size() < 1 + TemporaryMark.size() + TemporarySuffixLength + 1 || name.front() != '.') return false;
+    const size_t mark = name.size() - TemporarySuffixLength - TemporaryMark.size();
+    return std::string_view(name).substr(mark, TemporaryMark.size()) == TemporaryMark;
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target(std::move(target)) {
     // A leading dot keeps half-written files out of casual folder listings.
-    std::string pattern =
-        (FolderOf(this->target) / fmt::format(".{}.tmp-XXXXXX", this->target.filename().string())).string();
+    std::string pattern = (FolderOf(this->target) / TemporaryPattern(this->target)).string();
     descriptor = mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor < 0) {
         Fail("create a temporary file for", this->target, errno);
@@ -49,6 +63,19 @@ AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path tempo
 AtomicFile::~AtomicFile() {
     if (descriptor >= 0) close(descriptor);
     if (!committed && !temporary.empty()) std::remove(temporary.c_str());
+}
+
+int AtomicFile::SweepLeftovers(const std::filesystem::path& folder) {
+    std::error_code error;
+    int removed = 0;
+    // The error_code forms throughout: a folder that vanishes or denies a listing is no reason to stop.
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError) || !IsLeftover(it->path().filename().string())) continue;
+        if (std::filesystem::remove(it->path(), entryError)) ++removed;
+    }
+    if (removed > 0) spdlog::info("AtomicFile: removed {} unfinished write(s) from '{}'", removed, folder.string());
+    return removed;
 }
 
 bool AtomicFile::Write(std::string_view data) {

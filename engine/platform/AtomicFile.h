@@ -24,6 +24,9 @@ public:
     bool Write(std::string_view data);
     /// Flushes the data to disk and renames the temporary file over the target.
     bool Commit();
+    /// Removes the temporary files that writes cut off by a crash left in `folder`; returns
+    /// how many. Call it at start, before anything writes there.
+    static int SweepLeftovers(const std::filesystem::path& folder);
     /// What went wrong, naming the path and the system's reason; empty while all is well.
     const std::string& Error() const { return error; }
 

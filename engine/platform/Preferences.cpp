@@ -132,7 +132,8 @@ bool Preferences::Save() {
     for (const auto& [key, value] : values) {
         std::visit([&json, &key](const auto& stored) { json[key] = stored; }, value);
     }
-    if (!Files::WriteAllTextAtomic(file, json.dump(2))) return false;
+    // Text that is not UTF-8 (a name typed on a broken keyboard) is saved with replacement characters.
+    if (!Files::WriteAllTextAtomic(file, json.dump(2, ' ', false, Json::error_handler_t::replace))) return false;
     dirty = false;
     return true;
 }
@@ -147,7 +148,7 @@ void Preferences::EnsureLoaded() {
     Json json;
     try {
         json = Json::parse(*text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         SetAside(file, error.what());
         return;
     }

@@ -1,5 +1,8 @@
 #include "game/Kelmor_Game/MergeTutor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/routine/Routines.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Merger.h"
@@ -13,7 +16,6 @@ using Template::Scriptable::Prefs;
 namespace {
 
 constexpr int tutorialLevel = 2;
-constexpr int archersToBuy = 2;
 constexpr float mergePromptDelay = 0.5f;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
@@ -27,6 +29,21 @@ void SetBoardEnabled(bool enabled) {
 int ArchersOnBoard() {
     const Merger* board = Merger::Instance();
     return board ? board->GetUnitsCount() : 0;
+}
+
+bool HasEqualPair() {
+    const Merger* board = Merger::Instance();
+    if (!board) return false;
+    std::vector<int> levels;
+    for (const auto& unit : board->unitPoses)
+        if (const Gameplay::ArrowmanData* archer = unit.Get()) levels.push_back(archer->level);
+    std::sort(levels.begin(), levels.end());
+    return std::adjacent_find(levels.begin(), levels.end()) != levels.end();
+}
+
+bool BoardFull() {
+    Merger* board = Merger::Instance();
+    return !board || !board->IsCanPlaceUnit();
 }
 
 bool Dragging() {
@@ -55,19 +72,24 @@ engine::Routine MergeTutor::Tutorial() {
     SetShown(startGameB, false);
     SetBoardEnabled(false);
     SetShown(buyB, true);
-    while (ArchersOnBoard() < archersToBuy) co_await engine::NextFrame();
+    // Whatever army the player brings, purchases go on until two archers can merge; a full
+    // board without a pair has nothing to teach, and the tutorial ends rather than lock the level.
+    while (!HasEqualPair() && !BoardFull()) co_await engine::NextFrame();
     SetShown(buyB, false);
     SetShown(tutorBuy, false);
     SetBoardEnabled(true);
-    co_await engine::WaitForSeconds(mergePromptDelay);
-    SetShown(tutorMerge, true);
-    // Moves that do not merge are undone on this level, so one archer means the pair merged.
-    while (ArchersOnBoard() != 1 || Dragging()) {
-        SetShown(tutorMerge, !Dragging());
-        co_await engine::NextFrame();
-        co_await engine::NextFrame();
+    if (HasEqualPair()) {
+        co_await engine::WaitForSeconds(mergePromptDelay);
+        SetShown(tutorMerge, true);
+        // Purchases are hidden and moves that do not merge are undone, so one archer fewer means a merge.
+        const int before = ArchersOnBoard();
+        while (ArchersOnBoard() >= before || Dragging()) {
+            SetShown(tutorMerge, !Dragging());
+            co_await engine::NextFrame();
+            co_await engine::NextFrame();
+        }
+        SetShown(tutorMerge, false);
     }
-    SetShown(tutorMerge, false);
     SetShown(startGameB, true);
     SetShown(buyB, true);
     Template::Managers::GameManager::Store().SetPref(Prefs::TutorEnd, true);

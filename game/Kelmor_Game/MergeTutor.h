@@ -6,8 +6,8 @@
 
 namespace Kelmor_Game {
 
-/// The one-time merge tutorial of the second level: the player buys two archers, then merges
-/// them; only then do the Start and purchase buttons come back.
+/// The one-time merge tutorial of the second level: the player buys archers until two can
+/// merge, then merges them; only then do the Start and purchase buttons come back.
 class MergeTutor : public Template::Managers::InitObject {
 public:
     /// Starts the tutorial on level 2 while the tutorials are not over; otherwise switches off.

@@ -96,7 +96,8 @@ void Merger::Init() {
     UpdatePits();
     cellsBuilt = false;
     if (const MergetPit* pit = CurrentPit()) ShiftMergeView(pit->cameraOffcet);
-    if (!detail::StoredBool(Prefs::TutorEnd) && currentLevel == FirstLevel) SetEnabled(false);
+    firstLevelLock = !detail::StoredBool(Prefs::TutorEnd) && currentLevel == FirstLevel;
+    if (firstLevelLock) SetEnabled(false);
 }
 
 void Merger::ShiftMergeView(engine::Vector3 offset) {
@@ -384,6 +385,8 @@ void Merger::Move() {
 }
 
 void Merger::AddUnit(bool withoutCost) {
+    // A purchase on the first level would reach the merge tutorial with an army it cannot teach with.
+    if (firstLevelLock) return;
     RemoveEmpty();
     const int cellCount = static_cast<int>(Cells().size());
     const CostList* prices = costList.Get();

@@ -46,6 +46,9 @@ public:
     void AddUnit(bool withoutCost);
     /// True when at least one cell of the current pit is free.
     bool IsCanPlaceUnit();
+    /// False on the first level before the tutorials end, where the board is off and
+    /// nothing may be bought.
+    bool OffersPurchases() const { return !firstLevelLock; }
     /// Opens the next pit size.
     void NextPit();
     /// Spawns an archer from `unitTemplate` under `parent` at `localPosition`, turned by `rotation`
@@ -160,6 +163,7 @@ private:
     engine::Vector3 grabOffset{0.0f};
     std::vector<Cell> cells;
     bool cellsBuilt = false;
+    bool firstLevelLock = false;
 };
 
 }  // namespace Kelmor_Game

@@ -124,8 +124,9 @@ SaveLoad::SaveData SaveLoad::Collect() const {
     std::vector<ArrowmanData*> found;
     GetGameObject().GetComponentsInChildren(found);
     SaveData data;
+    // The fallen stay in: the army a battle interrupts is the army the player built, not its survivors.
     for (const ArrowmanData* unit : found) {
-        if (unit->isDead || unit->GetGameObject().IsDestroyPending()) continue;
+        if (unit->GetGameObject().IsDestroyPending()) continue;
         data.units.push_back({unit->pos, unit->level});
     }
     return data;

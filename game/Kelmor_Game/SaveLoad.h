@@ -51,7 +51,7 @@ public:
     void Clear();
     /// Rebuilds the army from a stored text; false (nothing changed) when it cannot be read.
     bool LoadFromFile(std::string_view json);
-    /// The army as it stands now, in hierarchy order.
+    /// The army the player built, in hierarchy order; archers fallen in battle count.
     SaveData Collect() const;
 
     /// The merge board that spawns the archers.

@@ -69,7 +69,7 @@ void UIBuyButton::UpdateButton() {
     engine::Button* button = _button.Get();
     if (!board || !button) return;
     const int price = Price();
-    const bool room = board->IsCanPlaceUnit();
+    const bool room = board->OffersPurchases() && board->IsCanPlaceUnit();
     const bool shortOfCoins = detail::StoredInt(Prefs::Points) < price;
     std::string label;
     if (room && shortOfCoins) {
@@ -88,7 +88,7 @@ void UIBuyButton::UpdateTextInt(int /*lang*/) {
 
 void UIBuyButton::OnClicked() {
     Merger* board = Merger::Instance();
-    if (!board || !board->IsCanPlaceUnit()) return;
+    if (!board || !board->OffersPurchases() || !board->IsCanPlaceUnit()) return;
     if (detail::StoredInt(Prefs::Points) >= Price()) {
         board->AddUnit(false);
         return;

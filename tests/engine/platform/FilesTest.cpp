@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Files.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -100,6 +102,31 @@ TEST(Files, FailedWriteReturnsFalseLogsThePathAndLeavesNoTemporary) {
         EXPECT_EQ(folder.Entries(), before);
         EXPECT_TRUE(log.Contains(target.string()));
     }
+}
+
+// A FIFO in place of a save used to block start-up until something wrote into it.
+TEST(Files, AFifoOrFolderIsRefusedAtOnceWithAReason) {
+    TempFolder folder;
+    std::filesystem::path fifo = folder.Path() / "Save.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    LogCapture log;
+    EXPECT_EQ(Files::ReadAllText(fifo), std::nullopt);
+    EXPECT_EQ(Files::ReadAllText(folder.Path()), std::nullopt);
+    EXPECT_TRUE(log.Contains("Save.json': it is not a regular file"));
+}
+
+TEST(Files, SweepRemovesOnlyTheTemporariesOfCutOffWrites) {
+    TempFolder folder;
+    for (const char* name : {".Save.json.tmp-a1B2c3", ".prefs.json.tmp-XyZ789", "Save.json", ".hidden",
+                             "notes.tmp-123456", ".Save.json.tmp-short"}) {
+        std::ofstream(folder.Path() / name) << "x";
+    }
+    std::filesystem::create_directory(folder.Path() / ".dir.tmp-abcdef");
+
+    EXPECT_EQ(AtomicFile::SweepLeftovers(folder.Path()), 2);
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{".Save.json.tmp-short", ".dir.tmp-abcdef", ".hidden",
+                                                          "Save.json", "notes.tmp-123456"}));
+    EXPECT_EQ(AtomicFile::SweepLeftovers(folder.Path() / "absent"), 0);
 }
 
 }  // namespace

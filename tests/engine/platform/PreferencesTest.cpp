@@ -60,7 +60,9 @@ TEST(Preferences, ReadingAnotherTypeGivesTheDefaultBeforeAndAfterReload) {
 }
 
 TEST(Preferences, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
-    for (std::string broken : {"{\"coins\": 3", "", "[1, 2]", "\"text\"", "{\"a\":1} trailing"}) {
+    // A number past any type's range fails the parse as a whole, like a syntax error.
+    for (std::string broken :
+         {"{\"coins\": 3", "", "[1, 2]", "\"text\"", "{\"a\":1} trailing", "{\"CompletedLevels\": 1e309}"}) {
         SCOPED_TRACE("file '" + broken + "'");
         TempFolder folder;
         std::filesystem::path file = folder.Path() / "prefs.json";
@@ -78,6 +80,17 @@ TEST(Preferences, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences().GetInt("coins"), 9);
     }
+}
+
+TEST(Preferences, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    TempFolder folder;
+    Preferences prefs;
+    prefs.SetString("name", "Ana\xff\xfe");
+    prefs.SetInt("coins", 3);
+    ASSERT_TRUE(prefs.Save());
+    Preferences reloaded;
+    EXPECT_EQ(reloaded.GetString("name"), "Ana\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(reloaded.GetInt("coins"), 3);
 }
 
 TEST(Preferences, UnsupportedValuesAreSkippedAndTheRestKept) {

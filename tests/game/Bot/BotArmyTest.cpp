@@ -27,11 +27,11 @@ using Template::Scriptable::Prefs;
 /// The shipped game on a prepared save: a later level, a small army and coins to spend.
 class BotArmyTest : public ::testing::Test {
 protected:
-    void OpenLevel(int completedLevels, int coins, const char* army) {
+    void OpenLevel(int completedLevels, int coins, const char* army, bool tutorEnd = true) {
         ASSERT_TRUE(app.Load("Startup"));
         app.StepSeconds(3.0f);
         auto& store = *GameManager::GameData()->main.saves;
-        store.SetPref(Prefs::TutorEnd, true);
+        store.SetPref(Prefs::TutorEnd, tutorEnd);
         store.SetPref(Prefs::CompletedLevels, completedLevels);
         store.SetPref(Prefs::Level, completedLevels - 1);
         store.SetPref(Prefs::Points, coins);
@@ -80,6 +80,16 @@ TEST_F(BotArmyTest, KeepsEqualArchersApartWhenNoPurchaseNeedsTheirCell) {
     EXPECT_EQ(outcome.bought, 1);
     EXPECT_EQ(outcome.merges, 0) << "two archers outshoot the one they would merge into";
     EXPECT_TRUE(HasEqualPair());
+}
+
+// With one archer restored, one purchase makes the pair, and the merge prompt comes half a
+// second later: the bot used to give up in between and report a covered Start button.
+TEST_F(BotArmyTest, WaitsForTheMergeTutorialsPromptAndFinishesTheTutorial) {
+    OpenLevel(2, 500, R"({"units":[{"pos":{"x":1,"y":1},"level":1}]})", false);
+    const Bot::BotArmy::Outcome outcome = army.Prepare();
+    EXPECT_EQ(outcome.fault, "");
+    EXPECT_GE(outcome.merges, 1);
+    EXPECT_TRUE(GameManager::GameData()->main.saves->GetPref(Prefs::TutorEnd).AsBool());
 }
 
 }  // namespace

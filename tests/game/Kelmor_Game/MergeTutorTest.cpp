@@ -133,6 +133,57 @@ TEST_F(MergeTutorTest, StartStaysHiddenUntilTwoBoughtArchersAreMerged) {
         << store.GetPref(Prefs::Saves).AsString();
 }
 
+// Three level-1 archers (one bought on the first level) used to lock the level for good: the
+// tutorial waited for exactly one archer on the board.
+TEST_F(MergeTutorTest, TheTutorialCanBeFinishedWhateverArmyTheBoardHolds) {
+    struct Case {
+        const char* army;
+        int purchases;
+    };
+    const Case cases[] = {
+        {R"({"units":[{"pos":{"x":0,"y":0},"level":1},{"pos":{"x":1,"y":0},"level":1},)"
+         R"({"pos":{"x":0,"y":1},"level":1}]})",
+         0},
+        {R"({"units":[{"pos":{"x":1,"y":1},"level":1}]})", 1},
+        {R"({"units":[{"pos":{"x":1,"y":1},"level":2}]})", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.army);
+        OpenLevel(2, false, c.army);
+        for (int bought = 0; bought < c.purchases; ++bought) {
+            EXPECT_TRUE(Shown("Tutor Buy"));
+            Buy();
+        }
+        EXPECT_FALSE(Shown("Tutor Buy"));
+        app.StepSeconds(0.5f);
+        ASSERT_TRUE(Shown("Tutor Merge"));
+        const size_t before = Archers().size();
+        ArrowmanData* first = nullptr;
+        ArrowmanData* second = nullptr;
+        for (ArrowmanData* a : Archers())
+            for (ArrowmanData* b : Archers())
+                if (!first && a != b && a->level == b->level) first = a, second = b;
+        ASSERT_NE(first, nullptr);
+        DragTo(*first, second->GetGameObject().GetTransform().Position());
+        EXPECT_EQ(Archers().size(), before - 1);
+        app.Step(3);
+        EXPECT_FALSE(Shown("Tutor Merge"));
+        EXPECT_TRUE(Shown("Start Button"));
+    }
+}
+
+TEST_F(MergeTutorTest, TheFirstLevelsBoardOffersNoPurchase) {
+    OpenLevel(1, false, R"({"units":[]})");
+    Merger* board = Merger::Instance();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->OffersPurchases());
+    board->AddUnit(false);
+    board->AddUnit(true);
+    app.Step(2);
+    EXPECT_TRUE(Archers().empty());
+    EXPECT_EQ(GameManager::GameData()->main.saves->GetPref(Prefs::Points).AsInt(), 5000);
+}
+
 TEST_F(MergeTutorTest, OtherLevelsAndAFinishedTutorialShowNoPrompt) {
     struct Case {
         int completedLevels;

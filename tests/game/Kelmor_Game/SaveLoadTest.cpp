@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/testing/LogCapture.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/SaveLoad.h"
 #include "tests/game/Kelmor_Game/MergeLevel.h"
 
@@ -42,6 +43,19 @@ TEST_F(MergeLevel, GoingToTheBackgroundWritesTheArmyAtOnce) {
     Store().SetPref(Prefs::Saves, std::string("NULL"));
     app.GetEngine().ApplicationPause(true);
     EXPECT_EQ(SavedArmy(), TwoRecruits) << "no frame may follow a pause";
+    app.GetEngine().ApplicationPause(false);
+}
+
+// A phone call after the player's archers fell used to store an empty army for good.
+TEST_F(MergeLevel, AnArmyWrittenAfterDeathsInBattleIsTheArmyThePlayerBuilt) {
+    Open(TwoRecruits);
+    std::vector<Kelmor_Game::Gameplay::ArrowmanData*> crew;
+    SaveLoad::Instance()->GetGameObject().GetComponentsInChildren(crew);
+    ASSERT_EQ(crew.size(), 2u);
+    for (Kelmor_Game::Gameplay::ArrowmanData* archer : crew) EXPECT_TRUE(archer->TakeDamage(1000));
+    app.StepSeconds(2.0f);
+    app.GetEngine().ApplicationPause(true);
+    EXPECT_EQ(SavedArmy(), TwoRecruits);
     app.GetEngine().ApplicationPause(false);
 }
 

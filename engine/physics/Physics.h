@@ -12,7 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 

@@ -2,9 +2,8 @@
 #include <span>
 
 #include "engine/core/Math.h"
-#include "engine/tween/PathType.h"
-#include "engine/tween/RotateMode.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine::detail {
 namespace {

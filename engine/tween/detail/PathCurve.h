@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/tween/PathType.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine::detail {
 

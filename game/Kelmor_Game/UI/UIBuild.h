@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/SpriteId.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 class Button;

@@ -445,10 +445,10 @@ void BuildCardPage(RectTransform& root) {
     Label(pageRect, "Title", "Archers", 72.0f, Top, {0.0f, 40.0f}, {540.0f, 100.0f});
 
     // Pages of nine sit side by side on a strip that slides inside a clipping window.
-    constexpr float width = 880.0f;
-    RectTransform& window = Element(pageRect, "Pages", Centre, {0.0f, -10.0f}, {width, 830.0f});
+    constexpr float Width = 880.0f;
+    RectTransform& window = Element(pageRect, "Pages", Centre, {0.0f, -10.0f}, {Width, 830.0f});
     window.GetGameObject().AddComponent<engine::RectMask2D>();
-    RectTransform& strip = Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * width, 800.0f});
+    RectTransform& strip = Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * Width, 800.0f});
     const SpriteId icons[18] = {SpriteId::Helmet,   SpriteId::Arrow,     SpriteId::Bomb,  SpriteId::Crosshair,
                                 SpriteId::Key,      SpriteId::Star,      SpriteId::Chest, SpriteId::Skull,
                                 SpriteId::Hand,     SpriteId::Coin,      SpriteId::Video, SpriteId::Sound,
@@ -458,7 +458,7 @@ void BuildCardPage(RectTransform& root) {
                              "#B98AFF", "#4FD1C5", "#A0AEC0", "#F78FB3"};
     for (int p = 0; p < 2; ++p) {
         RectTransform& grid =
-            Element(strip, "Page", {0.0f, 0.5f}, {width * static_cast<float>(p), 0.0f}, {width, 800.0f});
+            Element(strip, "Page", {0.0f, 0.5f}, {Width * static_cast<float>(p), 0.0f}, {Width, 800.0f});
         auto& layout = grid.GetGameObject().AddComponent<engine::GridLayoutGroup>();
         layout.cellSize = {250.0f, 250.0f};
         layout.spacing = {30.0f, 30.0f};
@@ -481,7 +481,7 @@ void BuildCardPage(RectTransform& root) {
 
     auto& flipper = pageRect.GetGameObject().AddComponent<PageFlipper>();
     flipper.strip = &strip;
-    flipper.pageWidth = width;
+    flipper.pageWidth = Width;
     RectTransform& dots = Element(pageRect, "Dots", Bottom, {0.0f, 36.0f}, {200.0f, 30.0f});
     for (int i = 0; i < 2; ++i) {
         flipper.dots.push_back(&Picture(dots, "Dot", SpriteId::Circle, Centre,

@@ -12,9 +12,9 @@ using Template::Scriptable::Prefs;
 
 namespace {
 
-constexpr int tutorialLevel = 2;
-constexpr int archersToBuy = 2;
-constexpr float mergePromptDelay = 0.5f;
+constexpr int TutorialLevel = 2;
+constexpr int ArchersToBuy = 2;
+constexpr float MergePromptDelay = 0.5f;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* found = object.Get()) found->SetActive(shown);
@@ -38,7 +38,7 @@ bool Dragging() {
 
 void MergeTutor::StartObject() {
     auto* store = Template::Managers::GameManager::Store();
-    const bool due = store && store->GetPref(Prefs::CompletedLevels).AsInt() == tutorialLevel &&
+    const bool due = store && store->GetPref(Prefs::CompletedLevels).AsInt() == TutorialLevel &&
                      !store->GetPref(Prefs::TutorEnd).AsBool();
     if (!due) {
         SetEnabled(false);
@@ -54,11 +54,11 @@ engine::Routine MergeTutor::Tutorial() {
     SetShown(startGameB, false);
     SetBoardEnabled(false);
     SetShown(buyB, true);
-    while (ArchersOnBoard() < archersToBuy) co_await engine::NextFrame();
+    while (ArchersOnBoard() < ArchersToBuy) co_await engine::NextFrame();
     SetShown(buyB, false);
     SetShown(tutorBuy, false);
     SetBoardEnabled(true);
-    co_await engine::WaitForSeconds(mergePromptDelay);
+    co_await engine::WaitForSeconds(MergePromptDelay);
     SetShown(tutorMerge, true);
     // Moves that do not merge are undone on this level, so one archer means the pair merged.
     while (ArchersOnBoard() != 1 || Dragging()) {

@@ -3,7 +3,7 @@
 namespace Template::Managers {
 namespace {
 
-constexpr char16_t replacement = 0xFFFD;
+constexpr char16_t Replacement = 0xFFFD;
 
 /// Length of the sequence a lead byte starts, 0 for a byte that cannot lead.
 int SequenceLength(unsigned char lead) {
@@ -45,7 +45,7 @@ std::u16string LevelInstanceId::ToUtf16(std::string_view utf8) {
         char32_t code = 0;
         size_t used = 1;
         if (!Decode(utf8, at, code, used)) {
-            units.push_back(replacement);
+            units.push_back(Replacement);
         } else if (code < 0x10000) {
             units.push_back(static_cast<char16_t>(code));
         } else {

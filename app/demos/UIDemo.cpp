@@ -41,7 +41,7 @@
 namespace {
 
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::Ease;
 using engine::GameObject;
 using engine::Image;

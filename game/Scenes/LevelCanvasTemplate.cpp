@@ -26,7 +26,7 @@ namespace Scenes {
 
 using detail::CanvasWidgets;
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;

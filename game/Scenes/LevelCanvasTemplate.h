@@ -7,15 +7,16 @@ namespace Scenes {
 
 /// The canvas of a battle level: level number, Start button, side and ammunition buttons,
 /// the input lock, the win and lose screens with their coin badge, all run by a UIManager.
-class LevelCanvasTemplate {
-public:
-    /// The template's name in the game data ("canvas").
-    static constexpr std::string_view Name = "LevelCanvas";
+namespace LevelCanvasTemplate {
 
-    /// Registers the template.
-    static void Register();
-    /// Builds one copy; its managers join the scene's Initer when there is one.
-    static engine::GameObject& Build();
-};
+/// The template's name in the game data ("canvas").
+inline constexpr std::string_view Name = "LevelCanvas";
+
+/// Registers the template.
+void Register();
+/// Builds one copy; its managers join the scene's Initer when there is one.
+engine::GameObject& Build();
+
+}  // namespace LevelCanvasTemplate
 
 }  // namespace Scenes

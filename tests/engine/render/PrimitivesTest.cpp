@@ -7,7 +7,7 @@
 #include "engine/render/Primitives.h"
 
 using engine::Mesh;
-using engine::Primitives;
+namespace Primitives = engine::Primitives;
 using engine::Vector3;
 
 namespace {

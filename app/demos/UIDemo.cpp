@@ -49,7 +49,7 @@ using engine::RectTransform;
 using engine::SpriteId;
 using engine::TextAnchor;
 using engine::TextLabel;
-using engine::UiTweens;
+namespace UiTweens = engine::UiTweens;
 using engine::Vector2;
 using engine::Vector3;
 

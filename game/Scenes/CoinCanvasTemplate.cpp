@@ -15,7 +15,7 @@
 
 namespace Scenes {
 
-using detail::CanvasWidgets;
+namespace CanvasWidgets = detail::CanvasWidgets;
 using engine::Color;
 using engine::RectTransform;
 using engine::SpriteId;

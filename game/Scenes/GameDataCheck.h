@@ -7,12 +7,13 @@ namespace Scenes {
 /// folder GameData/, the registry GameData/GameTypes.json and the level file of every scene
 /// they name, and the text table loc.csv with its culture map. It reads the files afresh
 /// (loaded assets are forgotten first), so use it from tools and tests, not while a game runs.
-class GameDataCheck {
-public:
-    /// Every problem found; empty when all is well.
-    static Template::Scriptable::DataProblems Run();
-    /// How many files the last Run read.
-    static int FilesRead();
-};
+namespace GameDataCheck {
+
+/// Every problem found; empty when all is well.
+Template::Scriptable::DataProblems Run();
+/// How many files the last Run read.
+int FilesRead();
+
+}  // namespace GameDataCheck
 
 }  // namespace Scenes

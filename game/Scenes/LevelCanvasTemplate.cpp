@@ -24,7 +24,7 @@
 
 namespace Scenes {
 
-using detail::CanvasWidgets;
+namespace CanvasWidgets = detail::CanvasWidgets;
 using engine::Color;
 namespace Colors = engine::Colors;
 using engine::RectTransform;

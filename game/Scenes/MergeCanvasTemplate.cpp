@@ -10,7 +10,7 @@
 
 namespace Scenes {
 
-using detail::CanvasWidgets;
+namespace CanvasWidgets = detail::CanvasWidgets;
 using engine::Vector2;
 
 namespace {

@@ -11,7 +11,7 @@
 
 namespace Scenes {
 
-using detail::CanvasWidgets;
+namespace CanvasWidgets = detail::CanvasWidgets;
 
 namespace {
 

@@ -7,10 +7,11 @@
 namespace engine::detail {
 
 /// Points along a path tween: each segment between two points takes an equal share of the time.
-class PathCurve {
-public:
-    /// The point at progress `t` (0..1, Back and Elastic eases may leave it) of a path through `points`.
-    static Vector3 Evaluate(const std::vector<Vector3>& points, PathType type, float t);
-};
+namespace PathCurve {
+
+/// The point at progress `t` (0..1, Back and Elastic eases may leave it) of a path through `points`.
+Vector3 Evaluate(const std::vector<Vector3>& points, PathType type, float t);
+
+}  // namespace PathCurve
 
 }  // namespace engine::detail

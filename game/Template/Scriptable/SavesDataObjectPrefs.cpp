@@ -7,7 +7,7 @@
 namespace Template::Scriptable {
 namespace {
 
-using detail::PrefArithmetic;
+namespace PrefArithmetic = detail::PrefArithmetic;
 
 constexpr const char* TypeNotFound = "Dorvik: Save Data: Save Case Error; Type not found";
 

@@ -30,8 +30,8 @@ bool Decode(std::string_view text, size_t at, char32_t& code, size_t& used) {
         if ((next & 0xC0) != 0x80) return false;
         code = (code << 6) | (next & 0x3F);
     }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < Smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
     used = static_cast<size_t>(length);
     return true;
 }

@@ -9,10 +9,11 @@
 ///     const bool registered = AppTools::Register([](CLI::App& cli, int& status) { ... });
 ///
 /// The function adds its subcommand to `cli`; its callback sets `status`, the exit status.
-class AppTools {
-public:
-    using Attach = std::function<void(CLI::App& cli, int& status)>;
-    static bool Register(Attach attach);
-    /// Adds every registered tool to `cli`.
-    static void AttachAll(CLI::App& cli, int& status);
-};
+namespace AppTools {
+
+using Attach = std::function<void(CLI::App& cli, int& status)>;
+bool Register(Attach attach);
+/// Adds every registered tool to `cli`.
+void AttachAll(CLI::App& cli, int& status);
+
+}  // namespace AppTools

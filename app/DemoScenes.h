@@ -8,9 +8,10 @@
 ///     const bool registered = DemoScenes::Add("RenderDemo", [] { ... build the scene ... });
 ///
 /// They join the scene list after the game's own scenes, so build index 0 stays the game's.
-class DemoScenes {
-public:
-    static bool Add(std::string name, std::function<void()> build);
-    /// Registers every demo with the scene registry, in name order.
-    static void RegisterAll();
-};
+namespace DemoScenes {
+
+bool Add(std::string name, std::function<void()> build);
+/// Registers every demo with the scene registry, in name order.
+void RegisterAll();
+
+}  // namespace DemoScenes

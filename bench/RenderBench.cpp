@@ -37,7 +37,7 @@ using engine::GameObject;
 using engine::Material;
 using engine::Mesh;
 using engine::MeshBuilder;
-using engine::Primitives;
+namespace Primitives = engine::Primitives;
 using engine::Vector3;
 
 // Flies along a parabola and starts again, as arrows in a volley do.

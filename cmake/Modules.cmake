@@ -1,6 +1,9 @@
 # Helpers shared by every module's CMakeLists.txt.
 
 set(TOLVENAR_WARNINGS -Wall -Wextra -Wpedantic)
+if(TOLVENAR_WERROR)
+  list(APPEND TOLVENAR_WARNINGS -Werror)
+endif()
 
 # Adds every direct subfolder of DIR that has a CMakeLists.txt, in name order.
 function(tolvenar_add_subdirs dir)

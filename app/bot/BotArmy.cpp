@@ -22,24 +22,24 @@ using Template::Scriptable::Prefs;
 
 namespace {
 // The camera glides into the merge view and the buttons follow the board two frames late.
-constexpr float settleSeconds = 1.0f;
+constexpr float SettleSeconds = 1.0f;
 // Longer than the board's pick-up time, as a finger that means to drag.
-constexpr float holdSeconds = 0.12f;
-constexpr int dragFrames = 12;
+constexpr float HoldSeconds = 0.12f;
+constexpr int DragFrames = 12;
 // A new archer scales in over half a second; the next move waits for it.
-constexpr float landSeconds = 0.6f;
-constexpr float tapSettleSeconds = 0.1f;
-constexpr float reactionSeconds = 0.3f;
+constexpr float LandSeconds = 0.6f;
+constexpr float TapSettleSeconds = 0.1f;
+constexpr float ReactionSeconds = 0.3f;
 // A rewarded video that is still loading may take a few retries.
-constexpr float videoReadySeconds = 12.0f;
-constexpr float videoSeconds = 30.0f;
+constexpr float VideoReadySeconds = 12.0f;
+constexpr float VideoSeconds = 30.0f;
 // Longer than any tutorial prompt takes to follow the step before it.
-constexpr float promptSeconds = 2.0f;
+constexpr float PromptSeconds = 2.0f;
 // Above the feet, where an archer's body takes the press.
-constexpr engine::Vector3 bodyOffset{0.0f, 1.0f, 0.0f};
+constexpr engine::Vector3 BodyOffset{0.0f, 1.0f, 0.0f};
 // Rounds of buying and merging; each round either acts or ends the screen.
-constexpr int maxRounds = 200;
-constexpr int tutorialPurchases = 2;
+constexpr int MaxRounds = 200;
+constexpr int TutorialPurchases = 2;
 
 int Coins() {
     return GameManager::Store().GetPref(Prefs::Points).AsInt();
@@ -84,9 +84,9 @@ int BotArmy::HighestLevel() {
 BotArmy::Outcome BotArmy::Prepare() {
     Outcome outcome;
     stuckLevels.clear();
-    finger.StepSeconds(settleSeconds);
+    finger.StepSeconds(SettleSeconds);
     if (!Merger::Instance()) return outcome;
-    for (int round = 0; round < maxRounds; ++round) {
+    for (int round = 0; round < MaxRounds; ++round) {
         bool acted = false;
         if (TakeExtension()) {
             outcome.extended = true;
@@ -96,7 +96,7 @@ BotArmy::Outcome BotArmy::Prepare() {
         for (int bought = 0; Buy(tutorial); ++bought) {
             ++outcome.bought;
             acted = true;
-            if (tutorial && bought + 1 >= tutorialPurchases) break;
+            if (tutorial && bought + 1 >= TutorialPurchases) break;
         }
         while (MergeWanted() && MergeOnePair(outcome)) acted = true;
         outcome.offered = outcome.offered || outcome.extended || Merger::Instance()->buyButtonActive;
@@ -107,7 +107,7 @@ BotArmy::Outcome BotArmy::Prepare() {
 }
 
 bool BotArmy::AwaitPrompt() {
-    const double end = finger.Seconds() + promptSeconds;
+    const double end = finger.Seconds() + PromptSeconds;
     while (finger.Seconds() < end) {
         if (ShownObject("Start Button")) return false;
         if (ShownObject("Tutor Merge") || TutorialAsksToBuy()) return true;
@@ -133,7 +133,7 @@ bool BotArmy::Buy(bool video) {
     const bool withCoins = Coins() >= prices->GetCost();
     if (!withCoins && !video) return false;
     if (!withCoins) {
-        const double end = finger.Seconds() + videoReadySeconds;
+        const double end = finger.Seconds() + VideoReadySeconds;
         while (!(Shown(button) && button->Interactable()) && finger.Seconds() < end) {
             finger.Step();
             button = buy->_button.Get();
@@ -143,7 +143,7 @@ bool BotArmy::Buy(bool video) {
     const int before = board->GetUnitsCount();
     if (!finger.Tap(buy->GetGameObject().Name())) return false;
     SitThroughVideo();
-    finger.StepSeconds(tapSettleSeconds);
+    finger.StepSeconds(TapSettleSeconds);
     return board->GetUnitsCount() > before;
 }
 
@@ -170,15 +170,15 @@ bool BotArmy::MergeOnePair(Outcome& outcome) {
 }
 
 void BotArmy::DragOnto(const ArrowmanData& from, const ArrowmanData& to) {
-    const auto press = ScreenPoint(Feet(from) + bodyOffset);
+    const auto press = ScreenPoint(Feet(from) + BodyOffset);
     // The figure keeps its place under the finger: the finger goes to the same spot on the other.
-    const auto drop = ScreenPoint(Feet(to) + bodyOffset);
+    const auto drop = ScreenPoint(Feet(to) + BodyOffset);
     if (!press || !drop) return;
     finger.Press(*press);
-    finger.StepSeconds(holdSeconds);
-    finger.Drag(*drop, dragFrames);
+    finger.StepSeconds(HoldSeconds);
+    finger.Drag(*drop, DragFrames);
     finger.Release();
-    finger.StepSeconds(landSeconds);
+    finger.StepSeconds(LandSeconds);
 }
 
 bool BotArmy::TakeExtension() {
@@ -187,9 +187,9 @@ bool BotArmy::TakeExtension() {
     const engine::GameObject* shown = pit ? pit->button.Get() : nullptr;
     if (!board || !shown || !shown->ActiveInHierarchy()) return false;
     // A player looks at a button that has just popped up before tapping it.
-    finger.StepSeconds(reactionSeconds);
+    finger.StepSeconds(ReactionSeconds);
     const engine::Button* button = pit->sizeUpButton.Get();
-    const double end = finger.Seconds() + videoReadySeconds;
+    const double end = finger.Seconds() + VideoReadySeconds;
     while (!(Shown(button) && button->Interactable()) && finger.Seconds() < end) {
         finger.Step();
         button = pit->sizeUpButton.Get();
@@ -197,13 +197,13 @@ bool BotArmy::TakeExtension() {
     const int before = board->currentPit;
     if (!Shown(button) || !button->Interactable() || !finger.Tap(shown->Name())) return false;
     SitThroughVideo();
-    finger.StepSeconds(landSeconds);
+    finger.StepSeconds(LandSeconds);
     return board->currentPit > before;
 }
 
 void BotArmy::SitThroughVideo() {
-    finger.StepSeconds(tapSettleSeconds);
-    const double end = finger.Seconds() + videoSeconds;
+    finger.StepSeconds(TapSettleSeconds);
+    const double end = finger.Seconds() + VideoSeconds;
     while (engine::GameObject::Find("Ad Close") && finger.Seconds() < end) finger.Step();
 }
 

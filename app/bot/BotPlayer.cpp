@@ -30,37 +30,37 @@ using Template::Managers::GameManager;
 using Template::Managers::LevelManager;
 
 namespace {
-constexpr float loadSeconds = 30.0f;
-constexpr float tapSeconds = 15.0f;
+constexpr float LoadSeconds = 30.0f;
+constexpr float TapSeconds = 15.0f;
 // Taps of a result button before the bot gives up on leaving the screen.
-constexpr int resultTaps = 3;
+constexpr int ResultTaps = 3;
 // A battle that runs this long has stalled.
-constexpr float battleSeconds = 900.0f;
+constexpr float BattleSeconds = 900.0f;
 // The privacy panel slides in before its buttons take taps.
-constexpr float panelSlideSeconds = 0.6f;
+constexpr float PanelSlideSeconds = 0.6f;
 // A player looks at the field a moment before drawing.
-constexpr float thinkSeconds = 0.3f;
+constexpr float ThinkSeconds = 0.3f;
 // ... once the view has come back to the crew, or this long after the turn came.
-constexpr float cameraReturnSeconds = 4.0f;
+constexpr float CameraReturnSeconds = 4.0f;
 // The view is back when it moves less than this in a frame.
-constexpr float settledStep = 0.005f;
+constexpr float SettledStep = 0.005f;
 // Long enough for the aim to settle on the drag's force.
-constexpr float holdSeconds = 1.2f;
-constexpr int dragFrames = 12;
+constexpr float HoldSeconds = 1.2f;
+constexpr int DragFrames = 12;
 // Long enough after the release for the camera to take up the volley.
-constexpr float volleySeconds = 0.5f;
+constexpr float VolleySeconds = 0.5f;
 // The result screens grow in before a player reads them.
-constexpr float resultSettleSeconds = 0.8f;
+constexpr float ResultSettleSeconds = 0.8f;
 // Beyond full power, so that the shot is not scattered as a weak one.
-constexpr float overDraw = 1.15f;
-constexpr float steepestDegrees = 80.0f;
+constexpr float OverDraw = 1.15f;
+constexpr float SteepestDegrees = 80.0f;
 // Above the minimum elevation, so that the shot is not scattered as a flat one.
-constexpr float elevationMargin = 0.5f;
+constexpr float ElevationMargin = 0.5f;
 // Projectiles leave two units above an archer; the target is hit at the chest.
-constexpr engine::Vector3 launchOffset{0.0f, 2.0f, 0.0f};
-constexpr engine::Vector3 chestOffset{0.0f, 1.0f, 0.0f};
+constexpr engine::Vector3 LaunchOffset{0.0f, 2.0f, 0.0f};
+constexpr engine::Vector3 ChestOffset{0.0f, 1.0f, 0.0f};
 // Every projectile gets this much more horizontal force than the volley's.
-constexpr engine::Vector2 launchForceOffset{0.2f, 0.0f};
+constexpr engine::Vector2 LaunchForceOffset{0.2f, 0.0f};
 
 const Arrowman* LivingArcher(const BastionMans& crew) {
     for (const auto& handle : crew.Arrowmans) {
@@ -83,7 +83,7 @@ engine::Vector3 CrewCentre(const BastionMans& crew) {
 }
 
 engine::Vector2 DragEnd(const Player_Bastion& player, float degrees) {
-    const float length = player.forceSence / 100.0f * Player_Bastion::sceen * overDraw;
+    const float length = player.forceSence / 100.0f * Player_Bastion::sceen * OverDraw;
     const float a = glm::radians(degrees);
     return player.startPoint - length * engine::Vector2(std::cos(a), std::sin(a));
 }
@@ -121,10 +121,10 @@ bool BotPlayer::TapWhenReachable(const char* name, float seconds) {
 }
 
 bool BotPlayer::LeaveResultScreen(const char* button) {
-    for (int attempt = 0; attempt < resultTaps; ++attempt) {
-        if (!TapWhenReachable(button, tapSeconds)) return false;
+    for (int attempt = 0; attempt < ResultTaps; ++attempt) {
+        if (!TapWhenReachable(button, TapSeconds)) return false;
         // A window may ask for a rating first; closing it hands the result screen back.
-        const bool settled = RunUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, loadSeconds);
+        const bool settled = RunUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, LoadSeconds);
         if (settled && LevelUp()) return true;
     }
     return false;
@@ -133,17 +133,17 @@ bool BotPlayer::LeaveResultScreen(const char* button) {
 void BotPlayer::AcceptPrivacyIfShown() {
     const auto* panel = Kelmor_Game::UI::PrivacyWindowAnimations::Instance();
     if (!panel || !panel->isShowed || !engine::GameObject::Find("Accept")) return;
-    finger.WaitSeconds(panelSlideSeconds);
+    finger.WaitSeconds(PanelSlideSeconds);
     // The panel may also go by itself, when the ads service reports consent meanwhile.
     const bool closed =
-        RunUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, tapSeconds);
+        RunUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, TapSeconds);
     if (!closed)
         spdlog::warn("bot: the privacy panel's Accept stayed covered by '{}'", finger.TopAt("Accept"));
 }
 
 LevelReport BotPlayer::PlayLevel() {
     LevelReport report;
-    if (!RunUntil(LevelUp, loadSeconds)) {
+    if (!RunUntil(LevelUp, LoadSeconds)) {
         const LevelManager* level = GameManager::CurrentLevel();
         report.name = engine::SceneManager::ActiveScene().Name();
         report.fault = fmt::format(
@@ -168,14 +168,14 @@ LevelReport BotPlayer::PlayLevel() {
             AcceptPrivacyIfShown();
             return finger.Tap("Start Button");
         },
-        tapSeconds);
+        TapSeconds);
     if (!started) {
         report.fault = fmt::format("the Start button stayed covered by '{}'", finger.TopAt("Start Button"));
         return report;
     }
     LevelManager* level = GameManager::CurrentLevel();
     const double start = finger.Seconds();
-    const double end = start + battleSeconds;
+    const double end = start + BattleSeconds;
     while (!ResultShown()) {
         if (finger.Seconds() >= end || level != GameManager::CurrentLevel()) {
             report.fault = "the battle never reached a result screen";
@@ -183,7 +183,7 @@ LevelReport BotPlayer::PlayLevel() {
         }
         if (ReadyToShoot(*level)) {
             WaitForTheView();
-            finger.WaitSeconds(thinkSeconds);
+            finger.WaitSeconds(ThinkSeconds);
             if (ReadyToShoot(*level) && Shoot(*level)) ++report.turns;
         } else {
             finger.Wait();
@@ -195,12 +195,12 @@ LevelReport BotPlayer::PlayLevel() {
             [] {
                 return engine::GameObject::Find("Next Button") || engine::GameObject::Find("Restart Button");
             },
-            tapSeconds)) {
+            TapSeconds)) {
         report.fault = "a result screen came up without its button";
         return report;
     }
     report.won = engine::GameObject::Find("Next Button") != nullptr;
-    finger.WaitSeconds(resultSettleSeconds);
+    finger.WaitSeconds(ResultSettleSeconds);
     Moment(report.won ? Win : Lose);
     const char* button = report.won ? "Next Button" : "Restart Button";
     if (!LeaveResultScreen(button))
@@ -212,12 +212,12 @@ void BotPlayer::WaitForTheView() {
     const Template::CameraFollow* follow = Template::CameraFollow::Instance();
     if (!follow) return;
     const engine::Transform& view = follow->GetGameObject().GetTransform();
-    const double end = finger.Seconds() + cameraReturnSeconds;
+    const double end = finger.Seconds() + CameraReturnSeconds;
     engine::Vector3 last = view.Position();
     bool settled = false;
     while (!settled && finger.Seconds() < end) {
         finger.Wait();
-        settled = glm::distance(view.Position(), last) < settledStep * static_cast<float>(finger.idleSteps);
+        settled = glm::distance(view.Position(), last) < SettledStep * static_cast<float>(finger.idleSteps);
         last = view.Position();
     }
 }
@@ -231,12 +231,12 @@ bool BotPlayer::ReadyToShoot(const LevelManager& level) const {
 
 engine::Vector2 BotPlayer::PressPoint(const Player_Bastion& player) const {
     // Low on the right of the field leaves room to drag back and up without leaving the screen.
-    constexpr std::array<engine::Vector2, 4> candidates{
+    constexpr std::array<engine::Vector2, 4> Candidates{
         {{400.0f, 600.0f}, {380.0f, 700.0f}, {420.0f, 500.0f}, {300.0f, 650.0f}}};
-    for (const engine::Vector2& point : candidates) {
+    for (const engine::Vector2& point : Candidates) {
         if (!player.raycaster || !player.raycaster(point)) return point;
     }
-    return candidates.front();
+    return Candidates.front();
 }
 
 bool BotPlayer::Shoot(LevelManager& level) {
@@ -248,19 +248,19 @@ bool BotPlayer::Shoot(LevelManager& level) {
     finger.Press(PressPoint(*player));
     if (!player->cliked) return false;
     const auto forceAt = [&](float degrees) {
-        return player->ForceAt(DragEnd(*player, degrees)) + crew->forceOffcet + launchForceOffset;
+        return player->ForceAt(DragEnd(*player, degrees)) + crew->forceOffcet + LaunchForceOffset;
     };
-    const float lowest = player->minimumAngle + elevationMargin;
-    float degrees = ShotSolver::Elevation(CrewCentre(*crew) + launchOffset,
-                                          target->GetGameObject().GetTransform().Position() + chestOffset,
-                                          forceAt, lowest, steepestDegrees);
+    const float lowest = player->minimumAngle + ElevationMargin;
+    float degrees = ShotSolver::Elevation(CrewCentre(*crew) + LaunchOffset,
+                                          target->GetGameObject().GetTransform().Position() + ChestOffset,
+                                          forceAt, lowest, SteepestDegrees);
     if (aimError > 0.0f) degrees += engine::Random::Range(-aimError, aimError);
-    finger.Drag(DragEnd(*player, std::clamp(degrees, lowest, steepestDegrees)), dragFrames);
+    finger.Drag(DragEnd(*player, std::clamp(degrees, lowest, SteepestDegrees)), DragFrames);
     Moment(AimStart);
-    finger.StepSeconds(holdSeconds);
+    finger.StepSeconds(HoldSeconds);
     Moment(AimHeld);
     finger.Release();
-    finger.WaitSeconds(volleySeconds);
+    finger.WaitSeconds(VolleySeconds);
     Moment(Volley);
     return true;
 }

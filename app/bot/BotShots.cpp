@@ -13,9 +13,9 @@
 namespace Bot {
 
 namespace {
-constexpr std::array<std::string_view, 4> pictures{"aim", "volley", "win", "debug-view"};
+constexpr std::array<std::string_view, 4> Pictures{"aim", "volley", "win", "debug-view"};
 // The developer view is shown on this aim, so that the first aim shows the preview alone.
-constexpr int debugAim = 2;
+constexpr int DebugAim = 2;
 
 void ShowDebugView(bool visible) {
     if (auto* view = engine::FindObjectOfType<Kelmor_Game::TrajectoryDebugView>()) view->SetVisible(visible);
@@ -34,10 +34,10 @@ void BotShots::Take(std::string_view moment) {
     if (moment == BotPlayer::AimStart) {
         // Spheres are laid out after the frame's updates: switched on now, they are in place
         // by the end of the hold.
-        if (++aims == debugAim) ShowDebugView(true);
+        if (++aims == DebugAim) ShowDebugView(true);
     } else if (moment == BotPlayer::AimHeld) {
-        Save(aims == debugAim ? "debug-view" : "aim");
-        if (aims == debugAim) ShowDebugView(false);
+        Save(aims == DebugAim ? "debug-view" : "aim");
+        if (aims == DebugAim) ShowDebugView(false);
     } else if (moment == BotPlayer::Volley) {
         Save("volley");
     } else if (moment == BotPlayer::Win) {
@@ -52,7 +52,7 @@ void BotShots::Save(const std::string& name) {
 }
 
 bool BotShots::Complete() const {
-    for (std::string_view name : pictures) {
+    for (std::string_view name : Pictures) {
         if (!saved.contains(std::string(name))) {
             spdlog::error("bot: no {}.png was taken; play more levels (--levels)", name);
             return false;

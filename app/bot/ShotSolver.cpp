@@ -8,16 +8,16 @@
 namespace Bot {
 
 namespace {
-constexpr float scanStep = 0.5f;
-constexpr int bisections = 24;
+constexpr float ScanStep = 0.5f;
+constexpr int Bisections = 24;
 // Heights for flights that never reach the target's x rank below every real miss.
-constexpr float neverReaches = -1e6f;
+constexpr float NeverReaches = -1e6f;
 }  // namespace
 
 float ShotSolver::HeightAtTarget(const engine::Vector3& origin, const engine::Vector3& target,
                                  engine::Vector2 force) {
     const float dx = target.x - origin.x;
-    if (force.x == 0.0f || dx / force.x <= 0.0f) return neverReaches;
+    if (force.x == 0.0f || dx / force.x <= 0.0f) return NeverReaches;
     const float t = dx / force.x;
     const float g = glm::length(engine::Physics::Gravity2D());
     return origin.y + force.y * t - 0.5f * g * t * t - target.y;
@@ -30,7 +30,7 @@ float ShotSolver::Elevation(const engine::Vector3& origin, const engine::Vector3
     float bestMiss = std::numeric_limits<float>::max();
     float previous = minDegrees;
     float previousMiss = miss(minDegrees);
-    for (float degrees = minDegrees; degrees <= maxDegrees; degrees += scanStep) {
+    for (float degrees = minDegrees; degrees <= maxDegrees; degrees += ScanStep) {
         const float m = miss(degrees);
         if (std::abs(m) < bestMiss) {
             bestMiss = std::abs(m);
@@ -39,7 +39,7 @@ float ShotSolver::Elevation(const engine::Vector3& origin, const engine::Vector3
         if ((m >= 0.0f) != (previousMiss >= 0.0f)) {
             float low = previous;
             float high = degrees;
-            for (int i = 0; i < bisections; ++i) {
+            for (int i = 0; i < Bisections; ++i) {
                 const float mid = 0.5f * (low + high);
                 if ((miss(mid) >= 0.0f) == (previousMiss >= 0.0f))
                     low = mid;

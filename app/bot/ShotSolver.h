@@ -7,18 +7,18 @@ namespace Bot {
 
 /// Finds the drag elevation whose launch force carries a projectile through a target,
 /// on the same ballistic path the game's preview draws.
-class ShotSolver {
-public:
-    /// The launch force for a drag at this elevation in degrees.
-    using ForceAt = std::function<engine::Vector2(float degrees)>;
+namespace ShotSolver {
 
-    /// The flattest elevation in [minDegrees, maxDegrees] whose flight from `origin` passes
-    /// through `target`; when none reaches, the one that comes closest.
-    static float Elevation(const engine::Vector3& origin, const engine::Vector3& target,
-                           const ForceAt& forceAt, float minDegrees, float maxDegrees);
-    /// Height of the flight above `target` when it reaches the target's x (negative: short).
-    static float HeightAtTarget(const engine::Vector3& origin, const engine::Vector3& target,
-                                engine::Vector2 force);
-};
+/// The launch force for a drag at this elevation in degrees.
+using ForceAt = std::function<engine::Vector2(float degrees)>;
+
+/// The flattest elevation in [minDegrees, maxDegrees] whose flight from `origin` passes
+/// through `target`; when none reaches, the one that comes closest.
+float Elevation(const engine::Vector3& origin, const engine::Vector3& target, const ForceAt& forceAt,
+                float minDegrees, float maxDegrees);
+/// Height of the flight above `target` when it reaches the target's x (negative: short).
+float HeightAtTarget(const engine::Vector3& origin, const engine::Vector3& target, engine::Vector2 force);
+
+}  // namespace ShotSolver
 
 }  // namespace Bot

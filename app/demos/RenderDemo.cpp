@@ -29,7 +29,7 @@ using engine::GameObject;
 using engine::Material;
 using engine::Mesh;
 using engine::MeshBuilder;
-using engine::Primitives;
+namespace Primitives = engine::Primitives;
 using engine::Vector3;
 
 constexpr Color Sky{0.62f, 0.78f, 0.92f, 1.0f};

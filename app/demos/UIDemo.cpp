@@ -29,9 +29,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -45,7 +44,7 @@
 namespace {
 
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::Ease;
 using engine::GameObject;
 using engine::Image;
@@ -53,7 +52,7 @@ using engine::RectTransform;
 using engine::SpriteId;
 using engine::TextAnchor;
 using engine::TextLabel;
-using engine::UiTweens;
+namespace UiTweens = engine::UiTweens;
 using engine::Vector2;
 using engine::Vector3;
 namespace GameSprite = Kelmor_Game::UI::GameSprite;
@@ -411,11 +410,11 @@ void BuildCardPage(RectTransform& root) {
     UiKit::Label(pageRect, "Title", "Archers", 72.0f, Top, {0.0f, 40.0f}, {540.0f, 100.0f}, Caption);
 
     // Pages of nine sit side by side on a strip that slides inside a clipping window.
-    constexpr float width = 880.0f;
-    RectTransform& window = UiKit::Element(pageRect, "Pages", Centre, {0.0f, -10.0f}, {width, 830.0f});
+    constexpr float Width = 880.0f;
+    RectTransform& window = UiKit::Element(pageRect, "Pages", Centre, {0.0f, -10.0f}, {Width, 830.0f});
     window.GetGameObject().AddComponent<engine::RectMask2D>();
     RectTransform& strip =
-        UiKit::Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * width, 800.0f});
+        UiKit::Element(window, "Strip", {0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * Width, 800.0f});
     const SpriteId icons[18] = {
         GameSprite::Helmet, GameSprite::Arrow, GameSprite::Bomb,     GameSprite::Crosshair, GameSprite::Key,
         GameSprite::Star,   GameSprite::Chest, GameSprite::Skull,    GameSprite::Hand,      GameSprite::Coin,
@@ -425,7 +424,7 @@ void BuildCardPage(RectTransform& root) {
                              "#B98AFF", "#4FD1C5", "#A0AEC0", "#F78FB3"};
     for (int p = 0; p < 2; ++p) {
         RectTransform& grid = UiKit::Element(strip, "Page", {0.0f, 0.5f},
-                                             {width * static_cast<float>(p), 0.0f}, {width, 800.0f});
+                                             {Width * static_cast<float>(p), 0.0f}, {Width, 800.0f});
         auto& layout = grid.GetGameObject().AddComponent<engine::GridLayoutGroup>();
         layout.cellSize = {250.0f, 250.0f};
         layout.spacing = {30.0f, 30.0f};
@@ -448,7 +447,7 @@ void BuildCardPage(RectTransform& root) {
 
     auto& flipper = pageRect.GetGameObject().AddComponent<PageFlipper>();
     flipper.strip = &strip;
-    flipper.pageWidth = width;
+    flipper.pageWidth = Width;
     RectTransform& dots = UiKit::Element(pageRect, "Dots", Bottom, {0.0f, 36.0f}, {200.0f, 30.0f});
     for (int i = 0; i < 2; ++i) {
         flipper.dots.push_back(&UiKit::Picture(dots, "Dot", SpriteId::Circle, Centre,

@@ -13,7 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

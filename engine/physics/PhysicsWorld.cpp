@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BallJoint.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletLinks.h"
 #include "engine/physics/detail/BulletMath.h"
@@ -430,14 +430,14 @@ bool PhysicsWorld::PushOwnObject(Collider& collider) {
 void PhysicsWorld::RefreshSleepingBox(btCollisionObject& object) {
     // The box is kept a little larger than the shape, so that a sway inside it costs no
     // broadphase update; queries and pairs only need a box that holds the shape.
-    constexpr float slack = 0.1f;
+    constexpr float Slack = 0.1f;
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
     btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
     if (proxy.m_aabbMin.x() <= low.x() && proxy.m_aabbMin.y() <= low.y() && proxy.m_aabbMin.z() <= low.z() &&
         high.x() <= proxy.m_aabbMax.x() && high.y() <= proxy.m_aabbMax.y() && high.z() <= proxy.m_aabbMax.z())
         return;
-    const btVector3 pad(slack, slack, slack);
+    const btVector3 pad(Slack, Slack, Slack);
     bullet->broadphase.setAabb(&proxy, low - pad, high + pad, &bullet->dispatcher);
 }
 

@@ -5,9 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/physics/CollisionDetectionMode.h"
-#include "engine/physics/ForceMode.h"
-#include "engine/physics/RigidbodyConstraints.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/detail/PoseStamp.h"
 
 class btRigidBody;

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view fallbackTag = "en-US";
+constexpr std::string_view FallbackTag = "en-US";
 
 std::mutex overrideMutex;
 std::optional<std::string> overrideName;
@@ -64,7 +64,7 @@ std::string Culture::FromLocale(std::string_view locale) {
     bool languageValid = language.size() >= 2 && language.size() <= 3 && AllOf(language, IsLetter);
     bool regionValid = region.empty() || (region.size() == 2 && AllOf(region, IsLetter)) ||
                        (region.size() == 3 && AllOf(region, IsDigit));
-    if (!languageValid || !regionValid) return std::string(fallbackTag);
+    if (!languageValid || !regionValid) return std::string(FallbackTag);
     std::string tag = Cased(language, Lower);
     if (!region.empty()) {
         tag += '-';

@@ -4,9 +4,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ray.h"
-#include "engine/render/CameraClearFlags.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

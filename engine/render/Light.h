@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/render/LightShadows.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

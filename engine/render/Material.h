@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/render/Shading.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

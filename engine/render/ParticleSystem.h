@@ -13,8 +13,7 @@
 #include "engine/render/Particle.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/ParticleShape.h"
-#include "engine/render/ParticleSimulationSpace.h"
-#include "engine/render/ParticleStopAction.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/render/FilterMode.h"
 #include "engine/render/GpuSlot.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

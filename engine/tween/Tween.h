@@ -4,10 +4,8 @@
 
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/LinkBehaviour.h"
-#include "engine/tween/LoopType.h"
 #include "engine/tween/TweenCallback.h"
-#include "engine/tween/UpdateType.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/RenderMode.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 

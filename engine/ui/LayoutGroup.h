@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 

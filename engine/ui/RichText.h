@@ -14,18 +14,19 @@ namespace engine {
 ///   <sprite=N>                 sprite N of the sprite sheet, as tall as the line
 ///   <br>                       a line break (as is "\n")
 /// Tags nest; an unknown or malformed tag is kept as plain text.
-class RichText {
-public:
-    /// Base style of text outside any tag.
-    struct Style {
-        float size = 36.0f;
-        bool bold = false;
-    };
+namespace RichText {
 
-    /// Parses `text` into `out` (cleared first). With `rich` false every character is literal.
-    static void Parse(std::string_view text, const Style& base, bool rich, std::vector<TextElement>& out);
-    /// The colour a colour tag names, or false when it names none.
-    static bool ParseColor(std::string_view value, Color& color);
+/// Base style of text outside any tag.
+struct Style {
+    float size = 36.0f;
+    bool bold = false;
 };
+
+/// Parses `text` into `out` (cleared first). With `rich` false every character is literal.
+void Parse(std::string_view text, const Style& base, bool rich, std::vector<TextElement>& out);
+/// The colour a colour tag names, or false when it names none.
+bool ParseColor(std::string_view value, Color& color);
+
+}  // namespace RichText
 
 }  // namespace engine

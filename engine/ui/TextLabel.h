@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextElement.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 

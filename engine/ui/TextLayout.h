@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/ui/Rect.h"
-#include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextElement.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 

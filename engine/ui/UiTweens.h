@@ -11,22 +11,23 @@ class CanvasGroup;
 
 /// Tweens of UI elements, on the generic tween system. Each has the element it writes
 /// as its target: it dies with it, and Tweens::Kill(element) ends it.
-class UiTweens {
-public:
-    /// Anchored position to `to`.
-    static Tween AnchorPos(RectTransform& rect, Vector2 to, float seconds);
-    /// Size delta to `to`.
-    static Tween SizeDelta(RectTransform& rect, Vector2 to, float seconds);
-    /// Local scale to `to` on x and y (z stays).
-    static Tween Scale(RectTransform& rect, float to, float seconds);
-    /// Colour (alpha included) to `to`.
-    static Tween Color(Graphic& graphic, const engine::Color& to, float seconds);
-    /// Alpha of the graphic's colour to `to`.
-    static Tween Fade(Graphic& graphic, float to, float seconds);
-    /// Alpha of a canvas group to `to`.
-    static Tween Fade(CanvasGroup& group, float to, float seconds);
-    /// Fill amount of an image to `to`.
-    static Tween FillAmount(Image& image, float to, float seconds);
-};
+namespace UiTweens {
+
+/// Anchored position to `to`.
+Tween AnchorPos(RectTransform& rect, Vector2 to, float seconds);
+/// Size delta to `to`.
+Tween SizeDelta(RectTransform& rect, Vector2 to, float seconds);
+/// Local scale to `to` on x and y (z stays).
+Tween Scale(RectTransform& rect, float to, float seconds);
+/// Colour (alpha included) to `to`.
+Tween Color(Graphic& graphic, const engine::Color& to, float seconds);
+/// Alpha of the graphic's colour to `to`.
+Tween Fade(Graphic& graphic, float to, float seconds);
+/// Alpha of a canvas group to `to`.
+Tween Fade(CanvasGroup& group, float to, float seconds);
+/// Fill amount of an image to `to`.
+Tween FillAmount(Image& image, float to, float seconds);
+
+}  // namespace UiTweens
 
 }  // namespace engine

@@ -23,7 +23,7 @@ void SocialSdkInit::Start() {
             if (SocialSdkInit* alive = self.Get()) alive->InitCallback();
         },
         [self](bool shown) {
-            if (SocialSdkInit* alive = self.Get()) alive->OnHideUnity(shown);
+            if (SocialSdkInit* alive = self.Get()) alive->OnGameVisibilityChanged(shown);
         });
 }
 
@@ -36,7 +36,7 @@ void SocialSdkInit::InitCallback() {
     }
 }
 
-void SocialSdkInit::OnHideUnity(bool shown) {
+void SocialSdkInit::OnGameVisibilityChanged(bool shown) {
     engine::Time::SetTimeScale(shown ? _defaultTimeScale : 0.0f);
 }
 

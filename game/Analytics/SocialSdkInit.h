@@ -15,7 +15,8 @@ protected:
 
 private:
     void InitCallback();
-    void OnHideUnity(bool shown);
+    /// The SDK covered the game with its screen (`shown` false) or gave it back.
+    void OnGameVisibilityChanged(bool shown);
 };
 
 }  // namespace Analytics

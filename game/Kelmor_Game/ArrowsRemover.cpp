@@ -8,10 +8,10 @@
 namespace Kelmor_Game {
 
 namespace {
-constexpr float waitSeconds = 30.0f;
-constexpr float removeEvery = 0.5f;
-constexpr int keptChildren = 20;
-constexpr float shrinkSeconds = 2.0f;
+constexpr float WaitSeconds = 30.0f;
+constexpr float RemoveEvery = 0.5f;
+constexpr int KeptChildren = 20;
+constexpr float ShrinkSeconds = 2.0f;
 }  // namespace
 
 void ArrowsRemover::Awake() {
@@ -21,16 +21,16 @@ void ArrowsRemover::Awake() {
 void ArrowsRemover::UpdateObject() {
     if (!IsActiveAndEnabled()) return;
     time += engine::Time::DeltaTime();
-    if (time <= waitSeconds) return;
+    if (time <= WaitSeconds) return;
     removeTime += engine::Time::DeltaTime();
-    if (removeTime <= removeEvery) return;
+    if (removeTime <= RemoveEvery) return;
     engine::Transform& node = GetGameObject().GetTransform();
-    if (node.ChildCount() > keptChildren) {
+    if (node.ChildCount() > KeptChildren) {
         engine::Transform& child = *node.GetChild(0);
         child.SetParent(nullptr);
-        engine::TransformTweens::Scale(child, child.LocalScale() * 0.001f, shrinkSeconds)
+        engine::TransformTweens::Scale(child, child.LocalScale() * 0.001f, ShrinkSeconds)
             .SetLink(child.GetGameObject());
-        engine::Destroy(child.GetGameObject(), shrinkSeconds);
+        engine::Destroy(child.GetGameObject(), ShrinkSeconds);
     } else {
         time = 0.0f;
     }

@@ -27,8 +27,8 @@ using Template::Managers::GameManager;
 using Template::Managers::LevelManager;
 
 namespace {
-constexpr float cooldownPad = 0.025f;
-constexpr int concentrateBelow = 5;
+constexpr float CooldownPad = 0.025f;
+constexpr int ConcentrateBelow = 5;
 
 engine::Transform* NodeOf(const Arrowman* man) {
     return man ? &man->GetGameObject().GetTransform() : nullptr;
@@ -148,7 +148,7 @@ Arrow* BastionMans::Shoot(Arrowman& man, engine::Vector2 force, Targets& targete
         if (shot) shot->targetZ = UntargetedDepth(man, targeted, missing, wild);
         return shot;
     }
-    if (!concentrate || (count >= 1 && count < concentrateBelow)) {
+    if (!concentrate || (count >= 1 && count < ConcentrateBelow)) {
         const size_t at = static_cast<size_t>(std::max(index, 0));
         engine::Handle<engine::Transform> target = candidates[at];
         Arrow* shot = man.ThrowArrow(force, target.Get(), nearMan);
@@ -200,7 +200,7 @@ engine::Routine BastionMans::ThrowArrows(int i, engine::Vector2 force,
         }
         const SelectedBullet* table = SelectedBullet::Instance();
         const float cooldown = table ? table->GetCooldown(bullet, man->data->standardWeapon) : 0.0f;
-        co_await engine::WaitForSeconds(cooldown + cooldownPad);
+        co_await engine::WaitForSeconds(cooldown + CooldownPad);
     }
     if (Arrowman* archer = ManAt(i)) archer->SetAimOff();
 }

@@ -15,8 +15,8 @@ using Template::Scriptable::Prefs;
 
 namespace {
 
-constexpr int tutorialLevel = 2;
-constexpr float mergePromptDelay = 0.5f;
+constexpr int TutorialLevel = 2;
+constexpr float MergePromptDelay = 0.5f;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* found = object.Get()) found->SetActive(shown);
@@ -56,7 +56,7 @@ bool Dragging() {
 void MergeTutor::StartObject() {
     auto& store = Template::Managers::GameManager::Store();
     const bool due = Template::Managers::GameManager::HasStore() &&
-                     store.GetPref(Prefs::CompletedLevels).AsInt() == tutorialLevel &&
+                     store.GetPref(Prefs::CompletedLevels).AsInt() == TutorialLevel &&
                      !store.GetPref(Prefs::TutorEnd).AsBool();
     if (!due) {
         SetEnabled(false);
@@ -79,7 +79,7 @@ engine::Routine MergeTutor::Tutorial() {
     SetShown(tutorBuy, false);
     SetBoardEnabled(true);
     if (HasEqualPair()) {
-        co_await engine::WaitForSeconds(mergePromptDelay);
+        co_await engine::WaitForSeconds(MergePromptDelay);
         SetShown(tutorMerge, true);
         // Purchases are hidden and moves that do not merge are undone, so one archer fewer means a merge.
         const int before = ArchersOnBoard();

@@ -18,19 +18,19 @@ using Template::Scriptable::Prefs;
 
 namespace {
 
-constexpr engine::Vector3 hintHeight{0.0f, 2.2f, 0.0f};
-constexpr float shortDistance = 3.5f;
-constexpr float longDistance = 4.8f;
-constexpr float travelSeconds = 2.0f;
-constexpr float shrinkSeconds = 0.5f;
+constexpr engine::Vector3 HintHeight{0.0f, 2.2f, 0.0f};
+constexpr float ShortDistance = 3.5f;
+constexpr float LongDistance = 4.8f;
+constexpr float TravelSeconds = 2.0f;
+constexpr float ShrinkSeconds = 0.5f;
 // The pointer turns back half a unit along the arrow from its tail.
-constexpr float backOffset = 0.5f;
+constexpr float BackOffset = 0.5f;
 // Beyond this depth from the camera the arrow turns; within it, it stays at rest.
-constexpr float cameraDepth = 1.0f;
+constexpr float CameraDepth = 1.0f;
 // Archers whose x or z differ by less than this stand in one row.
-constexpr float sameRow = 0.01f;
-constexpr int minLevel = 3;
-constexpr int minStarts = 2;
+constexpr float SameRow = 0.01f;
+constexpr int MinLevel = 3;
+constexpr int MinStarts = 2;
 
 int StoredInt(Prefs key) {
     return Template::Managers::GameManager::Store().GetPref(key).AsInt();
@@ -64,15 +64,15 @@ bool FirstPair(MergerTutorial::Archers archers, std::array<engine::Handle<Gamepl
 }  // namespace
 
 MergerTutorial::Choice MergerTutorial::ChooseArrow(float distance) const {
-    if (distance < shortDistance) return {arrow1, "Arrow1"};
-    if (distance > shortDistance && distance < longDistance) return {arrow2, "Arrow2"};
+    if (distance < ShortDistance) return {arrow1, "Arrow1"};
+    if (distance > ShortDistance && distance < LongDistance) return {arrow2, "Arrow2"};
     return {arrow3, "Arrow3"};
 }
 
 void MergerTutorial::Init(Archers archers) {
     for (const auto* arrow : {&arrow1, &arrow2, &arrow3}) SetShown(*arrow, false);
     SetShown(point, false);
-    if (StoredInt(Prefs::CompletedLevels) < minLevel || StoredInt(Prefs::MergeHint) < minStarts) return;
+    if (StoredInt(Prefs::CompletedLevels) < MinLevel || StoredInt(Prefs::MergeHint) < MinStarts) return;
     std::array<engine::Handle<Gameplay::ArrowmanData>, 2> pair;
     if (!FirstPair(archers, pair)) return;
     const engine::Transform* a = TransformOf(pair[0]);
@@ -101,7 +101,7 @@ void MergerTutorial::Arrow(engine::Transform& arrow, Archers pair) {
     arrow.SetLocalScale(engine::Vector3(1.0f));
     arrow.GetGameObject().SetActive(true);
     arrow.LookAt(b->Position());
-    arrow.SetPosition(a->Position() + hintHeight);
+    arrow.SetPosition(a->Position() + HintHeight);
     engine::Transform* pointer = point.Get();
     if (pointer) {
         engine::Tweens::Kill(*pointer);
@@ -111,11 +111,11 @@ void MergerTutorial::Arrow(engine::Transform& arrow, Archers pair) {
     const engine::Camera* camera = Template::Managers::GameManager::Camera();
     const float depth =
         pointer && camera ? pointer->Position().z - camera->GetTransform().Position().z : 0.0f;
-    if (depth < -cameraDepth) {
+    if (depth < -CameraDepth) {
         engine::Vector3 euler = arrow.LocalEulerAngles();
         euler.y -= ModelLean;
         arrow.SetLocalEulerAngles(euler);
-    } else if (depth > cameraDepth) {
+    } else if (depth > CameraDepth) {
         engine::Vector3 euler = arrow.EulerAngles();
         euler.y += ModelLean;
         arrow.SetEulerAngles(euler);
@@ -124,7 +124,7 @@ void MergerTutorial::Arrow(engine::Transform& arrow, Archers pair) {
     }
     const engine::Vector3 from = a->Position();
     const engine::Vector3 to = b->Position();
-    if (std::abs(to.x - from.x) <= sameRow || std::abs(to.z - from.z) <= sameRow)
+    if (std::abs(to.x - from.x) <= SameRow || std::abs(to.z - from.z) <= SameRow)
         arrow.SetLocalEulerAngles(engine::Vector3(0.0f));
     hintFrom = a;
     hintTo = b;
@@ -134,7 +134,7 @@ void MergerTutorial::Arrow(engine::Transform& arrow, Archers pair) {
 void MergerTutorial::MovePoint(engine::Transform&, engine::Transform& end, engine::Transform&) {
     engine::Transform* pointer = point.Get();
     if (!pointer) return;
-    engine::TransformTweens::Move(*pointer, end.Position() + hintHeight, travelSeconds).OnComplete([this] {
+    engine::TransformTweens::Move(*pointer, end.Position() + HintHeight, TravelSeconds).OnComplete([this] {
         engine::Transform* shown = activeArrow.Get();
         engine::Transform* from = hintFrom.Get();
         engine::Transform* to = hintTo.Get();
@@ -147,8 +147,8 @@ void MergerTutorial::MovePointBack(engine::Transform& arrow, engine::Transform& 
     engine::Transform* pointer = point.Get();
     const engine::Vector3 along = end.Position() - start.Position();
     if (!pointer || glm::length(along) <= 0.0f) return;
-    const engine::Vector3 tail = arrow.Position() + backOffset * glm::normalize(along);
-    engine::TransformTweens::Move(*pointer, tail, travelSeconds).OnComplete([this] {
+    const engine::Vector3 tail = arrow.Position() + BackOffset * glm::normalize(along);
+    engine::TransformTweens::Move(*pointer, tail, TravelSeconds).OnComplete([this] {
         engine::Transform* shown = activeArrow.Get();
         engine::Transform* from = hintFrom.Get();
         engine::Transform* to = hintTo.Get();
@@ -164,7 +164,7 @@ void MergerTutorial::Hide(bool remove) {
             pointer->GetGameObject().SetActive(false);
         }
         const engine::Handle<engine::Transform> shrinking = arrow;
-        engine::TransformTweens::Scale(*arrow, 0.0f, shrinkSeconds).OnComplete([shrinking] {
+        engine::TransformTweens::Scale(*arrow, 0.0f, ShrinkSeconds).OnComplete([shrinking] {
             if (engine::Transform* done = shrinking.Get()) done->GetGameObject().SetActive(false);
         });
     }

@@ -29,7 +29,7 @@ namespace Loader {
 namespace {
 
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::Image;
 using engine::RectTransform;
 using engine::SpriteId;

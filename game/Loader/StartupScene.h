@@ -4,13 +4,14 @@ namespace Loader {
 
 /// The first scene the application opens: the title, the load bar and its loader, and the
 /// service objects that stay for the whole run (ads and analytics, the social SDK).
-class StartupScene {
-public:
-    /// The scene's name in the scene list.
-    static constexpr const char* Name = "Startup";
+namespace StartupScene {
 
-    /// Builds the scene into the scene being loaded.
-    static void Build();
-};
+/// The scene's name in the scene list.
+inline constexpr const char* Name = "Startup";
+
+/// Builds the scene into the scene being loaded.
+void Build();
+
+}  // namespace StartupScene
 
 }  // namespace Loader

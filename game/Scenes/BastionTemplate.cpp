@@ -33,9 +33,9 @@ using namespace Kelmor_Game::Gameplay;
 
 namespace {
 
-constexpr float crewSpacing = 1.6f;
-constexpr float towerDepth = 8.0f;
-constexpr float towerWidth = 5.0f;
+constexpr float CrewSpacing = 1.6f;
+constexpr float TowerDepth = 8.0f;
+constexpr float TowerWidth = 5.0f;
 
 Trajectory& BuildPreview(const std::string& name, int dots, float spacing, float maxScale, float minScale) {
     engine::GameObject& root = engine::GameObject::Create(name);
@@ -55,7 +55,7 @@ void BuildTower(engine::GameObject& bastion, float height, const char* colour) {
     engine::GameObject& tower = engine::GameObject::Create("Tower");
     tower.GetTransform().SetParent(&bastion.GetTransform(), false);
     tower.GetTransform().SetLocalPosition({0.0f, height * 0.5f, 0.0f});
-    const engine::Vector3 size{towerWidth, height, towerDepth};
+    const engine::Vector3 size{TowerWidth, height, TowerDepth};
     tower.AddComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
         std::make_shared<engine::Material>(engine::Colors::FromHex(colour)));
@@ -77,9 +77,9 @@ T& BuildBastion(const char* name, float x, const BattleSettings& settings, const
     engine::GameObject& persons = engine::GameObject::Create("Persons");
     persons.GetTransform().SetParent(&root.GetTransform(), false);
     bastion.persons = &persons.GetTransform();
-    const float first = -0.5f * crewSpacing * static_cast<float>(crew.size() - 1);
+    const float first = -0.5f * CrewSpacing * static_cast<float>(crew.size() - 1);
     for (size_t i = 0; i < crew.size(); ++i) {
-        const engine::Vector3 at{x, settings.height, first + crewSpacing * static_cast<float>(i)};
+        const engine::Vector3 at{x, settings.height, first + CrewSpacing * static_cast<float>(i)};
         ArcherTemplate::Build(crew[i].level, team, at)
             .GetGameObject()
             .GetTransform()

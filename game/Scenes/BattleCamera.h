@@ -6,10 +6,11 @@
 namespace Scenes {
 
 /// The battle camera's views and speeds, set on a level's camera object.
-class BattleCamera {
-public:
-    /// Adds the follow component (with its four views) and the look-at component (off) to `camera`.
-    static Template::CameraFollow& Add(engine::GameObject& camera, const LevelSettings& settings);
-};
+namespace BattleCamera {
+
+/// Adds the follow component (with its four views) and the look-at component (off) to `camera`.
+Template::CameraFollow& Add(engine::GameObject& camera, const LevelSettings& settings);
+
+}  // namespace BattleCamera
 
 }  // namespace Scenes

@@ -109,23 +109,7 @@ private:
     std::set<std::string> levels;
 };
 
-}  // namespace
-
-DataProblems GameDataCheck::Run() {
-    // A game of its own reads every file afresh and leaves the caller's assets as they were.
-    engine::Engine* const caller = engine::Engine::HasCurrent() ? &engine::Engine::Current() : nullptr;
-    const std::filesystem::path root = Resources::Root();
-    DataProblems problems;
-    {
-        engine::Engine check;
-        Resources::SetRoot(root);
-        problems = CheckAll();
-    }
-    if (caller) caller->MakeCurrent();
-    return problems;
-}
-
-DataProblems GameDataCheck::CheckAll() {
+DataProblems CheckAll() {
     // Template names in the data are judged against the game's templates.
     GameScenes::RegisterTemplates();
     filesRead = 0;
@@ -156,6 +140,22 @@ DataProblems GameDataCheck::CheckAll() {
     }
     filesRead += Localization::LocTableCheck::ShippedFiles();
     for (auto& problem : Localization::LocTableCheck::RunShipped()) problems.push_back(std::move(problem));
+    return problems;
+}
+
+}  // namespace
+
+DataProblems GameDataCheck::Run() {
+    // A game of its own reads every file afresh and leaves the caller's assets as they were.
+    engine::Engine* const caller = engine::Engine::HasCurrent() ? &engine::Engine::Current() : nullptr;
+    const std::filesystem::path root = Resources::Root();
+    DataProblems problems;
+    {
+        engine::Engine check;
+        Resources::SetRoot(root);
+        problems = CheckAll();
+    }
+    if (caller) caller->MakeCurrent();
     return problems;
 }
 

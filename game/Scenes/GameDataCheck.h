@@ -8,15 +8,13 @@ namespace Scenes {
 /// they name, and the text table loc.csv with its culture map. It reads the current game's
 /// content folder afresh in an engine of its own, which leaves the caller's loaded assets as
 /// they were; use it from tools and tests, not while a game runs.
-class GameDataCheck {
-public:
-    /// Every problem found; empty when all is well.
-    static engine::DataProblems Run();
-    /// How many files the last Run read.
-    static int FilesRead();
+namespace GameDataCheck {
 
-private:
-    static engine::DataProblems CheckAll();
-};
+/// Every problem found; empty when all is well.
+engine::DataProblems Run();
+/// How many files the last Run read.
+int FilesRead();
+
+}  // namespace GameDataCheck
 
 }  // namespace Scenes

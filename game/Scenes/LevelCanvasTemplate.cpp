@@ -36,7 +36,7 @@ namespace Look = Kelmor_Game::UI::Look;
 namespace UIBuild = Kelmor_Game::UI::UIBuild;
 namespace UiKit = engine::UiKit;
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::RectTransform;
 using engine::SpriteId;
 using engine::Vector2;

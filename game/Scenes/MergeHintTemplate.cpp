@@ -19,15 +19,15 @@ using engine::Vector3;
 
 namespace {
 
-constexpr std::array<const char*, 3> arrowStates{"Arrow1", "Arrow2", "Arrow3"};
+constexpr std::array<const char*, 3> ArrowStates{"Arrow1", "Arrow2", "Arrow3"};
 // Seconds of one bob of each arrow: the longer the arrow, the calmer its beat.
-constexpr std::array<float, 3> bobSeconds{0.8f, 1.0f, 1.2f};
+constexpr std::array<float, 3> BobSeconds{0.8f, 1.0f, 1.2f};
 // The arrow's tail keeps clear of the first archer's head.
-constexpr float tailGap = 0.35f;
-constexpr float headLength = 0.9f;
-constexpr float headRadius = 0.55f;
-constexpr float shaftWidth = 0.3f;
-constexpr float thickness = 0.16f;
+constexpr float TailGap = 0.35f;
+constexpr float HeadLength = 0.9f;
+constexpr float HeadRadius = 0.55f;
+constexpr float ShaftWidth = 0.3f;
+constexpr float Thickness = 0.16f;
 
 std::shared_ptr<engine::Material> Unlit(const char* hex) {
     return std::make_shared<engine::Material>(engine::Colors::FromHex(hex), engine::Shading::Unlit);
@@ -35,23 +35,23 @@ std::shared_ptr<engine::Material> Unlit(const char* hex) {
 
 /// A flat arrow lying along +Z from the origin, `length` long, its head at the far end.
 engine::Mesh ArrowMesh(float length) {
-    const float shaft = length - tailGap - headLength;
+    const float shaft = length - TailGap - HeadLength;
     const engine::Quaternion alongZ = glm::angleAxis(glm::radians(90.0f), engine::math::Right);
     engine::MeshBuilder builder;
-    builder.Add(engine::Primitives::Box({shaftWidth, thickness, shaft}),
-                engine::MeshBuilder::Placement({0.0f, 0.0f, tailGap + 0.5f * shaft}));
-    builder.Add(engine::Primitives::Cone(headRadius, headLength, 16),
-                engine::MeshBuilder::Placement({0.0f, 0.0f, length - 0.5f * headLength}, alongZ,
-                                               {1.0f, 1.0f, thickness / (2.0f * headRadius)}));
+    builder.Add(engine::Primitives::Box({ShaftWidth, Thickness, shaft}),
+                engine::MeshBuilder::Placement({0.0f, 0.0f, TailGap + 0.5f * shaft}));
+    builder.Add(engine::Primitives::Cone(HeadRadius, HeadLength, 16),
+                engine::MeshBuilder::Placement({0.0f, 0.0f, length - 0.5f * HeadLength}, alongZ,
+                                               {1.0f, 1.0f, Thickness / (2.0f * HeadRadius)}));
     return builder.Build();
 }
 
 /// Bobs the arrow's body forward along its length and back, a pulse towards the second archer.
 std::shared_ptr<const engine::AnimationClip> BobClip(int index) {
-    const float seconds = bobSeconds[static_cast<size_t>(index)];
+    const float seconds = BobSeconds[static_cast<size_t>(index)];
     const float reach = 0.12f * MergeHintTemplate::ArrowLengths[index];
     auto clip =
-        std::make_shared<engine::AnimationClip>(arrowStates[static_cast<size_t>(index)], seconds, true);
+        std::make_shared<engine::AnimationClip>(ArrowStates[static_cast<size_t>(index)], seconds, true);
     clip->Track("Lean/Body")
         .Position(0.0f, Vector3(0.0f))
         .Position(0.5f * seconds, {0.0f, 0.1f, reach})
@@ -62,14 +62,14 @@ std::shared_ptr<const engine::AnimationClip> BobClip(int index) {
 std::shared_ptr<const engine::AnimatorController> ArrowController() {
     auto controller = std::make_shared<engine::AnimatorController>("Merge Hint Arrow");
     const int layer = controller->AddLayer("Base");
-    for (int i = 0; i < 3; ++i) controller->AddState(layer, arrowStates[static_cast<size_t>(i)], BobClip(i));
+    for (int i = 0; i < 3; ++i) controller->AddState(layer, ArrowStates[static_cast<size_t>(i)], BobClip(i));
     return controller;
 }
 
 engine::Transform& HintArrow(engine::Transform& frame, int index,
                              const std::shared_ptr<const engine::AnimatorController>& controller) {
     engine::GameObject& arrow =
-        engine::GameObject::Create("Merge Hint " + std::string(arrowStates[static_cast<size_t>(index)]));
+        engine::GameObject::Create("Merge Hint " + std::string(ArrowStates[static_cast<size_t>(index)]));
     arrow.GetTransform().SetParent(&frame, false);
     // The model leans left of the arrow's forward by the amount the hint turns it back.
     engine::GameObject& lean = engine::GameObject::Create("Lean");

@@ -10,15 +10,15 @@ namespace Scenes {
 /// archer by a scripted finger, to look at the drag without playing: over a free cell
 /// ("MergeDragPreview"), over an archer of another level ("MergeBlockedPreview"), and dropped
 /// on an equal archer ("MergeDropPreview"). The stored army is only written by that merge.
-class MergePreviewScenes {
-public:
-    static constexpr const char* DragScene = "MergeDragPreview";
-    static constexpr const char* BlockedScene = "MergeBlockedPreview";
-    static constexpr const char* MergeScene = "MergeDropPreview";
+namespace MergePreviewScenes {
 
-    /// Registers both scenes on the level `levelScene`.
-    static void Register(const std::string& levelScene,
-                         std::shared_ptr<Template::Scriptable::GameDataObject> gameData);
-};
+inline constexpr const char* DragScene = "MergeDragPreview";
+inline constexpr const char* BlockedScene = "MergeBlockedPreview";
+inline constexpr const char* MergeScene = "MergeDropPreview";
+
+/// Registers both scenes on the level `levelScene`.
+void Register(const std::string& levelScene, std::shared_ptr<Template::Scriptable::GameDataObject> gameData);
+
+}  // namespace MergePreviewScenes
 
 }  // namespace Scenes

@@ -17,7 +17,6 @@
 namespace Scenes {
 
 namespace GameSprite = Kelmor_Game::UI::GameSprite;
-
 namespace Look = Kelmor_Game::UI::Look;
 namespace UiKit = engine::UiKit;
 

@@ -128,8 +128,8 @@ engine::GameObject& BuildBeeArrow() {
     bee.renderer->GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     bee.arrowMeshParticles = &bee.renderer->GetGameObject();
     // One bee per projectile of the shot, and six sparks per bee when they burst.
-    constexpr int maxBees = 32;
-    engine::ParticleSystem& swarm = AddParticles(root, "Swarm", maxBees);
+    constexpr int MaxBees = 32;
+    engine::ParticleSystem& swarm = AddParticles(root, "Swarm", MaxBees);
     swarm.duration = 10.0f;
     swarm.startLifetime = 10.0f;
     swarm.startSpeed = engine::FloatRange(0.2f, 0.6f);
@@ -139,7 +139,7 @@ engine::GameObject& BuildBeeArrow() {
     swarm.shape.radius = 0.35f;
     // A shot sets how many bees burst out; the slot for it exists from the start.
     swarm.bursts = {engine::ParticleBurst{0.0f, 1, 1, 0.01f}};
-    engine::ParticleSystem& burst = AddParticles(root, "Bee Burst", 6 * maxBees);
+    engine::ParticleSystem& burst = AddParticles(root, "Bee Burst", 6 * MaxBees);
     burst.duration = 0.6f;
     burst.startLifetime = engine::FloatRange(0.3f, 0.6f);
     burst.startSpeed = engine::FloatRange(1.5f, 3.0f);

@@ -26,9 +26,9 @@ void EffectBatch::Begin(const Material* material, bool round) {
 }
 
 void EffectBatch::Quad(const Vector3 (&corners)[4], const Color (&colors)[4]) {
-    static constexpr Vector2 uvs[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-    static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : order) vertices.push_back({corners[i], colors[i] * tint, uvs[i]});
+    static constexpr Vector2 Uvs[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    static constexpr int Order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : Order) vertices.push_back({corners[i], colors[i] * tint, Uvs[i]});
     ranges.back().count += 6;
 }
 

@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiKit.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine::detail {
 namespace {

@@ -12,19 +12,19 @@ constexpr float Overshoot = 1.70158f;
 constexpr float ElasticPeriod = 0.3f;
 
 inline float OutBounce(float t) {
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
+    constexpr float Steepness = 7.5625f;
+    constexpr float Span = 2.75f;
+    if (t < 1.0f / Span) return Steepness * t * t;
+    if (t < 2.0f / Span) {
+        t -= 1.5f / Span;
+        return Steepness * t * t + 0.75f;
     }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
+    if (t < 2.5f / Span) {
+        t -= 2.25f / Span;
+        return Steepness * t * t + 0.9375f;
     }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+    t -= 2.625f / Span;
+    return Steepness * t * t + 0.984375f;
 }
 
 inline float InElastic(float t) {

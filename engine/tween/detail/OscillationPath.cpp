@@ -41,19 +41,7 @@ void Perpendiculars(const Vector3& axis, Vector3& u, Vector3& w) {
     w = glm::cross(axis, u);
 }
 
-}  // namespace
-
-int OscillationPath::Segments(float duration, int vibrato) {
-    return std::max(2, math::RoundToInt(static_cast<float>(vibrato) * duration)) + 1;
-}
-
-Vector3 OscillationPath::ShakeAxis(const Vector3& strength) {
-    const Vector3 mask = Mask(strength);
-    const Vector3 fallback = NormalizedOr(mask, math::Right);
-    return NormalizedOr(Random::OnUnitSphere() * mask, fallback);
-}
-
-Vector3 OscillationPath::PunchPoint(const Oscillation& shape, const Vector3& strength, int k) {
+Vector3 PunchPoint(const Oscillation& shape, const Vector3& strength, int k) {
     const int n = shape.segments;
     if (k <= 0 || k >= n) return Vector3(0.0f);
     if (k == 1) return strength;
@@ -63,7 +51,7 @@ Vector3 OscillationPath::PunchPoint(const Oscillation& shape, const Vector3& str
     return strength * (amplitude * side);
 }
 
-Vector3 OscillationPath::ShakePoint(const Oscillation& shape, const Vector3& strength, int k) {
+Vector3 ShakePoint(const Oscillation& shape, const Vector3& strength, int k) {
     const int n = shape.segments;
     if (k <= 0 || k >= n) return Vector3(0.0f);
     const Vector3 mask = Mask(strength);
@@ -81,6 +69,18 @@ Vector3 OscillationPath::ShakePoint(const Oscillation& shape, const Vector3& str
     }
     const float amplitude = shape.fadeOut ? static_cast<float>(n - k) / static_cast<float>(n - 1) : 1.0f;
     return direction * strength * amplitude;
+}
+
+}  // namespace
+
+int OscillationPath::Segments(float duration, int vibrato) {
+    return std::max(2, math::RoundToInt(static_cast<float>(vibrato) * duration)) + 1;
+}
+
+Vector3 OscillationPath::ShakeAxis(const Vector3& strength) {
+    const Vector3 mask = Mask(strength);
+    const Vector3 fallback = NormalizedOr(mask, math::Right);
+    return NormalizedOr(Random::OnUnitSphere() * mask, fallback);
 }
 
 Vector3 OscillationPath::Offset(ValueKind kind, const Oscillation& shape, const Vector3& strength, float t) {

@@ -6,9 +6,8 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/InlineFunction.h"
-#include "engine/tween/LinkBehaviour.h"
-#include "engine/tween/PathType.h"
 #include "engine/tween/TweenCallback.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/tween/detail/Oscillation.h"
 #include "engine/tween/detail/TweenValue.h"
 

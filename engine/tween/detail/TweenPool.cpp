@@ -217,9 +217,9 @@ void TweenPool::Run(UpdateType update, float scaledDelta, float unscaledDelta) {
             continue;
         }
         list[kept++] = index;
-        constexpr std::uint16_t quickMask =
+        constexpr std::uint16_t QuickMask =
             FlagPlaying | FlagStarted | FlagOnUpdate | FlagLinked | FlagSlow | FlagTargeted;
-        const bool quick = (r.flags & quickMask) == (FlagPlaying | FlagStarted);
+        const bool quick = (r.flags & QuickMask) == (FlagPlaying | FlagStarted);
         if (!quick) {
             if (!r.Has(FlagPlaying)) continue;
             if (r.Has(FlagLinked) && !LinkHolds(index)) {

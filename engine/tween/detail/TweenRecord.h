@@ -4,8 +4,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/InlineFunction.h"
-#include "engine/tween/LoopType.h"
-#include "engine/tween/UpdateType.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/tween/detail/TweenValue.h"
 #include "engine/tween/detail/ValueKind.h"
 

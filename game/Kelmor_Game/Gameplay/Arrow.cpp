@@ -24,7 +24,7 @@ using Template::Managers::LevelManager;
 using Template::Scriptable::Prefs;
 
 namespace {
-constexpr int waterLayer = 4;
+constexpr int WaterLayer = 4;
 
 float SignOf(float value) {
     return value < 0.0f ? -1.0f : 1.0f;
@@ -148,7 +148,7 @@ void Arrow::OnTouch(engine::Collider& other) {
 void Arrow::OnWaterTouch(engine::Collider& other) {
     const LevelManager* level = GameManager::CurrentLevel();
     engine::GameObject* splash = water.Get();
-    if (!level || !level->water || !splash || other.GetGameObject().Layer() != waterLayer) return;
+    if (!level || !level->water || !splash || other.GetGameObject().Layer() != WaterLayer) return;
     engine::Transform& effect = splash->GetTransform();
     const engine::Vector3 own = GetGameObject().GetTransform().Position();
     effect.SetParent(nullptr);

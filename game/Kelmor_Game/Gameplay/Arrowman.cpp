@@ -23,7 +23,7 @@ namespace Kelmor_Game::Gameplay {
 
 namespace {
 const engine::Color deadGrey{0.45f, 0.45f, 0.45f, 1.0f};
-constexpr float greyRate = 2.0f;
+constexpr float GreyRate = 2.0f;
 
 engine::Routine GreyFade(std::vector<engine::Handle<engine::MeshRenderer>> renderers) {
     std::vector<engine::Color> colours;
@@ -39,7 +39,7 @@ engine::Routine GreyFade(std::vector<engine::Handle<engine::MeshRenderer>> rende
             if (!renderer || colours[i] == deadGrey) continue;
             block.SetColor("_Color", colours[i]);
             renderer->SetPropertyBlock(block);
-            const float t = std::min(1.0f, greyRate * engine::Time::DeltaTime());
+            const float t = std::min(1.0f, GreyRate * engine::Time::DeltaTime());
             colours[i] = glm::mix(colours[i], deadGrey, t);
             // Close enough is grey: the lerp alone would only approach it.
             if (glm::length(colours[i] - deadGrey) < 1e-3f) colours[i] = deadGrey;

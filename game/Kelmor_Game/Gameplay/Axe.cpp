@@ -10,8 +10,8 @@
 namespace Kelmor_Game::Gameplay {
 
 namespace {
-constexpr float tumbleSeconds = 2.0f;
-constexpr float shrinkSeconds = 0.5f;
+constexpr float TumbleSeconds = 2.0f;
+constexpr float ShrinkSeconds = 0.5f;
 }  // namespace
 
 void Axe::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
@@ -68,8 +68,8 @@ void Axe::ArrowDisableOff() {
         engine::Handle<engine::GameObject> handle(&object);
         engine::Handle<engine::Rigidbody> body = rb;
         engine::TransformTweens::Scale(object.GetTransform(), object.GetTransform().LocalScale() * 0.01f,
-                                       shrinkSeconds)
-            .SetDelay(tumbleSeconds)
+                                       ShrinkSeconds)
+            .SetDelay(TumbleSeconds)
             .SetLink(object)
             .OnComplete([handle, body] {
                 if (engine::GameObject* axe = handle.Get()) axe->SetActive(false);

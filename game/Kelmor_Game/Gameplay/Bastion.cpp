@@ -14,14 +14,14 @@ namespace Kelmor_Game::Gameplay {
 Template::Tweaks::Event<bool> Bastion::OnBattleEnd;
 
 namespace {
-constexpr float danceFadeRate = 3.0f;
+constexpr float DanceFadeRate = 3.0f;
 
 engine::Routine FadeInLayer(engine::Handle<engine::Animator> animator, int layer) {
     float weight = 0.0f;
     while (weight < 1.0f) {
         engine::Animator* controller = animator.Get();
         if (!controller) co_return;
-        weight = std::min(1.0f, weight + danceFadeRate * engine::Time::DeltaTime());
+        weight = std::min(1.0f, weight + DanceFadeRate * engine::Time::DeltaTime());
         controller->SetLayerWeight(layer, weight);
         co_await engine::NextFrame{};
     }

@@ -10,15 +10,15 @@
 namespace Kelmor_Game::Gameplay {
 
 namespace {
-constexpr float meltDelay = 0.5f;
-constexpr float meltSeconds = 0.5f;
+constexpr float MeltDelay = 0.5f;
+constexpr float MeltSeconds = 0.5f;
 }  // namespace
 
 void BeeArrow::Init(engine::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
     Arrow::Init(force, arrowSender, isEnemy);
     if (engine::GameObject* shaft = arrowMeshParticles.Get()) {
-        engine::TransformTweens::Scale(shaft->GetTransform(), 0.0f, meltSeconds)
-            .SetDelay(meltDelay)
+        engine::TransformTweens::Scale(shaft->GetTransform(), 0.0f, MeltSeconds)
+            .SetDelay(MeltDelay)
             .SetLink(*shaft);
     }
     if (engine::ParticleSystem* swarm = arrowArroundParticles.Get()) {

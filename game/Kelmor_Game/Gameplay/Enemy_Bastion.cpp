@@ -14,7 +14,7 @@ using Template::Managers::GameManager;
 using Template::Managers::LevelManager;
 
 namespace {
-constexpr float swingRate = 4.0f;
+constexpr float SwingRate = 4.0f;
 
 engine::Vector2 InBox(engine::Vector2 a, engine::Vector2 b) {
     const float x = engine::Random::Range(std::min(a.x, b.x), std::max(a.x, b.x));
@@ -57,14 +57,14 @@ void Enemy_Bastion::FixedUpdateObject() {
     const float unscaledStep = engine::Time::TimeScale() > 0.0f
                                    ? engine::Time::FixedDeltaTime() / engine::Time::TimeScale()
                                    : engine::Time::FixedDeltaTime();
-    currentForce += (nextForce - currentForce) * std::clamp(unscaledStep * swingRate, 0.0f, 1.0f);
+    currentForce += (nextForce - currentForce) * std::clamp(unscaledStep * SwingRate, 0.0f, 1.0f);
     BastionMans* crew = GetMans();
     if (!AimStarts) {
         if (crew) crew->OnStartAim.Run();
         AimStarts = true;
     }
     time += engine::Time::FixedDeltaTime();
-    if (glm::length(currentForce - nextForce) >= aimTolerance || time < minAimSeconds) return;
+    if (glm::length(currentForce - nextForce) >= AimTolerance || time < MinAimSeconds) return;
     if (crew) crew->OnShoot.Run();
     IsThrowed = true;
     AimStarts = false;

@@ -10,9 +10,9 @@ namespace Kelmor_Game::Gameplay {
 class Enemy_Bastion : public Bastion {
 public:
     /// Seconds the aim swings at least before a shot.
-    static constexpr float minAimSeconds = 1.0f;
+    static constexpr float MinAimSeconds = 1.0f;
     /// How close the aim must come to the chosen force.
-    static constexpr float aimTolerance = 0.1f;
+    static constexpr float AimTolerance = 0.1f;
 
     /// Hangs the aiming step on the physics step.
     void StartObject() override;

@@ -38,9 +38,9 @@ bool CameraFollowsPlayersShot() {
     const CameraFollow* camera = CameraFollow::Instance();
     return camera && camera->GetMode() == CameraFollow::CameraMode::Arrow;
 }
-constexpr float fadeRate = 3.0f;
-constexpr float fadeOutDelay = 0.2f;
-constexpr float shieldSeconds = 0.2f;
+constexpr float FadeRate = 3.0f;
+constexpr float FadeOutDelay = 0.2f;
+constexpr float ShieldSeconds = 0.2f;
 
 engine::Routine FadeLayer(engine::Handle<engine::Animator> animator, int layer, float from, float to,
                           float delay) {
@@ -52,7 +52,7 @@ engine::Routine FadeLayer(engine::Handle<engine::Animator> animator, int layer, 
     while ((direction > 0.0f && weight < to) || (direction < 0.0f && weight > to)) {
         controller = animator.Get();
         if (!controller) co_return;
-        weight = std::clamp(weight + direction * fadeRate * engine::Time::DeltaTime(), 0.0f, 1.0f);
+        weight = std::clamp(weight + direction * FadeRate * engine::Time::DeltaTime(), 0.0f, 1.0f);
         controller->SetLayerWeight(layer, weight);
         co_await engine::NextFrame{};
     }
@@ -64,12 +64,12 @@ engine::Routine Glide(engine::Handle<engine::Transform> node, engine::Vector3 to
     if (!moved) co_return;
     const engine::Vector3 fromPosition = moved->LocalPosition();
     const engine::Quaternion fromRotation = moved->LocalRotation();
-    for (float t = 0.0f; t < shieldSeconds;) {
+    for (float t = 0.0f; t < ShieldSeconds;) {
         co_await engine::NextFrame{};
         moved = node.Get();
         if (!moved) co_return;
         t += engine::Time::DeltaTime();
-        const float k = std::min(1.0f, t / shieldSeconds);
+        const float k = std::min(1.0f, t / ShieldSeconds);
         const float eased = 1.0f - (1.0f - k) * (1.0f - k);  // out-quadratic, the tweens' default
         moved->SetLocalPosition(glm::mix(fromPosition, toPosition, eased));
         moved->SetLocalRotation(glm::slerp(fromRotation, toRotation, eased));
@@ -127,7 +127,7 @@ void ManAnimation::OnStartAim(int id) {
 }
 
 void ManAnimation::OnShoot(int id) {
-    engine::Routines::Start(*this, FadeLayer(animator, id, -1.0f, 0.0f, fadeOutDelay));
+    engine::Routines::Start(*this, FadeLayer(animator, id, -1.0f, 0.0f, FadeOutDelay));
 }
 
 void ManAnimation::StartAim() {

@@ -21,8 +21,8 @@ using Template::Managers::LevelManager;
 std::function<bool(engine::Vector2)> Player_Bastion::canvasRaycaster;
 
 namespace {
-constexpr int primaryButton = 0;
-constexpr float easeRate = 5.0f;
+constexpr int PrimaryButton = 0;
+constexpr float EaseRate = 5.0f;
 
 float SignOf(float value) {
     return value < 0.0f ? -1.0f : 1.0f;
@@ -82,7 +82,7 @@ void Player_Bastion::Init() {
         }
     }
     raycaster = canvasRaycaster;
-    if (engine::Input::GetMouseButton(primaryButton)) waitForUntap = true;
+    if (engine::Input::GetMouseButton(PrimaryButton)) waitForUntap = true;
     cliked = false;
 }
 
@@ -91,15 +91,15 @@ void Player_Bastion::UpdateObject() {
     const LevelManager* level = GameManager::CurrentLevel();
     if (level && level->gameStage == LevelManager::GameStage::Merge) return;
     if (waitForUntap) {
-        if (engine::Input::GetMouseButtonUp(primaryButton)) waitForUntap = false;
+        if (engine::Input::GetMouseButtonUp(PrimaryButton)) waitForUntap = false;
         return;
     }
     if (IsThrowed) return;
-    if (engine::Input::GetMouseButtonDown(primaryButton)) {
+    if (engine::Input::GetMouseButtonDown(PrimaryButton)) {
         Press();
-    } else if (engine::Input::GetMouseButton(primaryButton)) {
+    } else if (engine::Input::GetMouseButton(PrimaryButton)) {
         Hold();
-    } else if (engine::Input::GetMouseButtonUp(primaryButton)) {
+    } else if (engine::Input::GetMouseButtonUp(PrimaryButton)) {
         Release();
     }
 }
@@ -131,7 +131,7 @@ void Player_Bastion::Hold() {
     PlayBowSound(f);
     f.x = std::clamp(f.x, minForce.x, maxForce.x);
     f.y = std::clamp(f.y, minForce.y, maxForce.y);
-    currentForce += (f - currentForce) * std::clamp(engine::Time::DeltaTime() * easeRate, 0.0f, 1.0f);
+    currentForce += (f - currentForce) * std::clamp(engine::Time::DeltaTime() * EaseRate, 0.0f, 1.0f);
     if (preview) UpdateTrajectory(*preview);
 }
 
@@ -160,13 +160,13 @@ void Player_Bastion::UpdateTrajectory(Trajectory& traj) {
 void Player_Bastion::PlayBowSound(engine::Vector2 nextForce) {
     const float m = glm::length(nextForce);
     if (!soundIsPlayed) {
-        if (m > bowSoundForce) {
+        if (m > BowSoundForce) {
             ActivateBowLoad(true);
             soundIsPlayed = true;
         } else {
             ActivateBowLoad(false);
         }
-    } else if (m < bowSoundForce) {
+    } else if (m < BowSoundForce) {
         soundIsPlayed = false;
     }
 }

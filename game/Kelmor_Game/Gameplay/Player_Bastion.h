@@ -12,7 +12,7 @@ public:
     /// Reference screen size in pixels for drag lengths.
     static constexpr float sceen = 1242.0f;
     /// Above this force the bow-drawing sound plays.
-    static constexpr float bowSoundForce = 10.0f;
+    static constexpr float BowSoundForce = 10.0f;
 
     /// Hangs the input logic on the game manager's per-frame event.
     void StartObject() override;

@@ -26,7 +26,7 @@ namespace Kelmor_Game::UI {
 namespace {
 
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::Image;
 using engine::RectTransform;
 using engine::SpriteId;

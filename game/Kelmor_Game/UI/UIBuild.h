@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/SpriteId.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 class Button;

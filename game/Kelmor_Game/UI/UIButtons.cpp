@@ -47,9 +47,9 @@ void UIButtons::ChangeSelection(int i) {
     auto* selector = level->Player()->GetComponent<BulletSelector>();
     // Both buttons pick the bomb; without one ready there is nothing to pick.
     if (!selector || BombsCount() <= 0) return;
-    constexpr int bomb = SelectedBullet::BombID;
-    if (i == 1) selector->SetBullet(selector->GetBullet() == bomb ? 0 : bomb);
-    if (i == 0) selector->SetBullet(bomb);
+    constexpr int Bomb = SelectedBullet::BombID;
+    if (i == 1) selector->SetBullet(selector->GetBullet() == Bomb ? 0 : Bomb);
+    if (i == 0) selector->SetBullet(Bomb);
 }
 
 void UIButtons::SaveUnits() {

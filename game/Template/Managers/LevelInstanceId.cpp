@@ -3,7 +3,7 @@
 namespace Template::Managers {
 namespace {
 
-constexpr char16_t replacement = 0xFFFD;
+constexpr char16_t Replacement = 0xFFFD;
 
 /// Length of the sequence a lead byte starts, 0 for a byte that cannot lead.
 int SequenceLength(unsigned char lead) {
@@ -30,8 +30,8 @@ bool Decode(std::string_view text, size_t at, char32_t& code, size_t& used) {
         if ((next & 0xC0) != 0x80) return false;
         code = (code << 6) | (next & 0x3F);
     }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < Smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
     used = static_cast<size_t>(length);
     return true;
 }
@@ -45,7 +45,7 @@ std::u16string LevelInstanceId::ToUtf16(std::string_view utf8) {
         char32_t code = 0;
         size_t used = 1;
         if (!Decode(utf8, at, code, used)) {
-            units.push_back(replacement);
+            units.push_back(Replacement);
         } else if (code < 0x10000) {
             units.push_back(static_cast<char16_t>(code));
         } else {

@@ -13,7 +13,7 @@ struct KeyInfo {
     PrefType type;
 };
 
-constexpr std::array<KeyInfo, 37> keys{{
+constexpr std::array<KeyInfo, 37> Keys{{
     {Prefs::Level, "Level", PrefType::Int},
     {Prefs::CompletedLevels, "CompletedLevels", PrefType::Int},
     {Prefs::Points, "Points", PrefType::Int},
@@ -53,22 +53,22 @@ constexpr std::array<KeyInfo, 37> keys{{
     {Prefs::MergeHint, "MergeHint", PrefType::Int},
 }};
 
-constexpr std::array<Prefs, keys.size()> all = [] {
-    std::array<Prefs, keys.size()> list{};
-    for (size_t i = 0; i < keys.size(); ++i) list[i] = keys[i].key;
+constexpr std::array<Prefs, Keys.size()> All = [] {
+    std::array<Prefs, Keys.size()> list{};
+    for (size_t i = 0; i < Keys.size(); ++i) list[i] = Keys[i].key;
     return list;
 }();
 
 const KeyInfo* Info(Prefs key) {
     const auto found =
-        std::find_if(keys.begin(), keys.end(), [key](const KeyInfo& info) { return info.key == key; });
-    return found == keys.end() ? nullptr : &*found;
+        std::find_if(Keys.begin(), Keys.end(), [key](const KeyInfo& info) { return info.key == key; });
+    return found == Keys.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
 std::span<const Prefs> AllPrefs() {
-    return all;
+    return All;
 }
 
 bool IsPrefsKey(int number) {
@@ -81,7 +81,7 @@ std::string PrefsName(Prefs key) {
 }
 
 std::optional<Prefs> ParsePrefs(std::string_view name) {
-    for (const KeyInfo& info : keys) {
+    for (const KeyInfo& info : Keys) {
         if (info.name == name) return info.key;
     }
     return std::nullopt;

@@ -24,7 +24,7 @@ LoadedAssets& State() {
     return Managers::GameContext::Get().assets;
 }
 
-constexpr std::string_view registryName = "GameTypes";
+constexpr std::string_view RegistryName = "GameTypes";
 
 void Report(const DataProblems& problems, DataProblems* sink) {
     if (sink) {
@@ -66,7 +66,7 @@ std::vector<std::string> Resources::GameDataNames() {
         const std::filesystem::path& file = entry.path();
         if (file.extension() != ".json" || !entry.is_regular_file(error)) continue;
         const std::string stem = file.stem().string();
-        if (stem != registryName && stem != "GameData" && IsSafeName(stem)) others.push_back(stem);
+        if (stem != RegistryName && stem != "GameData" && IsSafeName(stem)) others.push_back(stem);
     }
     std::sort(others.begin(), others.end());
     names.insert(names.end(), others.begin(), others.end());
@@ -76,7 +76,7 @@ std::vector<std::string> Resources::GameDataNames() {
 std::shared_ptr<GameDataObject> Resources::LoadGameData(std::string_view name, DataProblems* problems) {
     LoadedAssets& state = State();
     if (const auto found = state.gameDatas.find(name); found != state.gameDatas.end()) return found->second;
-    if (!IsSafeName(name) || name == registryName) return nullptr;
+    if (!IsSafeName(name) || name == RegistryName) return nullptr;
     const std::string file = GameDataFile(name);
     if (!std::filesystem::exists(Root() / file)) return nullptr;
     DataProblems found;
@@ -92,7 +92,7 @@ std::shared_ptr<GameDatasManagerObject> Resources::LoadGameTypes(DataProblems* p
     LoadedAssets& state = State();
     if (state.gameTypesLookedFor) return state.gameTypes;
     state.gameTypesLookedFor = true;
-    const std::string file = "GameData/" + std::string(registryName) + ".json";
+    const std::string file = "GameData/" + std::string(RegistryName) + ".json";
     if (!std::filesystem::exists(Root() / file)) return nullptr;
     DataProblems found;
     const DataReader reader = ContentFile::Read(file, found);

@@ -19,7 +19,7 @@ std::filesystem::path SavesDataObjectJson::Path;
 namespace {
 
 using Json = nlohmann::json;
-using detail::PrefArithmetic;
+namespace PrefArithmetic = detail::PrefArithmetic;
 
 std::string FloatText(float value) {
     std::string text = fmt::format("{}", value);

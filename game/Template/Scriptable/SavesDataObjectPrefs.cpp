@@ -7,9 +7,9 @@
 namespace Template::Scriptable {
 namespace {
 
-using detail::PrefArithmetic;
+namespace PrefArithmetic = detail::PrefArithmetic;
 
-constexpr const char* typeNotFound = "Dorvik: Save Data: Save Case Error; Type not found";
+constexpr const char* TypeNotFound = "Dorvik: Save Data: Save Case Error; Type not found";
 
 /// A number given for an Int key: ints as they are, floats truncated toward zero.
 std::int32_t WholeNumber(const PrefValue& value) {
@@ -77,7 +77,7 @@ void SavesDataObjectPrefs::SetPref(Prefs key, const PrefValue& value) {
             preferences.SetInt(entry, value.AsBool() ? 1 : 0);
             break;
         default:
-            spdlog::error(typeNotFound);
+            spdlog::error(TypeNotFound);
             return;
     }
     Persist();
@@ -100,7 +100,7 @@ void SavesDataObjectPrefs::AddToPref(Prefs key, const PrefValue& value) {
             spdlog::error("Dorvik: Save Data: Add Error; Can`t add to Bool");
             break;
         default:
-            spdlog::error(typeNotFound);
+            spdlog::error(TypeNotFound);
             break;
     }
 }
@@ -123,7 +123,7 @@ void SavesDataObjectPrefs::SubToPref(Prefs key, const PrefValue& value) {
             spdlog::error("Dorvik: Save Data: Substract Error; Can`t add to Bool");
             break;
         default:
-            spdlog::error(typeNotFound);
+            spdlog::error(TypeNotFound);
             break;
     }
 }

@@ -25,7 +25,7 @@
 #include "engine/testing/TestApp.h"
 
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::GameObject;
 using engine::Material;
 using engine::Shading;

@@ -10,7 +10,7 @@
 #include "engine/testing/TestApp.h"
 
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::MaterialPropertyBlock;
 
 namespace {

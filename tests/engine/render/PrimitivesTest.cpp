@@ -8,7 +8,7 @@
 #include "engine/testing/LogCapture.h"
 
 using engine::Mesh;
-using engine::Primitives;
+namespace Primitives = engine::Primitives;
 using engine::Vector3;
 
 namespace {

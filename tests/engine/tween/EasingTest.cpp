@@ -5,7 +5,7 @@
 #include "engine/tween/Easing.h"
 
 using engine::Ease;
-using engine::Easing;
+namespace Easing = engine::Easing;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
-using engine::TransformTweens;
+namespace TransformTweens = engine::TransformTweens;
 using engine::Tween;
 using engine::Vector3;
 

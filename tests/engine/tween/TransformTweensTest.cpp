@@ -7,7 +7,7 @@
 
 using engine::Ease;
 using engine::RotateMode;
-using engine::TransformTweens;
+namespace TransformTweens = engine::TransformTweens;
 using engine::Vector3;
 
 namespace {

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Network.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Templates.h"
@@ -30,6 +29,7 @@
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
+#include "tests/game/AnalyticsFile.h"
 
 namespace servicetest {
 
@@ -97,15 +97,7 @@ protected:
     /// The analytics events written so far: name and parameters.
     std::vector<nlohmann::ordered_json> Events() const {
         engine::AnalyticsSink::Current().Flush();
-        std::vector<nlohmann::ordered_json> events;
-        const std::string text =
-            engine::Files::ReadAllText(app.DataFolder() / "analytics.jsonl").value_or("");
-        size_t start = 0;
-        for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-            events.push_back(nlohmann::ordered_json::parse(text.substr(start, end - start)));
-            start = end + 1;
-        }
-        return events;
+        return ReadAnalyticsFile(app.DataFolder());
     }
     /// The events with this name.
     std::vector<nlohmann::ordered_json> Events(const std::string& name) const {

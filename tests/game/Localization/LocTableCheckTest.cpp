@@ -6,7 +6,7 @@
 #include "game/Localization/CompareObject.h"
 #include "game/Localization/LocTableCheck.h"
 
-using Localization::LocTableCheck;
+namespace LocTableCheck = Localization::LocTableCheck;
 
 namespace {
 

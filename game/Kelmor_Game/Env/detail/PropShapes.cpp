@@ -11,7 +11,7 @@ namespace Kelmor_Game::Env::detail {
 namespace {
 
 using engine::Color;
-using engine::Colors;
+namespace Colors = engine::Colors;
 using engine::Vector3;
 
 struct Kind {

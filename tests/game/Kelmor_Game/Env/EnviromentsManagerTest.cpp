@@ -15,7 +15,7 @@
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
 
-using engine::Colors;
+namespace Colors = engine::Colors;
 using Kelmor_Game::Env::EnviromentBuilder;
 using Kelmor_Game::Env::EnviromentsManager;
 using Kelmor_Game::Env::EnviromentVariant;

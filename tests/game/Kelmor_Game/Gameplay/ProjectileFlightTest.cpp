@@ -15,7 +15,7 @@ namespace {
 
 using Kelmor_Game::Trajectory;
 using Kelmor_Game::Gameplay::Arrow;
-using Scenes::ProjectileTemplates;
+namespace ProjectileTemplates = Scenes::ProjectileTemplates;
 
 /// Every projectile kind in the table; the crews stand far apart so that nothing but the
 /// thrower's own crew is near a projectile in its first second.

@@ -4,11 +4,11 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Files.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/testing/LogCapture.h"
 #include "game/Template/Managers/BossLevelManager.h"
+#include "tests/game/AnalyticsFile.h"
 #include "tests/game/Template/Managers/SpineScenes.h"
 
 using gametest::CountingBastion;
@@ -23,18 +23,6 @@ namespace {
 
 class GameManagerTest : public gametest::SpineScenes {
 protected:
-    /// The events of the analytics file, one JSON object per line.
-    std::vector<nlohmann::ordered_json> AnalyticsEvents() const {
-        std::vector<nlohmann::ordered_json> events;
-        const std::string text =
-            engine::Files::ReadAllText(app.DataFolder() / "analytics.jsonl").value_or("");
-        size_t start = 0;
-        for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-            events.push_back(nlohmann::ordered_json::parse(text.substr(start, end - start)));
-            start = end + 1;
-        }
-        return events;
-    }
     int Stored(Prefs key) {
         Template::Scriptable::SavesDataObjectJson reread;
         return reread.GetPref(key).AsInt();
@@ -92,10 +80,10 @@ TEST_F(GameManagerTest, TheLevelStartIsReportedOneSecondLaterWithTheStoredValues
     Store().SetPref(Prefs::GameCompleted, true);
     LoadLevel();
     app.StepSeconds(0.9f);
-    EXPECT_TRUE(AnalyticsEvents().empty());
+    EXPECT_TRUE(ReadAnalyticsFile(app.DataFolder()).empty());
     Store().SetPref(Prefs::CompletedLevels, 7);  // read when the report is sent
     app.StepSeconds(0.2f);
-    const std::vector<nlohmann::ordered_json> events = AnalyticsEvents();
+    const std::vector<nlohmann::ordered_json> events = ReadAnalyticsFile(app.DataFolder());
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].dump(), R"({"event":"level_start","params":{"level_number":7,"level_name":"L2",)"
                                 R"("level_count":1,"level_random":true,"level_type":"normal"}})");
@@ -111,7 +99,7 @@ TEST_F(GameManagerTest, EndingALevelMovesToEndWaitAndReportsTheFinish) {
     EXPECT_TRUE(log.Contains("Win Event exec"));
     GameManager::OnLevelEnd(false);
     EXPECT_TRUE(log.Contains("Loose Event exec"));
-    const std::vector<nlohmann::ordered_json> events = AnalyticsEvents();
+    const std::vector<nlohmann::ordered_json> events = ReadAnalyticsFile(app.DataFolder());
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[1].dump(),
               R"({"event":"level_finish","params":{"level_number":1,"level_name":"L0",)"

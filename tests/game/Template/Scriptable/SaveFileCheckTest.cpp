@@ -9,7 +9,7 @@
 
 using gametest::ReadText;
 using gametest::WriteText;
-using Template::Scriptable::SaveFileCheck;
+namespace SaveFileCheck = Template::Scriptable::SaveFileCheck;
 using Template::Scriptable::SavesDataObjectJson;
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Bot::ShotSolver;
+namespace ShotSolver = Bot::ShotSolver;
 
 // The bastion's mapping at full draw: an ellipse of forces.
 engine::Vector2 FullDraw(float degrees) {

@@ -1,7 +1,17 @@
 #pragma once
 #include "engine/core/Math.h"
 
+// Small value types of the UI module: where canvases draw and where content sits.
+
 namespace engine {
+
+/// Where a canvas draws.
+enum class RenderMode {
+    /// Over the whole window, after the 3D scene; canvas units scale to pixels.
+    ScreenSpaceOverlay,
+    /// As a flat object in the 3D scene, seen through a camera.
+    WorldSpace,
+};
 
 /// Where content sits in a rectangle: text in a label, children in a layout group.
 enum class TextAnchor {

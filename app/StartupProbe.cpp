@@ -26,6 +26,7 @@ bool StartupProbe::BattleTakesTaps() {
     // On a fresh save the privacy panel comes first; its Accept is the level's first tap.
     if (panel && panel->isShowed) return Bot::BotFinger::Reachable("Accept");
     const engine::GameObject* start = engine::GameObject::Find("Start Button");
-    const engine::Button* button = start ? start->GetComponent<engine::Button>() : nullptr;
+    // The button sits on a child of the object the canvas names "Start Button".
+    const engine::Button* button = start ? start->GetComponentInChildren<engine::Button>() : nullptr;
     return button && button->IsInteractable() && Bot::BotFinger::Reachable("Start Button");
 }

@@ -1,6 +1,7 @@
 // Start-up of the built game, timed from outside the process: each iteration spawns
-// `tolvenar --headless --exit-at MOMENT --data FRESH_FOLDER` (drawn through the offscreen
-// driver) and stops the clock when the game prints the moment's name.
+// `tolvenar --headless --exit-at MOMENT --data FOLDER` (drawn through the offscreen
+// driver) and stops the clock when the game prints the moment's name. FOLDER is fresh for a
+// first start; for a returning player it is a copy of one the bot has played a level in.
 //
 //   build/release/bench/bench_StartupBench [--tolvenar PATH] [benchmark flags]
 //
@@ -69,11 +70,50 @@ bool ReadUntil(int fd, std::string_view moment) {
     }
 }
 
-Timing StartOnce(std::string_view moment) {
+/// The argument vector of `args`, which must outlive it.
+std::vector<char*> Argv(std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+/// Runs the game with `args` after the program name, its output thrown away; true when it exits 0.
+bool RunGame(const std::vector<std::string>& args) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> all{Game().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv = Argv(all);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, all.front().c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+/// A data folder in which the bot has accepted the privacy panel and won the first levels,
+/// the merge tutorial's among them, made once.
+const std::filesystem::path& ReturningPlayer() {
+    static FreshFolder played;
+    static const bool made = !played.path.empty() && RunGame({"--headless", "--bot", "--levels", "3",
+                                                              "--data", played.path.string()});
+    static const std::filesystem::path none;
+    return made ? played.path : none;
+}
+
+Timing StartOnce(std::string_view moment, const std::filesystem::path& seed) {
     Timing timing{-1.0, -1.0};
     FreshFolder data;
     int out[2];
-    if (data.path.empty() || pipe(out) != 0) return timing;
+    if (data.path.empty()) return timing;
+    std::error_code copied;
+    if (!seed.empty())
+        std::filesystem::copy(seed, data.path, std::filesystem::copy_options::recursive, copied);
+    if (copied || pipe(out) != 0) return timing;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -82,10 +122,10 @@ Timing StartOnce(std::string_view moment) {
     const std::string game = Game().string();
     const std::string stage(moment);
     const std::string folder = data.path.string();
-    std::vector<std::string> args{game, "--headless", "--exit-at", stage, "--data", folder};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    // A moment that never comes ends with the frames instead of holding the benchmark for ever.
+    std::vector<std::string> args{game,       "--headless", "--exit-at", stage,
+                                  "--frames", "6000",       "--data",    folder};
+    std::vector<char*> argv = Argv(args);
     pid_t child = 0;
     const Clock::time_point start = Clock::now();
     const int spawned = posix_spawn(&child, game.c_str(), &actions, nullptr, argv.data(), environ);
@@ -101,10 +141,10 @@ Timing StartOnce(std::string_view moment) {
     return timing;
 }
 
-void Start(benchmark::State& state, std::string_view moment) {
+void Start(benchmark::State& state, std::string_view moment, const std::filesystem::path& seed = {}) {
     double exits = 0.0;
     for (auto _ : state) {
-        const Timing timing = StartOnce(moment);
+        const Timing timing = StartOnce(moment, seed);
         if (timing.toMoment < 0.0) {
             state.SkipWithError(("the game never announced " + std::string(moment)).c_str());
             return;
@@ -126,6 +166,17 @@ void BM_StartToBattleReady(benchmark::State& state) {
     Start(state, "battle-ready");
 }
 BENCHMARK(BM_StartToBattleReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The same for a player who has been here before: no privacy panel, the saved level and army.
+void BM_ReturningStartToBattleReady(benchmark::State& state) {
+    const std::filesystem::path& played = ReturningPlayer();
+    if (played.empty()) {
+        state.SkipWithError("the bot could not play the first level to make a returning player");
+        return;
+    }
+    Start(state, "battle-ready", played);
+}
+BENCHMARK(BM_ReturningStartToBattleReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

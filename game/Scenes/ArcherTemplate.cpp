@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "game/Scenes/Figures/ArcherAnimations.h"
-#include "game/Scenes/Figures/ArcherFigure.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/DataTable.h"
 #include "engine/render/Colors.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +14,8 @@
 #include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/ManWeapon.h"
+#include "game/Scenes/Figures/ArcherAnimations.h"
+#include "game/Scenes/Figures/ArcherFigure.h"
 #include "game/Template/Scriptable/ContentFile.h"
 
 namespace Scenes::ArcherTemplate {
@@ -76,16 +77,23 @@ Kelmor_Game::ShieldPos ShieldPose(const engine::figures::FigurePose& pose) {
     return {pose.parent, pose.localPosition, engine::math::EulerAngles(pose.localRotation)};
 }
 
+UnitsFile ReadUnits() {
+    UnitsFile read;
+    engine::DataProblems problems;
+    Read(read.units, read.projectiles, problems);
+    engine::LogDataProblems(problems);
+    if (read.units.empty()) read.units.emplace_back();
+    return read;
+}
+
+/// units.json as read for the current engine: a new game reads it afresh.
+struct UnitsCache final : engine::EngineSystem {
+    explicit UnitsCache(engine::Engine&) : file(ReadUnits()) {}
+    const UnitsFile file;
+};
+
 const UnitsFile& Data() {
-    static const UnitsFile loaded = [] {
-        UnitsFile read;
-        engine::DataProblems problems;
-        Read(read.units, read.projectiles, problems);
-        engine::LogDataProblems(problems);
-        if (read.units.empty()) read.units.emplace_back();
-        return read;
-    }();
-    return loaded;
+    return engine::Engine::Current().System<UnitsCache>().file;
 }
 
 }  // namespace

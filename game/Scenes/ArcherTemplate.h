@@ -30,7 +30,7 @@ struct UnitStats {
 /// The data file, under the data folder.
 inline constexpr const char* File = "units.json";
 
-/// The unit records, levels 1 upward, read once.
+/// The unit records, levels 1 upward, read once per game.
 const std::vector<UnitStats>& Units();
 /// The projectile table (bullet id, then weapon type).
 const std::vector<Kelmor_Game::SelectedBullet::BulletTypes>& Projectiles();

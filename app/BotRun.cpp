@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -19,14 +20,16 @@
 namespace {
 
 /// One level's line: its result, turns, battle time and army, or the fault that stopped the run.
+/// Each line is flushed as it is written: a run that ends abruptly keeps the levels it played.
 void PrintLevel(const Bot::LevelReport& report) {
     if (!report.fault.empty()) {
         fmt::print("{:<14} fault: {}\n", report.name, report.fault);
-        return;
+    } else {
+        fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, merged {}){}\n",
+                   report.name, report.won ? "won" : "lost", report.turns, report.seconds, report.armyLevel,
+                   report.bought, report.merges, report.extended ? ", board extended" : "");
     }
-    fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, merged {}){}\n", report.name,
-               report.won ? "won" : "lost", report.turns, report.seconds, report.armyLevel, report.bought,
-               report.merges, report.extended ? ", board extended" : "");
+    std::fflush(stdout);
 }
 
 /// Plays the levels and prints a line for each and the summary; false after a fault.
@@ -57,6 +60,7 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
         played, won, played - won, turns, gameSeconds, frameSeconds, realSeconds,
         realSeconds > 0.0 ? frameSeconds / realSeconds : 0.0);
     army.Print();
+    std::fflush(stdout);
     return !faulted;
 }
 

@@ -54,7 +54,7 @@ function(tolvenar_tests)
   cmake_parse_arguments(T "" "NAME" "DEPS" ${ARGN})
   tolvenar_record_layer(${T_NAME} ${T_DEPS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  add_executable(${T_NAME} ${sources} "${PROJECT_SOURCE_DIR}/tests/LeakSuppressions.cpp")
+  add_executable(${T_NAME} ${sources} "${PROJECT_SOURCE_DIR}/app/LeakSuppressions.cpp")
   target_compile_options(${T_NAME} PRIVATE ${TOLVENAR_WARNINGS})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_NAME}."

@@ -121,6 +121,12 @@ std::string_view FieldOf(const DataProblem& problem, const DataReader& file) {
     return file.Parsed() ? "(top level)" : "(file)";
 }
 
+PhysicsLayers::Table Read(const DataReader& file, DataProblems& problems) {
+    LayersFile read;
+    if (file.Loaded()) fileTable.Read(file, read);
+    return TableBuilder(file.File(), problems).Build(read.layers);
+}
+
 }  // namespace
 
 PhysicsLayers::PhysicsLayers(Engine&) : table(BuiltIn()) {
@@ -134,9 +140,7 @@ PhysicsLayers& PhysicsLayers::Current() {
 bool PhysicsLayers::Load(const std::filesystem::path& path) {
     DataProblems problems;
     const DataReader file = DataReader::FromFile({}, path.string(), problems);
-    LayersFile read;
-    if (file.Loaded()) fileTable.Read(file, read);
-    Table loaded = TableBuilder(file.File(), problems).Build(read.layers);
+    Table loaded = Read(file, problems);
     if (!problems.empty()) {
         for (const DataProblem& problem : problems)
             spdlog::error("physics layers: {}: {}: {} (keeping the layers in use)", problem.file,
@@ -148,8 +152,14 @@ bool PhysicsLayers::Load(const std::filesystem::path& path) {
     return true;
 }
 
+DataProblems PhysicsLayers::Check(const std::filesystem::path& root) {
+    DataProblems problems;
+    Read(DataReader::FromFile(root, FileName, problems), problems);
+    return problems;
+}
+
 std::filesystem::path PhysicsLayers::DefaultPath() {
-    return ContentFolder::Path() / "physics_layers.json";
+    return ContentFolder::Path() / FileName;
 }
 
 int PhysicsLayers::Index(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/platform/DataProblem.h"
 
 namespace engine {
 
@@ -29,6 +30,11 @@ public:
     /// Replaces the table with the one in `path`. On bad data it logs a message for each
     /// mistake that names the file and the field, keeps the table it had, and returns false.
     bool Load(const std::filesystem::path& path);
+    /// The table's file in a content folder.
+    static constexpr const char* FileName = "physics_layers.json";
+    /// The mistakes in the table of the content folder `root`, without loading it (the level
+    /// designer's check).
+    static DataProblems Check(const std::filesystem::path& root);
     /// $TOLVENAR_DATA_DIR/physics_layers.json when that variable is set, else data/physics_layers.json.
     static std::filesystem::path DefaultPath();
     /// The file the table came from (empty while the built-in table is used).

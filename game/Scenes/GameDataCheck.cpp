@@ -2,14 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/Templates.h"
 #include "game/Analytics/ServicesSettings.h"
+#include "game/Audio/AudioContent.h"
+#include "game/Audio/soundSO.h"
+#include "game/Kelmor_Game/Env/EnviromentCatalog.h"
 #include "game/Localization/LocTableCheck.h"
+#include "game/Scenes/ArcherTemplate.h"
 #include "game/Scenes/ArmySettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
@@ -109,6 +117,10 @@ private:
     std::set<std::string> levels;
 };
 
+void Append(DataProblems& to, DataProblems from) {
+    for (engine::DataProblem& problem : from) to.push_back(std::move(problem));
+}
+
 DataProblems CheckAll() {
     // Template names in the data are judged against the game's templates.
     GameScenes::RegisterTemplates();
@@ -126,20 +138,32 @@ DataProblems CheckAll() {
         }
         AssetCheck(*asset, problems).Run();
     }
-    if (std::filesystem::exists(Resources::Root() / "GameData/GameTypes.json")) {
+    // Every other content file the game reads; one that is absent falls back to built-in values.
+    const std::pair<std::string, std::function<void(DataProblems&)>> files[] = {
+        {"GameData/GameTypes.json", [](DataProblems& found) { Resources::LoadGameTypes(&found); }},
+        {Analytics::ServicesSettings::FileName,
+         [](DataProblems& found) { Analytics::ServicesSettings::Load(found); }},
+        {ArmySettings::File, [](DataProblems& found) { ArmySettings::Load(found); }},
+        {ArcherTemplate::File,
+         [](DataProblems& found) {
+             std::vector<ArcherTemplate::UnitStats> units;
+             std::vector<Kelmor_Game::SelectedBullet::BulletTypes> projectiles;
+             ArcherTemplate::Read(units, projectiles, found);
+         }},
+        {std::string(Kelmor_Game::Env::EnviromentCatalog::File),
+         [](DataProblems& found) { Kelmor_Game::Env::EnviromentCatalog::Load(found); }},
+        {std::string(Audio::soundSO::File),
+         [](DataProblems& found) { Append(found, Audio::AudioContent::Check()); }},
+        {engine::PhysicsLayers::FileName,
+         [](DataProblems& found) { Append(found, engine::PhysicsLayers::Check(Resources::Root())); }},
+    };
+    for (const auto& [file, check] : files) {
+        if (!std::filesystem::exists(Resources::Root() / file)) continue;
         ++filesRead;
-        Resources::LoadGameTypes(&problems);
-    }
-    if (std::filesystem::exists(Resources::Root() / Analytics::ServicesSettings::FileName)) {
-        ++filesRead;
-        Analytics::ServicesSettings::Load(problems);
-    }
-    if (std::filesystem::exists(Resources::Root() / ArmySettings::File)) {
-        ++filesRead;
-        ArmySettings::Load(problems);
+        check(problems);
     }
     filesRead += Localization::LocTableCheck::ShippedFiles();
-    for (auto& problem : Localization::LocTableCheck::RunShipped()) problems.push_back(std::move(problem));
+    Append(problems, Localization::LocTableCheck::RunShipped());
     return problems;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Find.h"
@@ -76,4 +77,27 @@ TEST_F(BattleLevelSceneTest, TheCheckNamesTheFileTheFieldAndTheExpectation) {
               "found \"Z\"");
     EXPECT_EQ(lines[5].rfind("GameData/Other.json: not valid JSON", 0), 0u) << lines[5];
     EXPECT_EQ(lines[6], "loc.csv: the built-in text table is missing");
+}
+
+// A broken environments, physics layers or sounds file used to pass the check unread.
+TEST_F(BattleLevelSceneTest, TheCheckReadsEveryContentFileTheGameReads) {
+    for (const char* file :
+         {"environments.json", "physics_layers.json", "sounds.json", "units.json", "army.json"}) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path content = app.DataFolder() / (std::string("content-") + file);
+        std::filesystem::create_directories(content);
+        std::filesystem::copy(
+            Resources::Root(), content,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        std::ofstream(content / file) << "{ not json";
+        const std::filesystem::path shipped = Resources::Root();
+        Resources::SetRoot(content);
+        std::vector<std::string> lines;
+        for (const auto& problem : Scenes::GameDataCheck::Run()) lines.push_back(problem.ToString());
+        Resources::SetRoot(shipped);
+        // A broken units table also leaves the game data naming archers it no longer has.
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [file](const std::string& line) {
+            return line.rfind(file, 0) == 0;
+        })) << ::testing::PrintToString(lines);
+    }
 }

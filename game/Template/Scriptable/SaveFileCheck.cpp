@@ -64,7 +64,13 @@ int SaveFileCheck::Run(const std::filesystem::path& file, const std::optional<st
     }
     int status = 0;
     std::string reason;
-    const std::optional<SavesDataObjectJson::SaveData> parsed = SavesDataObjectJson::FromJson(*text, &reason);
+    std::vector<std::string> skipped;
+    const std::optional<SavesDataObjectJson::SaveData> parsed =
+        SavesDataObjectJson::FromJson(*text, &reason, &skipped);
+    for (const std::string& entry : skipped) {
+        errors << file.string() << ": " << entry << "; the game would start that key from its zero value\n";
+        status = 1;
+    }
     if (!parsed) {
         errors << file.string() << ": does not parse (" << reason
                << "); the game would start from the defaults\n";

@@ -136,6 +136,9 @@ void SavesDataObjectJson::Init() {
         return;
     }
     spdlog::warn("Save Data Corrupted");
+    // A file that parses but names no key is as good as lost: keep it for whoever can mend it.
+    spdlog::error("Save Data: '{}' holds no keys; the game starts from the defaults", Path.string());
+    detail::CorruptFileKeeper::KeepAside(Path);
     saveData = {};
     prefsData.clear();
     AddPrefs();
@@ -145,9 +148,11 @@ void SavesDataObjectJson::Init() {
 void SavesDataObjectJson::ReadFile() {
     std::string reason = "the file cannot be read";
     if (std::optional<std::string> text = engine::Files::ReadAllText(Path)) {
-        if (std::optional<SaveData> parsed = FromJson(*text, &reason)) {
+        std::vector<std::string> skipped;
+        if (std::optional<SaveData> parsed = FromJson(*text, &reason, &skipped)) {
             spdlog::warn("Load Save");
             saveData = std::move(*parsed);
+            KeepAsideIfRepaired(skipped);
             return;
         }
     }
@@ -156,6 +161,14 @@ void SavesDataObjectJson::ReadFile() {
                   reason);
     detail::CorruptFileKeeper::KeepAside(Path);
     saveData = defaultSaveData;
+}
+
+void SavesDataObjectJson::KeepAsideIfRepaired(const std::vector<std::string>& skipped) const {
+    if (skipped.empty()) return;
+    for (const std::string& reason : skipped)
+        spdlog::error("Save Data: '{}': {}; that key starts from its zero value, every other is kept",
+                      Path.string(), reason);
+    detail::CorruptFileKeeper::KeepAside(Path);
 }
 
 void SavesDataObjectJson::BuildLiveTable() {
@@ -340,8 +353,8 @@ std::string SavesDataObjectJson::ToJson(const SaveData& data) {
     return text;
 }
 
-std::optional<SavesDataObjectJson::SaveData> SavesDataObjectJson::FromJson(std::string_view text,
-                                                                           std::string* error) {
+std::optional<SavesDataObjectJson::SaveData> SavesDataObjectJson::FromJson(
+    std::string_view text, std::string* error, std::vector<std::string>* skipped) {
     const Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded()) return Reject(error, "not valid JSON");
     if (!doc.is_object()) return Reject(error, "expected a JSON object");
@@ -364,11 +377,15 @@ std::optional<SavesDataObjectJson::SaveData> SavesDataObjectJson::FromJson(std::
                 data.prefsData.emplace_back();
                 continue;
             }
-            if (!records[i].is_object())
-                return Reject(error, fmt::format("prefsData[{}]: expected an object", i));
             PrefData record;
-            if (!ReadRecord(records[i], record, error, i)) return std::nullopt;
-            data.prefsData.emplace_back(std::move(record));
+            std::string reason = fmt::format("prefsData[{}]: expected an object", i);
+            if (records[i].is_object() && ReadRecord(records[i], record, &reason, i)) {
+                data.prefsData.emplace_back(std::move(record));
+                continue;
+            }
+            if (!skipped) return Reject(error, reason);
+            skipped->push_back(std::move(reason));
+            data.prefsData.emplace_back();
         }
     }
     return data;

@@ -63,8 +63,10 @@ public:
     /// The JSON text of a table, in the save file's format.
     static std::string ToJson(const SaveData& data);
     /// Reads a table from the save file's format; nullopt (with the reason in `error`) when it does not
-    /// parse.
-    static std::optional<SaveData> FromJson(std::string_view text, std::string* error = nullptr);
+    /// parse. With `skipped`, an entry that cannot be read is left empty (its key takes its zero
+    /// value) and the reason is appended there, so one bad entry costs only itself.
+    static std::optional<SaveData> FromJson(std::string_view text, std::string* error = nullptr,
+                                            std::vector<std::string>* skipped = nullptr);
 
     /// Full path of the save file, set by SetPath.
     static std::filesystem::path Path;
@@ -83,6 +85,7 @@ private:
     PrefType DeclaredTypeOf(Prefs key) const;
     /// saveData = what the file holds, or the default when it cannot be read.
     void ReadFile();
+    void KeepAsideIfRepaired(const std::vector<std::string>& skipped) const;
     void BuildLiveTable();
 
     /// The asset's default table: every key at the zero value of its declared type.

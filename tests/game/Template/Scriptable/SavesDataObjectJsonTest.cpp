@@ -94,8 +94,7 @@ TEST_F(SavesDataObjectJsonTest, SavingBeforeTheFirstUseKeepsThePlayersFile) {
 TEST_F(SavesDataObjectJsonTest, AnUnreadableFileIsKeptAsideAndTheGameStartsFromTheDefaults) {
     for (const std::string broken :
          {"{\"prefsValue\":[2],\"prefsData\":[{\"type\":1,\"intVal\":12", "[1,2,3]",
-          R"({"prefsValue":[2],"prefsData":[{"type":1,"intVal":"many"}]})",
-          R"({"prefsValue":[2],"prefsData":[{"type":1,"intVal":2.5}]})"}) {
+          R"({"prefsValue":[2.5],"prefsData":[{"type":1,"intVal":3}]})"}) {
         SCOPED_TRACE(broken);
         std::filesystem::remove_all(app.DataFolder());
         std::filesystem::create_directories(app.DataFolder());
@@ -110,6 +109,25 @@ TEST_F(SavesDataObjectJsonTest, AnUnreadableFileIsKeptAsideAndTheGameStartsFromT
         EXPECT_EQ(ReadText(SaveFile()), broken) << "the file is replaced only at the next save";
         fresh.Save();
         EXPECT_EQ(ReadText(SaveFile()), Fixture("Fresh.json"));
+    }
+}
+
+// One unreadable entry used to send the whole save to the defaults: the game played on from level 1.
+TEST_F(SavesDataObjectJsonTest, OneUnreadableEntryCostsOnlyItselfAndTheFileIsKeptAside) {
+    for (const std::string bad : {R"({"type":1,"intVal":99999999999})", R"({"type":1,"intVal":"many"})",
+                                  R"({"type":1,"intVal":2.5})", R"("Points")"}) {
+        SCOPED_TRACE(bad);
+        std::filesystem::remove_all(app.DataFolder());
+        std::filesystem::create_directories(app.DataFolder());
+        const std::string text = R"({"prefsValue":[1,2],"prefsData":[{"type":1,"intVal":7},)" + bad + "]}";
+        WriteText(SaveFile(), text);
+        SavesDataObjectJson fresh;
+        engine::LogCapture log;
+        fresh.Init();
+        EXPECT_EQ(fresh.GetPref(Prefs::CompletedLevels), PrefValue(7)) << "the good entry is kept";
+        EXPECT_EQ(fresh.GetPref(Prefs::Points), PrefValue(0)) << "the bad one starts from zero";
+        EXPECT_TRUE(log.Contains("prefsData[1]"));
+        EXPECT_EQ(ReadText(app.DataFolder() / "Save.json.corrupt"), text);
     }
 }
 
@@ -128,6 +146,9 @@ TEST_F(SavesDataObjectJsonTest, AFileWithAnEmptyTableResetsEveryKeyAndIsRewritte
         WriteText(SaveFile(), empty);
         fresh.Init();
         EXPECT_TRUE(log.Contains("Save Data Corrupted"));
+        EXPECT_EQ(ReadText(app.DataFolder() / "Save.json.corrupt"), empty)
+            << "a file without keys is kept too";
+        std::filesystem::remove(app.DataFolder() / "Save.json.corrupt");
         EXPECT_EQ(ReadText(SaveFile()), Fixture("Fresh.json"));
         EXPECT_EQ(fresh.GetPref(Prefs::CompletedLevels), PrefValue(0));
     }

@@ -50,7 +50,8 @@ DataReader DataReader::FromFile(const std::filesystem::path& root, const std::st
     Json parsed;
     try {
         parsed = Json::parse(*text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Also a number past any type's range (1e309), which the parser reports apart.
         return refuse(std::string("not valid JSON: ") + error.what());
     }
     reader.parsed = true;

@@ -79,25 +79,28 @@ TEST_F(BattleLevelSceneTest, TheCheckNamesTheFileTheFieldAndTheExpectation) {
     EXPECT_EQ(lines[6], "loc.csv: the built-in text table is missing");
 }
 
-// A broken environments, physics layers or sounds file used to pass the check unread.
+// A broken environments, physics layers or sounds file used to pass the check unread, and a
+// number past any type's range (1e309) aborted the check.
 TEST_F(BattleLevelSceneTest, TheCheckReadsEveryContentFileTheGameReads) {
-    for (const char* file :
-         {"environments.json", "physics_layers.json", "sounds.json", "units.json", "army.json"}) {
-        SCOPED_TRACE(file);
-        const std::filesystem::path content = app.DataFolder() / (std::string("content-") + file);
-        std::filesystem::create_directories(content);
-        std::filesystem::copy(
-            Resources::Root(), content,
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        std::ofstream(content / file) << "{ not json";
-        const std::filesystem::path shipped = Resources::Root();
-        Resources::SetRoot(content);
-        std::vector<std::string> lines;
-        for (const auto& problem : Scenes::GameDataCheck::Run()) lines.push_back(problem.ToString());
-        Resources::SetRoot(shipped);
-        // A broken units table also leaves the game data naming archers it no longer has.
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [file](const std::string& line) {
-            return line.rfind(file, 0) == 0;
-        })) << ::testing::PrintToString(lines);
+    const std::string files[] = {"environments.json", "physics_layers.json", "sounds.json", "units.json",
+                                 "army.json"};
+    int folder = 0;
+    for (const std::string& file : files) {
+        for (const char* broken : {"{ not json", R"({"audioSourceCount": 1e309})"}) {
+            SCOPED_TRACE(file + " holding " + broken);
+            const std::filesystem::path content = app.DataFolder() / ("content-" + std::to_string(folder++));
+            std::filesystem::create_directories(content);
+            std::filesystem::copy(Resources::Root(), content, std::filesystem::copy_options::recursive);
+            std::ofstream(content / file) << broken;
+            const std::filesystem::path shipped = Resources::Root();
+            Resources::SetRoot(content);
+            std::vector<std::string> lines;
+            for (const auto& problem : Scenes::GameDataCheck::Run()) lines.push_back(problem.ToString());
+            Resources::SetRoot(shipped);
+            // A broken units table also leaves the game data naming archers it no longer has.
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&file](const std::string& line) {
+                return line.rfind(file + ": not valid JSON", 0) == 0;
+            })) << ::testing::PrintToString(lines);
+        }
     }
 }

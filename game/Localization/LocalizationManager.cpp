@@ -118,7 +118,8 @@ void LocalizationManager::ScheduleDownload() {
     const auto store = Store();
     if (!store) return;
     const std::string last = store->GetPref(Prefs::LastLangDownload).AsString();
-    if (last.empty()) {
+    // "NULL" is the preferences store's text for a key never written.
+    if (last.empty() || last == "NULL") {
         StartDownload();
         SetByRegion();
         return;

@@ -183,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleCase{"Unreadable", std::nullopt, false, "yesterday-ish", true},
                       // Past the year 2262 the clock's own ticks overflow; seconds do not.
                       ScheduleCase{"CenturiesAhead", std::nullopt, false, "01.01.2999 00:00:00", false},
-                      ScheduleCase{"FirstRun", std::nullopt, true, "", true}),
+                      ScheduleCase{"FirstRun", std::nullopt, true, "", true},
+                      // The preferences store's text for a key never written.
+                      ScheduleCase{"FirstRunOnThePreferencesStore", std::nullopt, true, "NULL", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocTimestampTest, AfternoonTimesReadBackAsTheSameMoment) {

@@ -1,5 +1,7 @@
 #include "game/Template/Scriptable/SavesDataObjectPrefs.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "game/Template/Scriptable/detail/PrefArithmetic.h"
@@ -31,6 +33,8 @@ const SavesDataObjectPrefs::PrefsValue* SavesDataObjectPrefs::FindPrefValue(Pref
 }
 
 void SavesDataObjectPrefs::PrefNotFoundError(Prefs key) {
+    if (std::find(reportedMissing.begin(), reportedMissing.end(), key) != reportedMissing.end()) return;
+    reportedMissing.push_back(key);
     spdlog::error("Dorvik: Pref \"{}\" not found in SavesData list", PrefsName(key));
 }
 

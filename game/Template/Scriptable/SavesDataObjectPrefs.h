@@ -27,8 +27,8 @@ public:
 
     /// The first entry of `prefsValues` for this key, or nullptr.
     const PrefsValue* FindPrefValue(Prefs key) const;
-    /// Logs that the key is not in `prefsValues`.
-    static void PrefNotFoundError(Prefs key);
+    /// Logs that the key is not in `prefsValues`, once per key and store.
+    void PrefNotFoundError(Prefs key);
     /// Fills every entry's `name` with the name of its key.
     void SetNames();
 
@@ -40,6 +40,7 @@ private:
     void Persist();
 
     engine::Preferences preferences;
+    std::vector<Prefs> reportedMissing;
 };
 
 }  // namespace Template::Scriptable

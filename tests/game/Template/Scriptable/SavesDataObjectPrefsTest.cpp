@@ -82,10 +82,10 @@ TEST_F(SavesDataObjectPrefsTest, MisuseLogsTheStoresMessages) {
          "Dorvik: Pref \"Level\" not found in SavesData list"},
         {"set of an unlisted key", [](SavesDataObjectPrefs& s) { s.SetPref(Prefs::KeysCount, 1); },
          "Dorvik: Pref \"KeysCount\" not found in SavesData list"},
-        {"add to an unlisted key", [](SavesDataObjectPrefs& s) { s.AddToPref(Prefs::KeysCount, 1); },
-         "Dorvik: Pref \"KeysCount\" not found in SavesData list"},
-        {"subtract from an unlisted key", [](SavesDataObjectPrefs& s) { s.SubToPref(Prefs::KeysCount, 1); },
-         "Dorvik: Pref \"KeysCount\" not found in SavesData list"},
+        {"add to an unlisted key", [](SavesDataObjectPrefs& s) { s.AddToPref(Prefs::BuyCount, 1); },
+         "Dorvik: Pref \"BuyCount\" not found in SavesData list"},
+        {"subtract from an unlisted key", [](SavesDataObjectPrefs& s) { s.SubToPref(Prefs::MergeCount, 1); },
+         "Dorvik: Pref \"MergeCount\" not found in SavesData list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,4 +94,12 @@ TEST_F(SavesDataObjectPrefsTest, MisuseLogsTheStoresMessages) {
         EXPECT_EQ(log.Count(c.message), 1);
     }
     EXPECT_EQ(store.GetPref(Prefs::TutorEnd), PrefValue(false)) << "a refused change stores nothing";
+}
+
+// A key the data leaves out is read every frame by some managers: one line says it, not hundreds.
+TEST_F(SavesDataObjectPrefsTest, AnUnlistedKeyIsReportedOnce) {
+    engine::LogCapture log;
+    for (int frame = 0; frame < 300; ++frame) store.GetPref(Prefs::IsSoundOff);
+    store.SetPref(Prefs::IsSoundOff, 1);
+    EXPECT_EQ(log.Count("Dorvik: Pref \"IsSoundOff\" not found in SavesData list"), 1);
 }

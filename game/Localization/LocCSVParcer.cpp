@@ -1,5 +1,7 @@
 #include "game/Localization/LocCSVParcer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <vector>
@@ -8,6 +10,21 @@
 
 namespace Localization {
 namespace {
+
+// Keys in messages may come from a downloaded file, which ends up in logs and analytics:
+// they are cut short (on a character boundary) and control characters become '?'.
+std::string Shown(std::string_view cell) {
+    constexpr size_t Longest = 40;
+    size_t end = std::min(cell.size(), Longest);
+    while (end < cell.size() && end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) --end;
+    std::string shown;
+    for (const char c : cell.substr(0, end)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7F ? '?' : c;
+    }
+    if (end < cell.size()) shown += "...";
+    return shown;
+}
 
 std::optional<Localizations> Fail(LocParseError* error, int line, std::string message) {
     if (error) *error = {line, std::move(message)};
@@ -40,14 +57,14 @@ public:
             Fail(error, lineNumber,
                  fmt::format("the row \"{}\" has {} texts but the header names {} language(s); "
                              "put a text holding a comma in double quotes",
-                             cells[0], cells.size() - 1, languages));
+                             Shown(cells[0]), cells.size() - 1, languages));
             return false;
         }
         const std::string& key = cells[0];
         if (IsEmptyCell(cells[1], cells.size() == 2)) {
             Fail(error, lineNumber,
                  fmt::format("the row \"{}\" has no text in the first language ({}); every row needs one",
-                             key, table.langs.front()));
+                             Shown(key), table.langs.front()));
             return false;
         }
         const std::string first = LocCSVParcer::RemoveSpecialCharacters(cells[1]);
@@ -57,7 +74,8 @@ public:
             std::string text = missing ? first : LocCSVParcer::RemoveSpecialCharacters(cells[c]);
             auto& translation = table.translates[lang];
             if (!translation.words.emplace(key, text).second) {
-                Fail(error, lineNumber, fmt::format("the key \"{}\" is already used by an earlier row", key));
+                Fail(error, lineNumber,
+                     fmt::format("the key \"{}\" is already used by an earlier row", Shown(key)));
                 return false;
             }
             translation.listWords.push_back(std::move(text));

@@ -104,7 +104,8 @@ void LocalizationManager::GetFromFile() {
         Text().loc = std::make_unique<Localizations>(std::move(*parsed));
         return;
     }
-    const std::string file = Text().path.string();
+    // The file's own name: its folder may hold personal details on a phone.
+    const std::string file = Text().path.filename().string();
     ReportFileError(text ? file + " " + error.ToString() : file + " cannot be read");
     UseBuiltIn();
 }
@@ -193,9 +194,10 @@ bool LocalizationManager::AcceptDownload(const std::filesystem::path& downloaded
     if (text) parsed = LocCSVParcer::GetLocalizations(*text, &error);
     std::error_code failure;
     if (!parsed || parsed->langs.size() <= 1) {
-        ReportFileError(!text     ? downloaded.string() + " cannot be read"
-                        : !parsed ? downloaded.string() + " " + error.ToString()
-                                  : downloaded.string() + " has fewer than two languages");
+        const std::string file = downloaded.filename().string();
+        ReportFileError(!text     ? file + " cannot be read"
+                        : !parsed ? file + " " + error.ToString()
+                                  : file + " has fewer than two languages");
         std::filesystem::remove(downloaded, failure);
         return false;
     }

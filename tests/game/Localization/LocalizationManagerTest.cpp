@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -270,6 +272,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDownloadCase{"ErrorPageWithOkStatus", 200,
                                       "<html><body>Sign in, please</body></html>", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The report used to carry the data folder's path and up to 600 raw bytes from the server.
+TEST_F(LocalizationManagerTest, AReportedBadTableNamesItsFileAndAShortCleanExcerpt) {
+    const std::string key = "\x1b[2J" + std::string(600, 'k') + "\r\x07";
+    ServeTable({.body = "key,English,Deutsch\n" + key + ",A,B\n" + key + ",C,D\n"});
+    LocalizationManager& manager = Start();
+    WaitForDownload(manager);
+    ASSERT_EQ(reportedErrors.size(), 1u);
+    const std::string& report = reportedErrors.front();
+    EXPECT_EQ(report.rfind("loc.csv.download line 3:", 0), 0u) << report;
+    EXPECT_EQ(report.find(app.DataFolder().string()), std::string::npos);
+    EXPECT_LT(report.size(), 160u) << report;
+    EXPECT_TRUE(std::none_of(report.begin(), report.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20;
+    })) << report;
+}
 
 TEST_F(LocalizationManagerTest, UnreachableServerLeavesTheTableAlone) {
     {

@@ -30,8 +30,13 @@ std::shared_ptr<engine::AsyncOperation> LoaderManager::StartLoad() {
         return nullptr;
     }
     const int last = gameData->main.saves->GetPref(Template::Scriptable::Prefs::LastGameLevelName).AsInt();
-    if (const std::optional<std::string> boss = gameData->bossOptions.IsNextBossLevel(last))
-        return engine::SceneManager::LoadSceneAsync(*boss);
+    if (const std::optional<std::string> boss = gameData->bossOptions.IsNextBossLevel(last)) {
+        if (auto loading = engine::SceneManager::LoadSceneAsync(*boss)) return loading;
+        // As after a won level: a boss scene that cannot load must not hold the start-up screen.
+        spdlog::error(
+            "the boss scene '{}' paired with the last level cannot be loaded; opening the level instead",
+            *boss);
+    }
     return Template::Managers::GameManager::LoadLevel(*gameData, true);
 }
 

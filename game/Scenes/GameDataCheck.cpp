@@ -105,9 +105,12 @@ private:
             if (!levels.contains(bosses[i].gameLevel))
                 Problem(field + ".gameLevel",
                         "expected a scene of main.levelList, found \"" + bosses[i].gameLevel + "\"");
-            if (bosses[i].bossLevel.empty() || !Resources::IsSafeName(bosses[i].bossLevel))
+            // A boss scene is built from its file under boss/; a name without one opens nothing.
+            const std::string& boss = bosses[i].bossLevel;
+            if (boss.empty() || !Resources::IsSafeName(boss) ||
+                !std::filesystem::exists(Resources::Root() / "boss" / (boss + ".json")))
                 Problem(field + ".bossLevel",
-                        "expected the name of a boss scene, found \"" + bosses[i].bossLevel + "\"");
+                        "expected the name of a boss scene with a file under boss/, found \"" + boss + "\"");
         }
     }
 

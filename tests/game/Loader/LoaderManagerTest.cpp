@@ -22,7 +22,7 @@ protected:
     LoaderManagerTest() : gameData(std::make_shared<Template::Scriptable::GameDataObject>()) {
         gameData->main.saves = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
         gameData->main.levelList = {"L0", "L1"};
-        gameData->bossOptions.levelsCount = {{"L1", "Boss"}};
+        gameData->bossOptions.levelsCount = {{"L1", "Boss"}, {"L0", "Missing Boss"}};
         engine::SceneRegistry::Register("Startup", [this] {
             engine::RectTransform& bar = engine::RectTransform::Create("Bar");
             auto& loader = engine::GameObject::Create("Loader").AddComponent<LoaderManager>();
@@ -90,8 +90,11 @@ TEST_F(LoaderManagerTest, TheStoredLevelChoosesABossBattleOrTheCurrentLevel) {
     const Case cases[] = {
         {"fresh install", 0, 0, "L0"},
         {"left a level followed by a boss", Template::Managers::LevelInstanceId::Of("L1"), 1, "Boss"},
-        {"left a level without a boss", Template::Managers::LevelInstanceId::Of("L0"), 1, "L1"},
+        {"left a level without a boss", Template::Managers::LevelInstanceId::Of("L1") + 1, 1, "L1"},
+        // A start-up screen that waited for a scene that is not there stayed up for ever.
+        {"left a level whose boss scene is missing", Template::Managers::LevelInstanceId::Of("L0"), 1, "L1"},
     };
+    engine::LogCapture log;  // the missing boss scene is reported
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gameData->main.saves->SetPref(Prefs::LastGameLevelName, c.lastLevelId);

@@ -67,7 +67,7 @@ TEST_F(BattleLevelSceneTest, TheCheckNamesTheFileTheFieldAndTheExpectation) {
     Resources::SetRoot(content);
     std::vector<std::string> lines;
     for (const auto& problem : Scenes::GameDataCheck::Run()) lines.push_back(problem.ToString());
-    ASSERT_EQ(lines.size(), 7u);
+    ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "GameData.json: main.levelList[2]: expected a scene name, found \"\"");
     EXPECT_EQ(lines[1], "levels/A.json: groundSize: expected three numbers [x, y, z], found an array");
     EXPECT_EQ(lines[2].rfind("levels/B.json: the file is missing", 0), 0u) << lines[2];
@@ -75,8 +75,12 @@ TEST_F(BattleLevelSceneTest, TheCheckNamesTheFileTheFieldAndTheExpectation) {
     EXPECT_EQ(lines[4],
               "GameData.json: bossOptions.levelsCount[0].gameLevel: expected a scene of main.levelList, "
               "found \"Z\"");
-    EXPECT_EQ(lines[5].rfind("GameData/Other.json: not valid JSON", 0), 0u) << lines[5];
-    EXPECT_EQ(lines[6], "loc.csv: the built-in text table is missing");
+    // A boss entry naming no scene left the start-up screen waiting for ever.
+    EXPECT_EQ(lines[5],
+              "GameData.json: bossOptions.levelsCount[0].bossLevel: expected the name of a boss scene with a "
+              "file under boss/, found \"Boss\"");
+    EXPECT_EQ(lines[6].rfind("GameData/Other.json: not valid JSON", 0), 0u) << lines[6];
+    EXPECT_EQ(lines[7], "loc.csv: the built-in text table is missing");
 }
 
 // A broken environments, physics layers or sounds file used to pass the check unread, and a

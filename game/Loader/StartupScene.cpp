@@ -136,13 +136,14 @@ void StartupScene::Build() {
     manager.GameDataAsset = gameData;
     manager.instanceOnly = true;
 
-    engine::GameObject& localization = engine::GameObject::Create("Localization");
-    Localization::LocalizationContent::ApplyTo(
-        localization.AddComponent<Localization::LocalizationManager>());
-
+    // Analytics first: the text table is read as its manager wakes, and a broken one is reported.
     engine::GameObject& services = engine::GameObject::Create("Services");
     services.AddComponent<Analytics::AnalyticsManager>();
     services.AddComponent<Analytics::SocialSdkInit>();
+
+    engine::GameObject& localization = engine::GameObject::Create("Localization");
+    Localization::LocalizationContent::ApplyTo(
+        localization.AddComponent<Localization::LocalizationManager>());
     auto& keeper = engine::GameObject::Create("Keep Services").AddComponent<Analytics::CustomDontDestroy>();
     keeper.objects.push_back(&services);
     if (gameData->devBuild) keeper.objects.push_back(&BuildDeveloperOverlay());

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/platform/Files.h"
 #include "engine/platform/Network.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/services/AnalyticsSink.h"
 #include "engine/services/LocalAdsService.h"
 #include "engine/testing/TestApp.h"
 #include "game/Analytics/AnalyticsManager.h"
@@ -13,6 +17,7 @@
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/Resources.h"
+#include "tests/game/AnalyticsFile.h"
 #include "tests/game/ShippedGame.h"
 
 namespace {
@@ -75,6 +80,18 @@ TEST_F(StartupFlowTest, WhereConsentDoesNotApplyNoPanelShows) {
         RunUntil([] { return AnalyticsManager::Instance() && !AnalyticsManager::Instance()->_lockUI(); }));
     ASSERT_NE(PrivacyWindowAnimations::Instance(), nullptr);
     EXPECT_FALSE(PrivacyWindowAnimations::Instance()->isShowed);
+}
+
+// The text table is read as the start-up scene wakes: analytics used to subscribe after it and
+// never heard of a broken table found there.
+TEST_F(StartupFlowTest, ABrokenTextTableFoundAtStartReachesAnalytics) {
+    ASSERT_TRUE(engine::Files::WriteAllTextAtomic(app.DataFolder() / "loc.csv", "key\nonly,a,header\n"));
+    ASSERT_TRUE(app.Load("Startup"));
+    app.Step(2);
+    engine::AnalyticsSink::Current().Flush();
+    const auto events = ReadAnalyticsFile(app.DataFolder());
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                            [](const auto& event) { return event["event"] == "web_loc_file_error"; }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,7 @@ struct DownloadRequest {
     std::filesystem::path target;                      ///< Replaced only by a complete 2xx body.
     std::chrono::milliseconds connectTimeout{10'000};  ///< Limit for reaching the server.
     std::chrono::milliseconds totalTimeout{120'000};   ///< Limit for the whole transfer.
+    std::uint64_t maxBytes = 0;                        ///< A longer body fails the download; 0: no limit.
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/platform/AtomicFile.h"
@@ -25,9 +27,23 @@ void InitialiseCurlOnce() {
     });
 }
 
-size_t OnData(char* data, size_t size, size_t count, void* file) {
-    size_t bytes = size * count;
-    return static_cast<AtomicFile*>(file)->Write({data, bytes}) ? bytes : 0;
+/// Where the body goes, and how much of it may come.
+struct BodySink {
+    AtomicFile& file;
+    std::uint64_t limit = 0;
+    std::uint64_t written = 0;
+    bool tooLarge = false;
+};
+
+size_t OnData(char* data, size_t size, size_t count, void* body) {
+    BodySink& sink = *static_cast<BodySink*>(body);
+    const size_t bytes = size * count;
+    if (sink.limit != 0 && sink.written + bytes > sink.limit) {
+        sink.tooLarge = true;
+        return 0;
+    }
+    sink.written += bytes;
+    return sink.file.Write({data, bytes}) ? bytes : 0;
 }
 
 // libcurl calls this often during a transfer; a non-zero answer aborts it, which is how the
@@ -36,7 +52,7 @@ int OnProgress(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
 }
 
-void Configure(CURL* handle, const DownloadRequest& request, AtomicFile& file, std::atomic<bool>& stopping,
+void Configure(CURL* handle, const DownloadRequest& request, BodySink& body, std::atomic<bool>& stopping,
                char* errorText) {
     curl_easy_reset(handle);
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
@@ -49,7 +65,10 @@ void Configure(CURL* handle, const DownloadRequest& request, AtomicFile& file, s
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout.count()));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &file);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    // A server that announces a body past the limit is refused before it sends it.
+    if (request.maxBytes != 0)
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stopping);
@@ -62,8 +81,10 @@ bool Unreachable(CURLcode code) {
            code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT;
 }
 
-std::string DescribeCurlFailure(CURLcode code, const char* errorText, const AtomicFile& file) {
-    if (code == CURLE_WRITE_ERROR && !file.Error().empty()) return file.Error();
+std::string DescribeCurlFailure(CURLcode code, const char* errorText, const BodySink& body) {
+    if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return fmt::format("the body is larger than the {} bytes allowed", body.limit);
+    if (code == CURLE_WRITE_ERROR && !body.file.Error().empty()) return body.file.Error();
     if (code == CURLE_ABORTED_BY_CALLBACK) return "cancelled: the downloader was shut down";
     return *errorText != '\0' ? errorText : curl_easy_strerror(code);
 }
@@ -81,11 +102,12 @@ DownloadResult Transfer(CURL* handle, const DownloadRequest& request, std::atomi
         return result;
     }
     char errorText[CURL_ERROR_SIZE] = {};
-    Configure(handle, request, file, stopping, errorText);
+    BodySink body{file, request.maxBytes};
+    Configure(handle, request, body, stopping, errorText);
     CURLcode code = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.httpStatus);
     if (code != CURLE_OK) {
-        result.error = DescribeCurlFailure(code, errorText, file);
+        result.error = DescribeCurlFailure(code, errorText, body);
         result.unreachable = Unreachable(code);
     } else if (result.httpStatus < 200 || result.httpStatus > 299) {
         result.error = fmt::format("the server answered HTTP {}", result.httpStatus);

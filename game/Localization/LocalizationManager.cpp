@@ -1,5 +1,6 @@
 #include "game/Localization/LocalizationManager.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <system_error>
@@ -96,6 +97,12 @@ void LocalizationManager::UseBuiltIn() {
 }
 
 void LocalizationManager::GetFromFile() {
+    std::error_code sizeError;
+    if (std::filesystem::file_size(Text().path, sizeError) > MaxTableBytes && !sizeError) {
+        ReportFileError(fmt::format("{} is larger than the {} bytes a text table may have",
+                                    Text().path.filename().string(), MaxTableBytes));
+        return UseBuiltIn();
+    }
     const std::optional<std::string> text = engine::Files::ReadAllText(Text().path);
     LocParseError error;
     std::optional<Localizations> parsed;
@@ -163,7 +170,7 @@ engine::Routine LocalizationManager::DownloadFile() {
         table.downloadInFlight = true;
         // The downloader belongs to the table, so the table outlives every result it reports.
         table.downloader->Download(
-            {.url = url, .target = DownloadPath()},
+            {.url = url, .target = DownloadPath(), .maxBytes = MaxTableBytes},
             [&table](const engine::DownloadResult& result) { table.downloadResult = result; });
     }
     co_await engine::WaitForRoutine(engine::Routines::Start(*this, AwaitDownload()));

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     static constexpr std::string_view Format = "MM.dd.yyyy HH:mm:ss";
     /// Time between two downloads.
     static constexpr std::chrono::hours DownloadInterval{24};
+    /// The largest text table read or downloaded, a hundred times the shipped one: a larger one
+    /// would hold the game at start and its memory after.
+    static constexpr std::uint64_t MaxTableBytes = 1024 * 1024;
 
     /// A manager with no listeners; the scene builder fills in its fields.
     LocalizationManager();

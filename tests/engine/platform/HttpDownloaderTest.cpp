@@ -107,6 +107,21 @@ TEST_F(HttpDownloaderTest, ErrorStatusKeepsTheOldFile) {
     EXPECT_FALSE(Files::Exists(PartFile()));
 }
 
+// A 24 MB text table once froze the game and stayed in memory at every start after.
+TEST_F(HttpDownloaderTest, ABodyPastTheLimitFailsAndKeepsTheOldFile) {
+    server.Serve("/big", {200, std::string(64 * 1024, 'x')});
+    LogCapture log;
+    DownloadRequest request{server.Url("/big"), target};
+    request.maxBytes = 16 * 1024;
+    const DownloadResult result = Fetch(request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("larger than the 16384 bytes allowed"), std::string::npos) << result.error;
+    EXPECT_EQ(Files::ReadAllText(target), "old");
+    EXPECT_FALSE(Files::Exists(PartFile()));
+    request.maxBytes = 64 * 1024;
+    EXPECT_TRUE(Fetch(request).ok) << "a body of exactly the limit is whole";
+}
+
 TEST_F(HttpDownloaderTest, RefusedConnectionKeepsTheOldFile) {
     LogCapture log;
     DownloadResult result = Fetch({"http://127.0.0.1:" + std::to_string(UnusedPort()) + "/x", target});

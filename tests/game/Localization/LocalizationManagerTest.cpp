@@ -241,6 +241,16 @@ TEST_F(LocalizationManagerTest, DownloadStartedBeforeASceneChangeFinishesUnderTh
     EXPECT_EQ(WordOrNull("buy"), "Purchase");
 }
 
+// A table one row past the limit, whatever its languages.
+const std::string& HugeTable() {
+    static const std::string table = [] {
+        std::string text = "key,English,Deutsch\n";
+        while (text.size() <= LocalizationManager::MaxTableBytes) text += "buy,Buy,Kaufen\n";
+        return text;
+    }();
+    return table;
+}
+
 struct BadDownloadCase {
     const char* name;
     int status;
@@ -270,8 +280,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDownloadCase{"OneLanguage", 200, "key,English\nbuy,Only\n", true},
                       BadDownloadCase{"RepeatedKey", 200, "key,English,Deutsch\nbuy,A,B\nbuy,C,D\n", true},
                       BadDownloadCase{"ErrorPageWithOkStatus", 200,
-                                      "<html><body>Sign in, please</body></html>", true}),
+                                      "<html><body>Sign in, please</body></html>", true},
+                      BadDownloadCase{"PastTheSizeLimit", 200, HugeTable().c_str(), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationManagerTest, AStoredTablePastTheSizeLimitIsNotReadAndIsReported) {
+    ASSERT_TRUE(Files::WriteAllTextAtomic(Downloaded(), HugeTable()));
+    host.clear();  // no download
+    Start();
+    EXPECT_EQ(WordOrNull("buy"), "Buy") << "the built-in table is used";
+    ASSERT_EQ(reportedErrors.size(), 1u);
+    EXPECT_EQ(reportedErrors.front(), "loc.csv is larger than the 1048576 bytes a text table may have");
+}
 
 // The report used to carry the data folder's path and up to 600 raw bytes from the server.
 TEST_F(LocalizationManagerTest, AReportedBadTableNamesItsFileAndAShortCleanExcerpt) {

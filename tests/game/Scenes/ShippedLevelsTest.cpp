@@ -95,6 +95,7 @@ TEST_F(ShippedLevels, TheDifficultyRisesAlongTheLevelList) {
 
 // Merging up must pay: each unit level has more health or more projectiles than the one below.
 TEST(ShippedUnits, AHigherLevelIsClearlyStronger) {
+    engine::TestApp app;  // the unit table is read by the game in play
     const auto& units = Scenes::ArcherTemplate::Units();
     ASSERT_EQ(units.size(), 10u);
     for (size_t i = 1; i < units.size(); ++i) {

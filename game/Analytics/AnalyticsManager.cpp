@@ -243,7 +243,7 @@ void AnalyticsManager::OnLevelFinish(int levelNumber, std::string_view levelName
 }
 
 void AnalyticsManager::OnRateUsPressed(int stars) {
-    eventParameters["levels_completed"] = GameManager::currentLevelNumber;
+    eventParameters["levels_completed"] = GameManager::currentLevelNumber();
     eventParameters["stars"] = stars;
     Report("rate_us_pressed");
 }

@@ -67,10 +67,10 @@ void UIManager::OnDestroy() {
 void UIManager::StartObject() {
     if (instanceOnly) return;
     if (Tweaks::UIAnimate* hint = tapToPlay.Get()) {
-        const bool waiting = GameManager::GameStage == GameStage::StartWait;
+        const bool waiting = GameManager::GameStage() == GameStage::StartWait;
         hint->GetGameObject().SetActive(waiting);
         if (waiting)
-            GameManager::TapToPlayUI +=
+            GameManager::TapToPlayUI() +=
                 GameManager::UpdateEvent::Listener::Bind<&UIManager::DisableTapHint>(*this);
     }
     UpdateLevelText(Localization::LocalizationManager::CurrentLang());
@@ -208,11 +208,11 @@ void UIManager::OnNextButtonCalculations() {
     const Scriptable::GameDataObject& gameData = *GameManager::GameData();
     const int listSize = static_cast<int>(gameData.main.levelList.size());
     if (store.GetPref(Prefs::Level).AsInt() == listSize - 1) store.SetPref(Prefs::GameCompleted, true);
-    if (GameManager::isTutorial) {
+    if (GameManager::isTutorial()) {
         store.AddToPref(Prefs::CompletedLevels, 1);
-        GameManager::completedTutors.list.push_back(store.GetPref(Prefs::TutorialLevelName).AsString());
+        GameManager::completedTutors().list.push_back(store.GetPref(Prefs::TutorialLevelName).AsString());
         store.SetPref(Prefs::TutorialLevelName, std::string());
-        store.SetPref(Prefs::EndedTutorial, GameManager::completedTutors.ToJson());
+        store.SetPref(Prefs::EndedTutorial, GameManager::completedTutors().ToJson());
     } else {
         store.AddToPref(Prefs::Level, 1);
         store.AddToPref(Prefs::CompletedLevels, 1);

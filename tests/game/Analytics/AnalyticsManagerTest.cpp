@@ -253,7 +253,7 @@ TEST_F(AnalyticsManagerTest, ASecondManagerGivesWayToTheFirst) {
 TEST_F(AnalyticsManagerTest, LevelAndRatingReportsAreFlushedWithTheirParameters) {
     AnalyticsManager::OnLevelStart(3, "Level3", 7, false, "normal");
     AnalyticsManager::OnLevelFinish(3, "Boss1", 8, true, false, 41, "boss");
-    Template::Managers::GameManager::currentLevelNumber = 5;
+    Template::Managers::GameManager::currentLevelNumber() = 5;
     AnalyticsManager::OnRateUsPressed(4);
     AnalyticsManager::OnLocFileError("line 3: expected a key");
     const auto events = Events();

@@ -12,6 +12,7 @@
 using Localization::LocalizationManager;
 using Template::Managers::GameContext;
 using Template::Managers::GameManager;
+using Template::Managers::GameStage;
 using Template::Scriptable::GameDataObject;
 using Template::Scriptable::GameDatasManagerObject;
 using Template::Scriptable::Prefs;
@@ -19,8 +20,9 @@ using Template::Scriptable::Resources;
 
 namespace {
 
-// A game loads its data, caches and text table as it goes; the next game in the same process
-// (the next test, the next bot run) must read them afresh, not find the last one's.
+// A game loads its data, caches and text table and moves through its levels as it goes; the
+// next game in the same process (the next test, the next bot run) must read them afresh, not
+// find the last one's.
 TEST(GameContext, ASecondGameStartsFromNothing) {
     {
         engine::TestApp first;
@@ -34,6 +36,14 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
         text.data = "key,English\nbuy,Buy\n";
         text.Init();
         LocalizationManager::OnLocFileError() += [](const std::string&) {};
+        GameManager::GameStage() = GameStage::EndWait;
+        GameManager::StartGame() += [] {};
+        GameManager::EndGame() += [] {};
+        GameManager::TapToPlayUI() += [] {};
+        GameManager::isTutorial() = true;
+        GameManager::completedTutors().list = {"BombTutorial"};
+        GameManager::currentLevelNumber() = 4;
+        GameManager::currentLevelInstanceID() = 9;
         ASSERT_NE(GameManager::GameData(), nullptr);
         ASSERT_TRUE(GameDataObject::CachedGameDatas());
         ASSERT_NE(LocalizationManager::Table(), nullptr);
@@ -47,6 +57,14 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
     EXPECT_EQ(LocalizationManager::Table(), nullptr);
     EXPECT_EQ(LocalizationManager::CurrentLang(), 0);
     EXPECT_EQ(LocalizationManager::OnLocFileError().Count(), 0u) << "no listener of the last game is called";
+    EXPECT_EQ(GameManager::GameStage(), GameStage::StartWait);
+    EXPECT_EQ(GameManager::StartGame().Count() + GameManager::EndGame().Count() +
+                  GameManager::TapToPlayUI().Count(),
+              0u);
+    EXPECT_FALSE(GameManager::isTutorial());
+    EXPECT_TRUE(GameManager::completedTutors().list.empty());
+    EXPECT_EQ(GameManager::currentLevelNumber(), 0);
+    EXPECT_EQ(GameManager::currentLevelInstanceID(), -1);
 }
 
 TEST(GameContext, WithoutGameDataTheStoreKeepsNothing) {

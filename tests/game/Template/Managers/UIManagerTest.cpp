@@ -34,10 +34,7 @@ protected:
         Scenes::LevelCanvasTemplate::Register();
         UIManager::lastLevels.clear();
     }
-    ~UIManagerTest() override {
-        UIManager::lastLevels.clear();
-        GameManager::isTutorial = false;
-    }
+    ~UIManagerTest() override { UIManager::lastLevels.clear(); }
     /// Loads the stored level with its canvas and a battle camera.
     void Open() {
         LoadLevel();
@@ -71,7 +68,7 @@ TEST_F(UIManagerTest, TheWinScreenFollowsTwoSecondsAfterTheWinWithTheRewardAndOn
     Ui().Win();
     Ui().Win();
     EXPECT_EQ(ends, 1) << "OnEnd is raised once";
-    EXPECT_EQ(GameManager::GameStage, Template::Managers::GameStage::EndWait);
+    EXPECT_EQ(GameManager::GameStage(), Template::Managers::GameStage::EndWait);
     EXPECT_FALSE(follow->Enabled()) << "the battle camera stops following";
     app.StepSeconds(1.9f);
     EXPECT_FALSE(Shown("Win UI"));
@@ -160,7 +157,7 @@ TEST_F(UIManagerTest, TheNextStepBooksTheResultAndMovesTheProgressOn) {
         gameData->main.randomLevelList = c.randomLevels;
         UIManager::lastLevels.clear();
         Open();
-        ASSERT_EQ(GameManager::isTutorial, c.tutorial);
+        ASSERT_EQ(GameManager::isTutorial(), c.tutorial);
         const int before = Points();
         Ui().OnNextButtonCalculations();
         EXPECT_TRUE(c.nextLevels.contains(Stored(Prefs::Level))) << "next level " << Stored(Prefs::Level);
@@ -300,7 +297,7 @@ TEST_F(UIManagerTest, TheTapHintShowsOnlyWhileTheLevelWaitsForATapAndFadesOnIt) 
         app.Press({270.0f, 300.0f});
         app.Release();
         app.StepSeconds(0.5f);
-        EXPECT_EQ(GameManager::GameStage, Template::Managers::GameStage::Game);
+        EXPECT_EQ(GameManager::GameStage(), Template::Managers::GameStage::Game);
         EXPECT_FALSE(Shown("Tap To Play"));
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "game/Template/Managers/CompletedTutors.h"
 #include "game/Template/Managers/GameStage.h"
 #include "game/Template/Tweaks/Event.h"
@@ -6,7 +8,8 @@
 namespace Template::Managers {
 
 /// Where one game is in its levels: the stage of the level in play, the events of its start
-/// and end, and what LoadLevel chose. GameManager publishes each under its own name.
+/// and end, what LoadLevel chose and the random levels drawn lately. GameManager (UIManager for
+/// the draws) publishes each under its own name.
 struct GameFlow {
     GameStage stage = GameStage::StartWait;
     /// Raised when the level enters the Game stage.
@@ -23,6 +26,8 @@ struct GameFlow {
     int currentLevelNumber = 0;
     /// Level instance id of the current level's scene name.
     int currentLevelInstanceID = -1;
+    /// Indices drawn at random once the level list was completed, so the next draw avoids them.
+    std::vector<int> lastLevels;
 };
 
 }  // namespace Template::Managers

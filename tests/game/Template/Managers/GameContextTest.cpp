@@ -4,6 +4,7 @@
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/UIManager.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -13,6 +14,7 @@ using Localization::LocalizationManager;
 using Template::Managers::GameContext;
 using Template::Managers::GameManager;
 using Template::Managers::GameStage;
+using Template::Managers::UIManager;
 using Template::Scriptable::GameDataObject;
 using Template::Scriptable::GameDatasManagerObject;
 using Template::Scriptable::Prefs;
@@ -44,6 +46,7 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
         GameManager::completedTutors().list = {"BombTutorial"};
         GameManager::currentLevelNumber() = 4;
         GameManager::currentLevelInstanceID() = 9;
+        UIManager::lastLevels() = {2, 0};
         ASSERT_NE(GameManager::GameData(), nullptr);
         ASSERT_TRUE(GameDataObject::CachedGameDatas());
         ASSERT_NE(LocalizationManager::Table(), nullptr);
@@ -65,6 +68,7 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
     EXPECT_TRUE(GameManager::completedTutors().list.empty());
     EXPECT_EQ(GameManager::currentLevelNumber(), 0);
     EXPECT_EQ(GameManager::currentLevelInstanceID(), -1);
+    EXPECT_TRUE(UIManager::lastLevels().empty()) << "the random draw forgets the last game's levels";
 }
 
 TEST(GameContext, WithoutGameDataTheStoreKeepsNothing) {

@@ -30,11 +30,7 @@ public:
     void HearEnd() { ++ends; }
 
 protected:
-    UIManagerTest() {
-        Scenes::LevelCanvasTemplate::Register();
-        UIManager::lastLevels.clear();
-    }
-    ~UIManagerTest() override { UIManager::lastLevels.clear(); }
+    UIManagerTest() { Scenes::LevelCanvasTemplate::Register(); }
     /// Loads the stored level with its canvas and a battle camera.
     void Open() {
         LoadLevel();
@@ -155,7 +151,7 @@ TEST_F(UIManagerTest, TheNextStepBooksTheResultAndMovesTheProgressOn) {
                         c.tutorial ? GameDataObject::TutorTypeName(GameDataObject::TutorType::BombTutorial)
                                    : std::string());
         gameData->main.randomLevelList = c.randomLevels;
-        UIManager::lastLevels.clear();
+        UIManager::lastLevels().clear();
         Open();
         ASSERT_EQ(GameManager::isTutorial(), c.tutorial);
         const int before = Points();
@@ -163,7 +159,7 @@ TEST_F(UIManagerTest, TheNextStepBooksTheResultAndMovesTheProgressOn) {
         EXPECT_TRUE(c.nextLevels.contains(Stored(Prefs::Level))) << "next level " << Stored(Prefs::Level);
         EXPECT_EQ(Stored(Prefs::CompletedLevels), 6);
         EXPECT_EQ(Store().GetPref(Prefs::GameCompleted).AsBool(), c.completed);
-        EXPECT_EQ(UIManager::lastLevels.size(), c.completed ? 1u : 0u);
+        EXPECT_EQ(UIManager::lastLevels().size(), c.completed ? 1u : 0u);
         EXPECT_EQ(Points() - before, 45);
         if (c.tutorial) {
             EXPECT_EQ(Store().GetPref(Prefs::TutorialLevelName).AsString(), "");
@@ -198,7 +194,7 @@ TEST_F(UIManagerTest, TheRandomLevelDrawAlwaysEndsAndAvoidsTheStoredAndRecentLev
         GameDataObject::GDOMain data;
         data.levelList = c.levels;
         data.randomLevelList = c.randomLevels;
-        UIManager::lastLevels = c.recent;
+        UIManager::lastLevels() = c.recent;
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             engine::Random::InitState(seed);
             EXPECT_TRUE(c.allowed.contains(UIManager::DrawRandomLevel(data, c.current)));

@@ -3,6 +3,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "game/Localization/TextTable.h"
+#include "game/Template/Managers/BattleHooks.h"
 #include "game/Template/Managers/GameFlow.h"
 #include "game/Template/Scriptable/AbstractSavesDataObject.h"
 #include "game/Template/Scriptable/LoadedAssets.h"
@@ -18,8 +19,8 @@ class GameDataObject;
 namespace Template::Managers {
 
 /// The game's state that outlives scenes but belongs to one engine: the assets read, the
-/// game-data asset in play and its store, the text table, the level flow. A new engine starts
-/// from nothing.
+/// game-data asset in play and its store, the text table, the level flow, the battle hooks. A new engine
+/// starts from nothing.
 class GameContext final : public engine::EngineSystem {
 public:
     explicit GameContext(engine::Engine& engine);
@@ -38,6 +39,7 @@ public:
     Localization::TextTable text;
     /// The stage and events of the level in play and what the level choice decided.
     GameFlow flow;
+    BattleHooks battle;
 
 private:
     Scriptable::AbstractSavesDataObject noStore;

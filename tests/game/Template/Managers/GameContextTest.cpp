@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestApp.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/GameManager.h"
@@ -10,6 +11,8 @@
 #include "game/Template/Scriptable/Resources.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
 
+using Kelmor_Game::Gameplay::Bastion;
+using Kelmor_Game::Gameplay::Player_Bastion;
 using Localization::LocalizationManager;
 using Template::Managers::GameContext;
 using Template::Managers::GameManager;
@@ -47,6 +50,8 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
         GameManager::currentLevelNumber() = 4;
         GameManager::currentLevelInstanceID() = 9;
         UIManager::lastLevels() = {2, 0};
+        Bastion::OnBattleEnd() += [](bool) {};
+        Player_Bastion::canvasRaycaster() = [](engine::Vector2) { return true; };
         ASSERT_NE(GameManager::GameData(), nullptr);
         ASSERT_TRUE(GameDataObject::CachedGameDatas());
         ASSERT_NE(LocalizationManager::Table(), nullptr);
@@ -69,6 +74,8 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
     EXPECT_EQ(GameManager::currentLevelNumber(), 0);
     EXPECT_EQ(GameManager::currentLevelInstanceID(), -1);
     EXPECT_TRUE(UIManager::lastLevels().empty()) << "the random draw forgets the last game's levels";
+    EXPECT_EQ(Bastion::OnBattleEnd().Count(), 0u);
+    EXPECT_FALSE(Player_Bastion::canvasRaycaster()) << "no hit test of the last game's canvas";
 }
 
 TEST(GameContext, WithoutGameDataTheStoreKeepsNothing) {

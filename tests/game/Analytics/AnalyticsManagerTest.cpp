@@ -199,7 +199,7 @@ TEST_F(AnalyticsManagerTest, VideoEventsCarryTheirParametersInOrder) {
               (std::vector<std::string>{"video_ads_started", "video_ads_available", "video_ads_watch"}));
     EXPECT_EQ(Events("video_ads_started").front().dump(),
               R"({"ad_type":"rewarded","placement":"BUY_UNIT","result":"start","connection":false})");
-    EXPECT_TRUE(AnalyticsManager::eventParameters.empty()) << "emptied after every report";
+    EXPECT_TRUE(AnalyticsManager::eventParameters().empty()) << "emptied after every report";
 }
 
 TEST_F(AnalyticsManagerTest, FailedLoadsRetryWithDoublingWaitsUpToAMinuteAndAHalf) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestApp.h"
+#include "game/Analytics/AnalyticsManager.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameContext.h"
@@ -52,6 +53,7 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
         UIManager::lastLevels() = {2, 0};
         Bastion::OnBattleEnd() += [](bool) {};
         Player_Bastion::canvasRaycaster() = [](engine::Vector2) { return true; };
+        Analytics::AnalyticsManager::eventParameters()["placement"] = "BUY_UNIT";  // never reported
         ASSERT_NE(GameManager::GameData(), nullptr);
         ASSERT_TRUE(GameDataObject::CachedGameDatas());
         ASSERT_NE(LocalizationManager::Table(), nullptr);
@@ -76,6 +78,7 @@ TEST(GameContext, ASecondGameStartsFromNothing) {
     EXPECT_TRUE(UIManager::lastLevels().empty()) << "the random draw forgets the last game's levels";
     EXPECT_EQ(Bastion::OnBattleEnd().Count(), 0u);
     EXPECT_FALSE(Player_Bastion::canvasRaycaster()) << "no hit test of the last game's canvas";
+    EXPECT_TRUE(Analytics::AnalyticsManager::eventParameters().empty());
 }
 
 TEST(GameContext, WithoutGameDataTheStoreKeepsNothing) {

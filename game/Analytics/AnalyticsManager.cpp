@@ -17,6 +17,7 @@
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
 #include "game/Localization/LocalizationManager.h"
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/UIManager.h"
 
@@ -26,7 +27,6 @@ using Template::Managers::GameManager;
 using Template::Scriptable::Prefs;
 
 engine::Handle<AnalyticsManager> AnalyticsManager::instance;
-AnalyticsManager::Params AnalyticsManager::eventParameters = AnalyticsManager::Params::object();
 
 namespace {
 
@@ -205,51 +205,60 @@ void AnalyticsManager::ReportWatch(std::string_view result) {
     ReportVideo("video_ads_watch", result);
 }
 
+AnalyticsManager::Params& AnalyticsManager::eventParameters() {
+    return Template::Managers::GameContext::Get().eventParameters;
+}
+
 void AnalyticsManager::ReportVideo(std::string_view event, std::string_view result) {
-    eventParameters["ad_type"] = "rewarded";
-    eventParameters["placement"] = currentRewardedPlacement;
-    eventParameters["result"] = result;
-    eventParameters["connection"] = HasConnection();
+    Params& params = eventParameters();
+    params["ad_type"] = "rewarded";
+    params["placement"] = currentRewardedPlacement;
+    params["result"] = result;
+    params["connection"] = HasConnection();
     Report(event);
 }
 
 void AnalyticsManager::Report(std::string_view event, bool flush) {
+    Params& params = eventParameters();
     engine::AnalyticsSink& sink = engine::AnalyticsSink::Current();
-    sink.LogEvent(event, eventParameters);
+    sink.LogEvent(event, params);
     if (flush) sink.Flush();
-    eventParameters = Params::object();
+    params = Params::object();
 }
 
 void AnalyticsManager::OnLevelStart(int levelNumber, std::string_view levelName, int levelCount,
                                     bool levelRandom, std::string_view levelType) {
-    eventParameters["level_number"] = levelNumber;
-    eventParameters["level_name"] = levelName;
-    eventParameters["level_count"] = levelCount;
-    eventParameters["level_random"] = levelRandom;
-    eventParameters["level_type"] = levelType;
+    Params& params = eventParameters();
+    params["level_number"] = levelNumber;
+    params["level_name"] = levelName;
+    params["level_count"] = levelCount;
+    params["level_random"] = levelRandom;
+    params["level_type"] = levelType;
     Report("level_start", true);
 }
 
 void AnalyticsManager::OnLevelFinish(int levelNumber, std::string_view levelName, int levelCount,
                                      bool levelRandom, bool result, int time, std::string_view levelType) {
-    eventParameters["level_number"] = levelNumber;
-    eventParameters["level_name"] = levelName;
-    eventParameters["level_count"] = levelCount;
-    eventParameters["level_random"] = levelRandom;
-    eventParameters["level_type"] = levelType;
-    eventParameters["result"] = result ? "win" : "lose";
-    eventParameters["time"] = time;
+    Params& params = eventParameters();
+    params["level_number"] = levelNumber;
+    params["level_name"] = levelName;
+    params["level_count"] = levelCount;
+    params["level_random"] = levelRandom;
+    params["level_type"] = levelType;
+    params["result"] = result ? "win" : "lose";
+    params["time"] = time;
     Report("level_finish", true);
 }
 
 void AnalyticsManager::OnRateUsPressed(int stars) {
-    eventParameters["levels_completed"] = GameManager::currentLevelNumber;
-    eventParameters["stars"] = stars;
+    Params& params = eventParameters();
+    params["levels_completed"] = GameManager::currentLevelNumber();
+    params["stars"] = stars;
     Report("rate_us_pressed");
 }
 
 void AnalyticsManager::OnLocFileError(std::string_view error) {
-    eventParameters["exception"] = error;
+    eventParameters()["exception"] = error;
     Report("web_loc_file_error");
 }
 

@@ -50,7 +50,7 @@ public:
     /// Told when a rewarded video has finished loading; offer buttons hang their refresh here.
     Template::Tweaks::Event<> _onRewardedLoaded;
     /// The parameters of the event being built; emptied after every report.
-    static Params eventParameters;
+    static Params& eventParameters();
 
     /// True until the consent step has let play begin.
     bool _lockUI() const { return lockUI; }

@@ -7,11 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Routines.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/UIManager.h"
 
 namespace Kelmor_Game::Gameplay {
-
-Template::Tweaks::Event<bool> Bastion::OnBattleEnd;
 
 namespace {
 constexpr float DanceFadeRate = 3.0f;
@@ -27,6 +26,10 @@ engine::Routine FadeInLayer(engine::Handle<engine::Animator> animator, int layer
     }
 }
 }  // namespace
+
+Template::Tweaks::Event<bool>& Bastion::OnBattleEnd() {
+    return Template::Managers::GameContext::Get().battle.onBattleEnd;
+}
 
 void Bastion::Init() {
     IsThrowed = false;
@@ -61,7 +64,7 @@ void Bastion::EndBattle(bool playerWon, Bastion* winners) {
             ui->Loose();
         }
     }
-    OnBattleEnd.Run(playerWon);
+    OnBattleEnd().Run(playerWon);
     if (winners) winners->PlayDance();
 }
 

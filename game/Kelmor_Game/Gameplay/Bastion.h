@@ -50,7 +50,7 @@ public:
     engine::Handle<engine::Transform> persons;
     /// Raised by CheckFinal when the battle ends, after the level UI was told: true when the
     /// player won.
-    static Template::Tweaks::Event<bool> OnBattleEnd;
+    static Template::Tweaks::Event<bool>& OnBattleEnd();
 
 protected:
     /// Ends the battle: raises OnBattleEnd and lets `winners` celebrate.

@@ -10,6 +10,7 @@
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Template/Managers/CameraFollow.h"
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -17,8 +18,6 @@ namespace Kelmor_Game::Gameplay {
 
 using Template::Managers::GameManager;
 using Template::Managers::LevelManager;
-
-std::function<bool(engine::Vector2)> Player_Bastion::canvasRaycaster;
 
 namespace {
 constexpr int PrimaryButton = 0;
@@ -28,6 +27,10 @@ float SignOf(float value) {
     return value < 0.0f ? -1.0f : 1.0f;
 }
 }  // namespace
+
+std::function<bool(engine::Vector2)>& Player_Bastion::canvasRaycaster() {
+    return Template::Managers::GameContext::Get().battle.canvasRaycaster;
+}
 
 void Player_Bastion::StartObject() {
     SubscribeUpdateObject();
@@ -81,7 +84,7 @@ void Player_Bastion::Init() {
             ghost->Hide();
         }
     }
-    raycaster = canvasRaycaster;
+    raycaster = canvasRaycaster();
     if (engine::Input::GetMouseButton(PrimaryButton)) waitForUntap = true;
     cliked = false;
 }

@@ -71,7 +71,7 @@ public:
     float minimumAngle = 20.0f;
     bool soundIsPlayed = false;
     /// Gives the game canvas's hit test to every player bastion at its turn.
-    static std::function<bool(engine::Vector2)> canvasRaycaster;
+    static std::function<bool(engine::Vector2)>& canvasRaycaster();
 
 private:
     static engine::Vector2 PointerPosition();

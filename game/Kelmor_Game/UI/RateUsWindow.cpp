@@ -53,7 +53,7 @@ bool RateUsWindow::ShowRateUsWindow() const {
     Template::Scriptable::AbstractSavesDataObject& store = GameManager::Store();
     if (store.GetPref(Prefs::HideRateUsWindow).AsBool()) return false;
     if (store.GetPref(Prefs::RateUsWindowShowTimes).AsInt() >= MaxShowings) return false;
-    if (GameManager::currentLevelNumber <= LevelsBeforeFirstShowing) return false;
+    if (GameManager::currentLevelNumber() <= LevelsBeforeFirstShowing) return false;
     const std::string previous = store.GetPref(Prefs::PreviousRateUsWindowShowTime).AsString();
     if (previous.empty()) return true;
     const std::optional<RateUsTime::TimePoint> shown = RateUsTime::FromStored(previous);

@@ -2,7 +2,10 @@
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/services/AnalyticsSink.h"
 #include "game/Localization/TextTable.h"
+#include "game/Template/Managers/BattleHooks.h"
+#include "game/Template/Managers/GameFlow.h"
 #include "game/Template/Scriptable/AbstractSavesDataObject.h"
 #include "game/Template/Scriptable/LoadedAssets.h"
 
@@ -17,7 +20,8 @@ class GameDataObject;
 namespace Template::Managers {
 
 /// The game's state that outlives scenes but belongs to one engine: the assets read, the
-/// game-data asset in play and its store, the text table. A new engine starts from nothing.
+/// game-data asset in play and its store, the text table, the level flow, the battle hooks and
+/// the analytics event being built. A new engine starts from nothing.
 class GameContext final : public engine::EngineSystem {
 public:
     explicit GameContext(engine::Engine& engine);
@@ -34,6 +38,11 @@ public:
     /// The game-data asset of the current scene.
     std::shared_ptr<Scriptable::GameDataObject> gameData;
     Localization::TextTable text;
+    /// The stage and events of the level in play and what the level choice decided.
+    GameFlow flow;
+    BattleHooks battle;
+    /// The parameters of the analytics event being built.
+    engine::AnalyticsSink::Params eventParameters = engine::AnalyticsSink::Params::object();
 
 private:
     Scriptable::AbstractSavesDataObject noStore;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Find.h"
@@ -25,14 +24,6 @@ namespace Template::Managers {
 using Scriptable::GameDataObject;
 using Scriptable::Prefs;
 
-Template::Managers::GameStage GameManager::GameStage = Template::Managers::GameStage::StartWait;
-GameManager::UpdateEvent GameManager::StartGame;
-GameManager::UpdateEvent GameManager::EndGame;
-GameManager::UpdateEvent GameManager::TapToPlayUI;
-bool GameManager::isTutorial = false;
-GameManager::CompletedTutors GameManager::completedTutors;
-int GameManager::currentLevelNumber = 0;
-int GameManager::currentLevelInstanceID = -1;
 engine::Handle<GameManager> GameManager::instance;
 engine::Handle<LevelManager> GameManager::currentLevel;
 engine::Handle<engine::GameObject> GameManager::player;
@@ -87,26 +78,36 @@ LevelManager* GameManager::CurrentLevel() {
     return currentLevel.Get();
 }
 
-std::optional<GameManager::CompletedTutors> GameManager::CompletedTutors::FromJson(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    CompletedTutors tutors;
-    const auto found = json.find("list");
-    if (found == json.end()) return tutors;
-    if (!found->is_array()) return std::nullopt;
-    for (const nlohmann::json& name : *found) {
-        if (!name.is_string()) return std::nullopt;
-        tutors.list.push_back(name.get<std::string>());
-    }
-    return tutors;
+Template::Managers::GameStage& GameManager::GameStage() {
+    return GameContext::Get().flow.stage;
 }
 
-std::string GameManager::CompletedTutors::ToJson() const {
-    return nlohmann::json{{"list", list}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+GameManager::UpdateEvent& GameManager::StartGame() {
+    return GameContext::Get().flow.startGame;
 }
 
-bool GameManager::CompletedTutors::Contains(std::string_view name) const {
-    return std::find(list.begin(), list.end(), name) != list.end();
+GameManager::UpdateEvent& GameManager::EndGame() {
+    return GameContext::Get().flow.endGame;
+}
+
+GameManager::UpdateEvent& GameManager::TapToPlayUI() {
+    return GameContext::Get().flow.tapToPlayUI;
+}
+
+bool& GameManager::isTutorial() {
+    return GameContext::Get().flow.isTutorial;
+}
+
+GameManager::CompletedTutors& GameManager::completedTutors() {
+    return GameContext::Get().flow.completedTutors;
+}
+
+int& GameManager::currentLevelNumber() {
+    return GameContext::Get().flow.currentLevelNumber;
+}
+
+int& GameManager::currentLevelInstanceID() {
+    return GameContext::Get().flow.currentLevelInstanceID;
 }
 
 void GameManager::Awake() {
@@ -118,10 +119,10 @@ void GameManager::Awake() {
     }
     data = &GameData()->main;
     if (instanceOnly) return;
-    StartGame.Clear();
-    EndGame.Clear();
-    TapToPlayUI.Clear();
-    GameStage = Template::Managers::GameStage::StartWait;
+    StartGame().Clear();
+    EndGame().Clear();
+    TapToPlayUI().Clear();
+    GameStage() = Template::Managers::GameStage::StartWait;
     engine::QualitySettings::SetQualityLevel(static_cast<int>(engine::QualitySettings::Levels().size()) - 1);
     engine::QualitySettings::SetShadowDistance(startShadows);
     OnLevelStarted(*data);
@@ -132,8 +133,8 @@ void GameManager::Awake() {
 
 void GameManager::OnLevelStarted(GameDataObject::GDOMain& data) {
     if (data.startByTap) return;
-    GameStage = Template::Managers::GameStage::Game;
-    StartGame.Run();
+    GameStage() = Template::Managers::GameStage::Game;
+    StartGame().Run();
 }
 
 void GameManager::SpawnLevel() {
@@ -170,7 +171,7 @@ void GameManager::Start() {
     if (instanceOnly || !data) return;
     engine::Application::SetTargetFrameRate(60);
     if (data->startByTap) {
-        StartGame += UpdateEvent::Listener::Bind<&GameManager::StartCache>(*this);
+        StartGame() += UpdateEvent::Listener::Bind<&GameManager::StartCache>(*this);
     } else {
         StartCache();
     }
@@ -199,10 +200,10 @@ void GameManager::Update() {
 
 void GameManager::TapToStartCheck() {
     if (!data->startByTap || !engine::Input::GetMouseButton(0)) return;
-    if (GameStage != Template::Managers::GameStage::StartWait) return;
-    GameStage = Template::Managers::GameStage::Game;
-    TapToPlayUI.Run();
-    StartGame.Run();
+    if (GameStage() != Template::Managers::GameStage::StartWait) return;
+    GameStage() = Template::Managers::GameStage::Game;
+    TapToPlayUI().Run();
+    StartGame().Run();
 }
 
 void GameManager::FixedUpdate() {
@@ -223,8 +224,8 @@ void GameManager::SaveStore() {
 }
 
 void GameManager::OnLevelEnd(bool win) {
-    GameStage = Template::Managers::GameStage::EndWait;
-    EndGame.Run();
+    GameStage() = Template::Managers::GameStage::EndWait;
+    EndGame().Run();
     spdlog::info(win ? "Win Event exec" : "Loose Event exec");
     if (!HasStore()) return;
     const LevelReport report = ReadLevelReport(*GameData());
@@ -243,10 +244,10 @@ void GameManager::NextLevel() {
         return;
     }
     Scriptable::AbstractSavesDataObject& saves = Store();
-    saves.SetPref(Prefs::LastGameLevelName, currentLevelInstanceID);
+    saves.SetPref(Prefs::LastGameLevelName, currentLevelInstanceID());
     saves.Save();
     if (const std::optional<std::string> boss =
-            GameData()->bossOptions.IsNextBossLevel(currentLevelInstanceID)) {
+            GameData()->bossOptions.IsNextBossLevel(currentLevelInstanceID())) {
         if (engine::SceneManager::LoadScene(*boss)) return;
         // A boss scene that is not in the scene list must not strand the player on the result screen.
         spdlog::error(
@@ -293,25 +294,25 @@ std::shared_ptr<engine::AsyncOperation> GameManager::LoadLevel(GameDataObject& g
                                        [&tutorialName](const GameDataObject::TutorialLevels& entry) {
                                            return GameDataObject::TutorTypeName(entry.type) == tutorialName;
                                        });
-    isTutorial = false;
+    isTutorial() = false;
     if (tutorial != gameData.tutorialLevels.end()) {
         const std::string ended = saves.GetPref(Prefs::EndedTutorial).AsString();
-        completedTutors = {};
+        completedTutors() = {};
         if (ended != "NULL" && !ended.empty()) {
             if (std::optional<CompletedTutors> parsed = CompletedTutors::FromJson(ended)) {
-                completedTutors = std::move(*parsed);
+                completedTutors() = std::move(*parsed);
             } else {
                 spdlog::warn(
                     "the finished-tutorial list in the store is not {{\"list\":[...]}}; it is read as empty");
             }
         }
-        if (!completedTutors.Contains(tutorialName)) {
-            isTutorial = true;
+        if (!completedTutors().Contains(tutorialName)) {
+            isTutorial() = true;
             sceneName = tutorial->level;
         }
     }
-    currentLevelInstanceID = LevelInstanceId::Of(sceneName);
-    currentLevelNumber = saves.GetPref(Prefs::CompletedLevels).AsInt();
+    currentLevelInstanceID() = LevelInstanceId::Of(sceneName);
+    currentLevelNumber() = saves.GetPref(Prefs::CompletedLevels).AsInt();
     if (async) return engine::SceneManager::LoadSceneAsync(sceneName);
     engine::SceneManager::LoadScene(sceneName);
     return nullptr;

@@ -1,9 +1,7 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -11,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/AsyncOperation.h"
+#include "game/Template/Managers/CompletedTutors.h"
 #include "game/Template/Managers/GameStage.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Tweaks/Event.h"
@@ -19,22 +18,14 @@ namespace Template::Managers {
 
 class LevelManager;
 
-/// The spine of every scene: it publishes the global game state through static members,
-/// chooses and loads level scenes, ends levels, restarts them and moves on to the next level
-/// or a boss battle. It wakes before every other object of its scene.
+/// The spine of every scene: it publishes the game's state (kept in the GameContext) through
+/// static members, chooses and loads level scenes, ends levels, restarts them and moves on to
+/// the next level or a boss battle. It wakes before every other object of its scene.
 class GameManager : public engine::Behaviour {
 public:
     using UpdateEvent = Tweaks::Event<>;
 
-    /// The finished tutorials, kept in the store under EndedTutorial as {"list":[...]}.
-    struct CompletedTutors {
-        std::vector<std::string> list;
-
-        /// Reads the stored form; nullopt when it is not that JSON object.
-        static std::optional<CompletedTutors> FromJson(std::string_view text);
-        std::string ToJson() const;
-        bool Contains(std::string_view name) const;
-    };
+    using CompletedTutors = Template::Managers::CompletedTutors;
 
     /// The canvas template spawned when the game data names none, once it is registered.
     static constexpr std::string_view DefaultCanvas = "LevelCanvas";
@@ -71,7 +62,7 @@ public:
     /// The scene's main camera.
     static engine::Camera* Camera() { return camera.Get(); }
     /// The stage of the current level.
-    static Template::Managers::GameStage GameStage;
+    static Template::Managers::GameStage& GameStage();
     /// The game-data asset of the current scene (kept in the GameContext); settings and the
     /// store are read through it.
     static std::shared_ptr<Scriptable::GameDataObject>& GameData();
@@ -81,19 +72,19 @@ public:
     /// True once the game data in play has a store of its own (for what needs a real one).
     static bool HasStore();
     /// Raised when the level enters the Game stage.
-    static UpdateEvent StartGame;
+    static UpdateEvent& StartGame();
     /// Raised when the level ends.
-    static UpdateEvent EndGame;
+    static UpdateEvent& EndGame();
     /// Raised just before StartGame when the level was started by a tap.
-    static UpdateEvent TapToPlayUI;
+    static UpdateEvent& TapToPlayUI();
     /// The scene being played was substituted by a tutorial scene.
-    static bool isTutorial;
+    static bool& isTutorial();
     /// The finished tutorials, read by LoadLevel.
-    static CompletedTutors completedTutors;
+    static CompletedTutors& completedTutors();
     /// CompletedLevels when the current level was chosen.
-    static int currentLevelNumber;
+    static int& currentLevelNumber();
     /// Level instance id of the current level's scene name.
-    static int currentLevelInstanceID;
+    static int& currentLevelInstanceID();
 
     // Level flow.
     /// Chooses the level scene from the store (a pending tutorial replaces it) and loads it:

@@ -58,7 +58,7 @@ void LevelManager::NextTurn() {
         other->SetEnabled(turn == Turn::Enemy);
         if (other->Enabled()) {
             other->Init();
-            if (GameManager::GameStage == Template::Managers::GameStage::Game) ++enemyTurns;
+            if (GameManager::GameStage() == Template::Managers::GameStage::Game) ++enemyTurns;
         }
     }
     OnChangeTurn.Run();

@@ -15,6 +15,7 @@
 #include "game/Kelmor_Game/UI/UIMoneyDisplay.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/CameraFollow.h"
+#include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -22,11 +23,6 @@ namespace Template::Managers {
 
 using Scriptable::Prefs;
 
-std::vector<int> UIManager::lastLevels = [] {
-    std::vector<int> levels;
-    levels.reserve(5);
-    return levels;
-}();
 engine::Handle<UIManager> UIManager::instance;
 
 namespace {
@@ -51,6 +47,10 @@ void ShowBalance() {
 
 }  // namespace
 
+std::vector<int>& UIManager::lastLevels() {
+    return GameContext::Get().flow.lastLevels;
+}
+
 void UIManager::Awake() {
     instance = this;
     if (instanceOnly) return;
@@ -67,10 +67,10 @@ void UIManager::OnDestroy() {
 void UIManager::StartObject() {
     if (instanceOnly) return;
     if (Tweaks::UIAnimate* hint = tapToPlay.Get()) {
-        const bool waiting = GameManager::GameStage == GameStage::StartWait;
+        const bool waiting = GameManager::GameStage() == GameStage::StartWait;
         hint->GetGameObject().SetActive(waiting);
         if (waiting)
-            GameManager::TapToPlayUI +=
+            GameManager::TapToPlayUI() +=
                 GameManager::UpdateEvent::Listener::Bind<&UIManager::DisableTapHint>(*this);
     }
     UpdateLevelText(Localization::LocalizationManager::CurrentLang());
@@ -183,8 +183,9 @@ int UIManager::DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, 
         return std::find(data.randomLevelList.begin(), data.randomLevelList.end(), name) !=
                data.randomLevelList.end();
     };
-    const auto recent = [](int index) {
-        return std::find(lastLevels.begin(), lastLevels.end(), index) != lastLevels.end();
+    const std::vector<int>& drawn = lastLevels();
+    const auto recent = [&drawn](int index) {
+        return std::find(drawn.begin(), drawn.end(), index) != drawn.end();
     };
     std::vector<int> candidates;
     // Strictest rule first; each later pass drops one condition so the draw ends for any data.
@@ -208,19 +209,20 @@ void UIManager::OnNextButtonCalculations() {
     const Scriptable::GameDataObject& gameData = *GameManager::GameData();
     const int listSize = static_cast<int>(gameData.main.levelList.size());
     if (store.GetPref(Prefs::Level).AsInt() == listSize - 1) store.SetPref(Prefs::GameCompleted, true);
-    if (GameManager::isTutorial) {
+    if (GameManager::isTutorial()) {
         store.AddToPref(Prefs::CompletedLevels, 1);
-        GameManager::completedTutors.list.push_back(store.GetPref(Prefs::TutorialLevelName).AsString());
+        GameManager::completedTutors().list.push_back(store.GetPref(Prefs::TutorialLevelName).AsString());
         store.SetPref(Prefs::TutorialLevelName, std::string());
-        store.SetPref(Prefs::EndedTutorial, GameManager::completedTutors.ToJson());
+        store.SetPref(Prefs::EndedTutorial, GameManager::completedTutors().ToJson());
     } else {
         store.AddToPref(Prefs::Level, 1);
         store.AddToPref(Prefs::CompletedLevels, 1);
     }
     if (store.GetPref(Prefs::GameCompleted).AsBool()) {
-        if (lastLevels.size() >= RememberedDraws) lastLevels.clear();
+        std::vector<int>& drawn = lastLevels();
+        if (drawn.size() >= RememberedDraws) drawn.clear();
         const int index = DrawRandomLevel(gameData.main, store.GetPref(Prefs::Level).AsInt());
-        lastLevels.push_back(index);
+        drawn.push_back(index);
         store.SetLevel(index, gameData);
     } else {
         store.SetLevel(store.GetPref(Prefs::Level).AsInt(), gameData);

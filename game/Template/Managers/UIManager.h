@@ -45,8 +45,8 @@ public:
     Tweaks::Event<> OnEnd;
     /// When set, the manager only publishes itself.
     bool instanceOnly = false;
-    /// Indices drawn at random since the application started.
-    static std::vector<int> lastLevels;
+    /// Indices drawn at random since the game started.
+    static std::vector<int>& lastLevels();
     /// The win sequence has begun.
     bool winStarted = false;
 

@@ -199,7 +199,7 @@ TEST_F(AnalyticsManagerTest, VideoEventsCarryTheirParametersInOrder) {
               (std::vector<std::string>{"video_ads_started", "video_ads_available", "video_ads_watch"}));
     EXPECT_EQ(Events("video_ads_started").front().dump(),
               R"({"ad_type":"rewarded","placement":"BUY_UNIT","result":"start","connection":false})");
-    EXPECT_TRUE(AnalyticsManager::eventParameters.empty()) << "emptied after every report";
+    EXPECT_TRUE(AnalyticsManager::eventParameters().empty()) << "emptied after every report";
 }
 
 TEST_F(AnalyticsManagerTest, FailedLoadsRetryWithDoublingWaitsUpToAMinuteAndAHalf) {
@@ -253,7 +253,7 @@ TEST_F(AnalyticsManagerTest, ASecondManagerGivesWayToTheFirst) {
 TEST_F(AnalyticsManagerTest, LevelAndRatingReportsAreFlushedWithTheirParameters) {
     AnalyticsManager::OnLevelStart(3, "Level3", 7, false, "normal");
     AnalyticsManager::OnLevelFinish(3, "Boss1", 8, true, false, 41, "boss");
-    Template::Managers::GameManager::currentLevelNumber = 5;
+    Template::Managers::GameManager::currentLevelNumber() = 5;
     AnalyticsManager::OnRateUsPressed(4);
     AnalyticsManager::OnLocFileError("line 3: expected a key");
     const auto events = Events();

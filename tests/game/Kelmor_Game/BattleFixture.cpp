@@ -69,11 +69,6 @@ BattleFixture::BattleFixture() : gameData(std::make_shared<Template::Scriptable:
     app.Step();
 }
 
-BattleFixture::~BattleFixture() {
-    Player_Bastion::canvasRaycaster = nullptr;
-    Bastion::OnBattleEnd.Clear();
-}
-
 ArrowmanData& BattleFixture::AddArcher(Bastion& bastion, engine::Vector3 at, int health) {
     engine::GameObject& root = engine::GameObject::Create("Archer");
     root.GetTransform().SetParent(&bastion.GetGameObject().GetTransform());

@@ -24,7 +24,6 @@ namespace battletest {
 class BattleFixture : public ::testing::Test {
 protected:
     BattleFixture();
-    ~BattleFixture() override;
 
     /// An archer of `bastion`'s crew standing at `at`.
     Kelmor_Game::Gameplay::ArrowmanData& AddArcher(Kelmor_Game::Gameplay::Bastion& bastion,

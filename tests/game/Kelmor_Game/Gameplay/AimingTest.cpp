@@ -102,7 +102,7 @@ TEST_F(BattleFixture, APressAndReleaseOnTheSameSpotShootsAndADragOnTheUIDoesNot)
     AddArcher(*player, {-15.0f, 0.0f, 0.0f});
     AddArcher(*enemy, {15.0f, 0.0f, 0.0f});
     StartBattle();
-    Player_Bastion::canvasRaycaster = [](engine::Vector2 at) { return at.y > 1000.0f; };
+    Player_Bastion::canvasRaycaster() = [](engine::Vector2 at) { return at.y > 1000.0f; };
     player->Init();
     app.Press({500.0f, 1100.0f});
     app.Drag({300.0f, 700.0f});

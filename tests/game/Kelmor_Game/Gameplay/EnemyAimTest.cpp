@@ -118,7 +118,7 @@ TEST_F(EnemyDraw, TheEnemysLastArcherDyingRequestsTheWin) {
     std::vector<bool> ends;
     static std::vector<bool>* heard = nullptr;
     heard = &ends;
-    Kelmor_Game::Gameplay::Bastion::OnBattleEnd += [](bool won) { heard->push_back(won); };
+    Kelmor_Game::Gameplay::Bastion::OnBattleEnd() += [](bool won) { heard->push_back(won); };
     enemy->mans->Arrowmans.front()->Death({1.0f, 0.0f});
     EXPECT_EQ(ends, std::vector<bool>{true});
     enemy->Init();

@@ -28,7 +28,7 @@ protected:
 
     RateUsWindow& Window() {
         LoadLevel();
-        GameManager::currentLevelNumber = 3;
+        GameManager::currentLevelNumber() = 3;
         return *RateUsWindow::Instance();
     }
     static bool PanelOpen() {
@@ -80,7 +80,7 @@ TEST_F(RateUsWindowTest, ShowingRules) {
         Store().SetPref(Prefs::RateUsWindowShowTimes, c.showTimes);
         Store().SetPref(Prefs::PreviousRateUsWindowShowTime,
                         c.lastShownAgo ? RateUsTime::ToStored(now - *c.lastShownAgo) : std::string());
-        GameManager::currentLevelNumber = c.levels;
+        GameManager::currentLevelNumber() = c.levels;
         EXPECT_EQ(window.ShowRateUsWindow(), c.shows);
     }
     // A moment two hours ahead keeps it hidden until a day after that moment.

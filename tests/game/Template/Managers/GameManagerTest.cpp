@@ -36,7 +36,7 @@ protected:
 
 TEST_F(GameManagerTest, WithoutTapToStartTheGameStartsDuringTheManagersWake) {
     LoadLevel();
-    EXPECT_EQ(GameManager::GameStage, GameStage::Game);
+    EXPECT_EQ(GameManager::GameStage(), GameStage::Game);
     EXPECT_EQ(journal.front(), "awake in Game") << "StartGame fired before any other object woke";
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "StartGame"), 0);
     EXPECT_EQ(Store().GetPref(Prefs::StartsCount), PrefValue(1)) << "counted when the manager starts";
@@ -49,10 +49,10 @@ TEST_F(GameManagerTest, WithTapToStartTheFirstHeldPointerStartsTheLevel) {
     gameData->main.startByTap = true;
     LoadLevel();
     app.Step(5);
-    EXPECT_EQ(GameManager::GameStage, GameStage::StartWait);
+    EXPECT_EQ(GameManager::GameStage(), GameStage::StartWait);
     EXPECT_EQ(Store().GetPref(Prefs::StartsCount), PrefValue(0));
     app.Press({100.0f, 200.0f});
-    EXPECT_EQ(GameManager::GameStage, GameStage::Game);
+    EXPECT_EQ(GameManager::GameStage(), GameStage::Game);
     EXPECT_EQ(
         Journal(journal.begin(), journal.begin() + 4),
         (Journal{"awake in StartWait", "second:StartObject", "first:StartObject", "custom:StartObject"}))
@@ -94,7 +94,7 @@ TEST_F(GameManagerTest, EndingALevelMovesToEndWaitAndReportsTheFinish) {
     app.StepSeconds(3.0f);
     engine::LogCapture log;
     GameManager::OnLevelEnd(true);
-    EXPECT_EQ(GameManager::GameStage, GameStage::EndWait);
+    EXPECT_EQ(GameManager::GameStage(), GameStage::EndWait);
     EXPECT_EQ(journal.back(), "EndGame");
     EXPECT_TRUE(log.Contains("Win Event exec"));
     GameManager::OnLevelEnd(false);
@@ -134,7 +134,7 @@ TEST_F(GameManagerTest, NextTurnSwitchesBastionsAndCountsEnemyTurnsOnlyInTheGame
         {GameStage::EndWait, LevelManager::Turn::Enemy, 1},
     };
     for (const Step& step : steps) {
-        GameManager::GameStage = step.stage;
+        GameManager::GameStage() = step.stage;
         Level().NextTurn();
         EXPECT_EQ(Level().turn, step.turn);
         EXPECT_EQ(Level().enemyTurns, step.enemyTurns);
@@ -177,12 +177,12 @@ TEST_F(GameManagerTest, AnInstanceOnlyManagerPublishesItselfAndNothingElse) {
         manager.GameDataAsset = gameData;
         manager.instanceOnly = true;
     });
-    GameManager::GameStage = GameStage::EndWait;
+    GameManager::GameStage() = GameStage::EndWait;
     ASSERT_TRUE(app.Load("Service"));
     app.Step(3);
     EXPECT_NE(GameManager::Instance(), nullptr);
     EXPECT_EQ(GameManager::GameData(), gameData);
-    EXPECT_EQ(GameManager::GameStage, GameStage::EndWait);
+    EXPECT_EQ(GameManager::GameStage(), GameStage::EndWait);
     EXPECT_EQ(Store().GetPref(Prefs::StartsCount), PrefValue(0));
 }
 

@@ -17,11 +17,11 @@ class LevelChoiceTest : public gametest::SpineScenes {};
 TEST_F(LevelChoiceTest, AFreshStoreLoadsTheFirstLevelAndCountsItAsLevelOne) {
     GameManager::LoadLevel(*gameData, false);
     EXPECT_EQ(Store().GetPref(Prefs::CompletedLevels), PrefValue(1)) << "set before the load";
-    EXPECT_EQ(GameManager::currentLevelNumber, 1);
+    EXPECT_EQ(GameManager::currentLevelNumber(), 1);
     app.Step();
     EXPECT_EQ(ActiveScene(), "L0");
-    EXPECT_EQ(GameManager::currentLevelInstanceID, LevelInstanceId::Of("L0"));
-    EXPECT_FALSE(GameManager::isTutorial);
+    EXPECT_EQ(GameManager::currentLevelInstanceID(), LevelInstanceId::Of("L0"));
+    EXPECT_FALSE(GameManager::isTutorial());
 }
 
 TEST_F(LevelChoiceTest, TheStoredLevelIndexWrapsPastTheEndOfTheList) {
@@ -58,8 +58,8 @@ TEST_F(LevelChoiceTest, APendingTutorialReplacesTheLevelUntilItIsFinished) {
         Store().SetPref(Prefs::EndedTutorial, c.ended);
         LoadLevel();
         EXPECT_EQ(ActiveScene(), c.scene);
-        EXPECT_EQ(GameManager::isTutorial, c.tutorial);
-        EXPECT_EQ(GameManager::currentLevelInstanceID, LevelInstanceId::Of(c.scene));
+        EXPECT_EQ(GameManager::isTutorial(), c.tutorial);
+        EXPECT_EQ(GameManager::currentLevelInstanceID(), LevelInstanceId::Of(c.scene));
     }
 }
 

@@ -10,11 +10,11 @@ using Template::Managers::GameManager;
 
 void EventRecorder::Awake() {
     using Listener = GameManager::UpdateEvent::Listener;
-    Hear(GameManager::GameStage == Template::Managers::GameStage::Game ? "awake in Game"
-                                                                       : "awake in StartWait");
-    GameManager::StartGame += Listener::Bind<&EventRecorder::HearStart>(*this);
-    GameManager::TapToPlayUI += Listener::Bind<&EventRecorder::HearTap>(*this);
-    GameManager::EndGame += Listener::Bind<&EventRecorder::HearEnd>(*this);
+    Hear(GameManager::GameStage() == Template::Managers::GameStage::Game ? "awake in Game"
+                                                                         : "awake in StartWait");
+    GameManager::StartGame() += Listener::Bind<&EventRecorder::HearStart>(*this);
+    GameManager::TapToPlayUI() += Listener::Bind<&EventRecorder::HearTap>(*this);
+    GameManager::EndGame() += Listener::Bind<&EventRecorder::HearEnd>(*this);
 }
 
 SpineScenes::SpineScenes() : gameData(std::make_shared<Template::Scriptable::GameDataObject>()) {

@@ -30,14 +30,7 @@ public:
     void HearEnd() { ++ends; }
 
 protected:
-    UIManagerTest() {
-        Scenes::LevelCanvasTemplate::Register();
-        UIManager::lastLevels.clear();
-    }
-    ~UIManagerTest() override {
-        UIManager::lastLevels.clear();
-        GameManager::isTutorial = false;
-    }
+    UIManagerTest() { Scenes::LevelCanvasTemplate::Register(); }
     /// Loads the stored level with its canvas and a battle camera.
     void Open() {
         LoadLevel();
@@ -71,7 +64,7 @@ TEST_F(UIManagerTest, TheWinScreenFollowsTwoSecondsAfterTheWinWithTheRewardAndOn
     Ui().Win();
     Ui().Win();
     EXPECT_EQ(ends, 1) << "OnEnd is raised once";
-    EXPECT_EQ(GameManager::GameStage, Template::Managers::GameStage::EndWait);
+    EXPECT_EQ(GameManager::GameStage(), Template::Managers::GameStage::EndWait);
     EXPECT_FALSE(follow->Enabled()) << "the battle camera stops following";
     app.StepSeconds(1.9f);
     EXPECT_FALSE(Shown("Win UI"));
@@ -158,15 +151,15 @@ TEST_F(UIManagerTest, TheNextStepBooksTheResultAndMovesTheProgressOn) {
                         c.tutorial ? GameDataObject::TutorTypeName(GameDataObject::TutorType::BombTutorial)
                                    : std::string());
         gameData->main.randomLevelList = c.randomLevels;
-        UIManager::lastLevels.clear();
+        UIManager::lastLevels().clear();
         Open();
-        ASSERT_EQ(GameManager::isTutorial, c.tutorial);
+        ASSERT_EQ(GameManager::isTutorial(), c.tutorial);
         const int before = Points();
         Ui().OnNextButtonCalculations();
         EXPECT_TRUE(c.nextLevels.contains(Stored(Prefs::Level))) << "next level " << Stored(Prefs::Level);
         EXPECT_EQ(Stored(Prefs::CompletedLevels), 6);
         EXPECT_EQ(Store().GetPref(Prefs::GameCompleted).AsBool(), c.completed);
-        EXPECT_EQ(UIManager::lastLevels.size(), c.completed ? 1u : 0u);
+        EXPECT_EQ(UIManager::lastLevels().size(), c.completed ? 1u : 0u);
         EXPECT_EQ(Points() - before, 45);
         if (c.tutorial) {
             EXPECT_EQ(Store().GetPref(Prefs::TutorialLevelName).AsString(), "");
@@ -201,7 +194,7 @@ TEST_F(UIManagerTest, TheRandomLevelDrawAlwaysEndsAndAvoidsTheStoredAndRecentLev
         GameDataObject::GDOMain data;
         data.levelList = c.levels;
         data.randomLevelList = c.randomLevels;
-        UIManager::lastLevels = c.recent;
+        UIManager::lastLevels() = c.recent;
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             engine::Random::InitState(seed);
             EXPECT_TRUE(c.allowed.contains(UIManager::DrawRandomLevel(data, c.current)));
@@ -300,7 +293,7 @@ TEST_F(UIManagerTest, TheTapHintShowsOnlyWhileTheLevelWaitsForATapAndFadesOnIt) 
         app.Press({270.0f, 300.0f});
         app.Release();
         app.StepSeconds(0.5f);
-        EXPECT_EQ(GameManager::GameStage, Template::Managers::GameStage::Game);
+        EXPECT_EQ(GameManager::GameStage(), Template::Managers::GameStage::Game);
         EXPECT_FALSE(Shown("Tap To Play"));
     }
 }

@@ -21,7 +21,7 @@ namespace Analytics {
 /// The game's door to the outside services: it starts the ads service, runs the privacy
 /// consent before play is unlocked, shows rewarded videos for every offer of the game,
 /// reports analytics events and starts the attribution, second-network and social SDKs.
-/// One lives per process, kept across scene loads.
+/// One lives per game, kept across scene loads.
 class AnalyticsManager : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;

@@ -176,7 +176,7 @@ void UIManager::DrawCoins(int earned) {
     badge->SetActive(true);
 }
 
-int UIManager::DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, int current) {
+int UIManager::DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, int current, int played) {
     const int count = static_cast<int>(data.levelList.size());
     const auto inRandomList = [&data](int index) {
         const std::string& name = data.levelList[static_cast<size_t>(index)];
@@ -189,9 +189,11 @@ int UIManager::DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, 
     };
     std::vector<int> candidates;
     // Strictest rule first; each later pass drops one condition so the draw ends for any data.
-    for (int pass = 0; pass < 3 && candidates.empty(); ++pass) {
+    // Replaying the level just won is the one rule kept to the end.
+    for (int pass = 0; pass < 4 && candidates.empty(); ++pass) {
         for (int index = 0; index < count; ++index) {
-            if (index == current && count > 1) continue;
+            if (index == played && count > 1) continue;
+            if (pass < 3 && index == current && count > 1) continue;
             if (pass < 2 && !inRandomList(index)) continue;
             if (pass < 1 && recent(index)) continue;
             candidates.push_back(index);
@@ -208,7 +210,8 @@ void UIManager::OnNextButtonCalculations() {
     if (!level) return;
     const Scriptable::GameDataObject& gameData = *GameManager::GameData();
     const int listSize = static_cast<int>(gameData.main.levelList.size());
-    if (store.GetPref(Prefs::Level).AsInt() == listSize - 1) store.SetPref(Prefs::GameCompleted, true);
+    const int played = store.GetPref(Prefs::Level).AsInt();
+    if (played == listSize - 1) store.SetPref(Prefs::GameCompleted, true);
     if (GameManager::isTutorial()) {
         store.AddToPref(Prefs::CompletedLevels, 1);
         GameManager::completedTutors().list.push_back(store.GetPref(Prefs::TutorialLevelName).AsString());
@@ -221,7 +224,7 @@ void UIManager::OnNextButtonCalculations() {
     if (store.GetPref(Prefs::GameCompleted).AsBool()) {
         std::vector<int>& drawn = lastLevels();
         if (drawn.size() >= RememberedDraws) drawn.clear();
-        const int index = DrawRandomLevel(gameData.main, store.GetPref(Prefs::Level).AsInt());
+        const int index = DrawRandomLevel(gameData.main, store.GetPref(Prefs::Level).AsInt(), played);
         drawn.push_back(index);
         store.SetLevel(index, gameData);
     } else {

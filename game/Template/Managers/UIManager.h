@@ -82,8 +82,9 @@ public:
 
     /// The random level after the list is completed: an index in 0..count-1 whose scene is in
     /// `randomLevelList`, other than `current` and not among `lastLevels`; the conditions are
-    /// dropped from the last one on when no index meets them all.
-    static int DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, int current);
+    /// dropped from the last one on when no index meets them all. The level just `played` is
+    /// never drawn while there is another.
+    static int DrawRandomLevel(const Scriptable::GameDataObject::GDOMain& data, int current, int played = -1);
 
 protected:
     void Awake() override;

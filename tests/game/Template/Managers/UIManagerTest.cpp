@@ -179,6 +179,7 @@ TEST_F(UIManagerTest, TheRandomLevelDrawAlwaysEndsAndAvoidsTheStoredAndRecentLev
         std::vector<int> recent;
         int current;
         std::set<int> allowed;
+        int played = -1;
     };
     const Case cases[] = {
         {"any random level but the stored one", {"A", "B", "C"}, {"A", "B", "C"}, {}, 1, {0, 2}},
@@ -188,6 +189,9 @@ TEST_F(UIManagerTest, TheRandomLevelDrawAlwaysEndsAndAvoidsTheStoredAndRecentLev
         {"no random levels: any other level", {"A", "B", "C"}, {}, {}, 0, {1, 2}},
         {"the only random level is the stored one", {"A", "B"}, {"B"}, {}, 1, {0}},
         {"a single level", {"A"}, {}, {}, 0, {0}},
+        // Level16 was won twice in a row: the level just played is the last rule dropped.
+        {"the level just won is not replayed", {"A", "B", "C"}, {"B", "C"}, {}, 2, {0}, 1},
+        {"not even as the only random level", {"A", "B"}, {"B"}, {}, 0, {0}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,7 +201,7 @@ TEST_F(UIManagerTest, TheRandomLevelDrawAlwaysEndsAndAvoidsTheStoredAndRecentLev
         UIManager::lastLevels() = c.recent;
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             engine::Random::InitState(seed);
-            EXPECT_TRUE(c.allowed.contains(UIManager::DrawRandomLevel(data, c.current)));
+            EXPECT_TRUE(c.allowed.contains(UIManager::DrawRandomLevel(data, c.current, c.played)));
         }
     }
 }

@@ -131,7 +131,7 @@ void Arrowman::SetAimOff() {
 }
 
 void Arrowman::DamageAnim() {
-    if (engine::Animator* controller = animator.Get()) controller->Play("Hit", 0);
+    if (engine::Animator* controller = animator.Get()) ManAnimation::PlayHit(*controller);
 }
 
 void Arrowman::ChangeColor() {
@@ -194,6 +194,8 @@ void Arrowman::Death(engine::Vector2 deathForce) {
     if (death) return;
     if (ArrowmanData* record = data.Get()) record->TakeDamage(100);
     if (engine::Animator* controller = animator.Get()) controller->SetEnabled(false);
+    // A shield gliding to its place would keep pulling against the falling body.
+    if (ManAnimation* pose = manAnimations.Get()) pose->StopShield();
     for (const auto& modifier : poseModifiers) {
         if (modifier) modifier->SetEnabled(false);
     }

@@ -250,7 +250,12 @@ void ManAnimation::SetShield(bool state) {
     StopShield();
     if (isBackShoot || Dead()) return;
     OnShoot(ShieldLayer);
-    if (engine::Animator* controller = animator.Get()) controller->Play("Hit", 0);
+    if (engine::Animator* controller = animator.Get()) PlayHit(*controller);
+}
+
+void ManAnimation::PlayHit(engine::Animator& controller) {
+    controller.Play("Hit", 0);
+    controller.Play("Hit", UpperLayer);
 }
 
 }  // namespace Kelmor_Game

@@ -25,6 +25,7 @@ class ManAnimation : public Template::Managers::InitObject {
 public:
     static constexpr int AimLayer = 1;
     static constexpr int ShieldLayer = 3;
+    static constexpr int UpperLayer = 4;
     static constexpr int DrawLayer = 6;
 
     /// Hangs the pose on the frame and on the crew's aim and shot; called once the archer has its crew.
@@ -45,6 +46,8 @@ public:
     void SetShield(bool state);
     /// Stops the shield's running moves.
     void StopShield();
+    /// The flinch of a hit that does not kill: "Hit" on the base and the upper-body layers.
+    static void PlayHit(engine::Animator& controller);
     /// Raises layer `id` to full weight by 3 per second.
     void OnStartAim(int id);
     /// Lowers layer `id` to zero by 3 per second after 0.2 s.

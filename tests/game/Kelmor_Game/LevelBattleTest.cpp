@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/PoseModifier.h"
 #include "engine/core/Find.h"
 #include "engine/figures/Ragdoll.h"
@@ -17,6 +18,7 @@
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
+#include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Template/Managers/GameManager.h"
@@ -143,6 +145,20 @@ TEST_F(LevelBattle, TheEnemysHitRangeHurtsThePlayersCrew) {
         }
         EXPECT_TRUE(Health(crew) < before || crew.Arrowmans.size() < archers)
             << "no arrow of six hits landed";
+    }
+}
+
+// The flinch used to play on the base layer only, under the upper body's own pose.
+TEST_F(LevelBattle, AHitThatDoesNotKillFlinchesTheBaseAndTheUpperBody) {
+    LevelManager& level = StartLevel("Level1");
+    Kelmor_Game::Gameplay::Arrowman& man = *level.Enemy()->GetMans()->Arrowmans.front();
+    man.data->health = 10;
+    EXPECT_FALSE(man.data->TakeDamage(1));
+    app.Step();
+    const engine::Animator& animator = *man.animator;
+    for (int layer : {0, Kelmor_Game::ManAnimation::UpperLayer}) {
+        SCOPED_TRACE(layer);
+        EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(layer).IsName("Hit"));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -24,30 +26,13 @@ struct StyleStack {
     int boldDepth = 0;
 };
 
-/// Decodes one UTF-8 character at `i` and moves past it; bad bytes read as U+FFFD.
+/// Decodes one UTF-8 character at `i` and moves past it; a bad byte reads as U+FFFD.
 char32_t NextCodepoint(std::string_view text, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
-        ++i;
-        return U'\uFFFD';
-    }
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + static_cast<size_t>(k));
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return U'\uFFFD';
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    i += static_cast<size_t>(length);
-    return c;
+    char32_t code = 0;
+    size_t used = 1;
+    const bool valid = Utf8::Decode(text, i, code, used);
+    i += used;
+    return valid ? code : U'\uFFFD';
 }
 
 bool ParseFloat(std::string_view text, float& value) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
 #include "game/Localization/CompareObject.h"
 #include "game/Localization/LocalizationContent.h"
@@ -92,6 +93,9 @@ DataProblems LocTableCheck::Run(std::string_view text, const std::string& file,
     for (int number = 1; start <= text.size(); ++number) {
         const size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
+        if (!engine::Utf8::IsValid(line))
+            problems.push_back(
+                {file, fmt::format("line {}", number), "is not valid UTF-8 text: save the table as UTF-8"});
         if (number == 1) {
             checker.Header(line);
         } else {

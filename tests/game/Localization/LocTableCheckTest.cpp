@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
              "table with fewer is discarded)"}},
         CheckCase{"UnnamedLanguage",
                   "key,A,,C\nbuy,Buy,Kaufen,Acheter\n",
-                  {"loc.csv: line 1: language column 2 has no name"}}),
+                  {"loc.csv: line 1: language column 2 has no name"}},
+        // A table saved in another encoding passed the check and drew as replacement boxes.
+        CheckCase{"NotUtf8",
+                  "key,A,B\nbuy,Buy,K\xe4ufen\nhi,Hi,Gr\xc3\xbc\xc3\x9f\n",
+                  {"loc.csv: line 2: is not valid UTF-8 text: save the table as UTF-8"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocTableCheckTest, CultureMapMustNameHeaderLanguages) {

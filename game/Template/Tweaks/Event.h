@@ -76,8 +76,10 @@ public:
     /// Adds a listener at the end (a listener may be added more than once).
     Event& operator+=(Listener listener) {
         if (!listener) return *this;
-        // Listeners of destroyed objects leave here too, so an event that seldom runs stays small.
-        if (!running) std::erase_if(listeners, [](const Listener& l) { return !l.Alive(); });
+        // Listeners of destroyed objects also leave when the list would have to grow, so an event
+        // that seldom runs stays small while the per-frame events' many subscriptions stay cheap.
+        if (!running && listeners.size() == listeners.capacity())
+            std::erase_if(listeners, [](const Listener& l) { return !l.Alive(); });
         listeners.push_back(listener);
         return *this;
     }

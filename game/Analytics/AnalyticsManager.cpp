@@ -57,6 +57,16 @@ void RunAll(std::vector<std::function<void()>>& unsubscribers) {
     unsubscribers.clear();
 }
 
+// What both level events carry first, in this order.
+void AddLevelParams(AnalyticsManager::Params& params, int levelNumber, std::string_view levelName,
+                    int levelCount, bool levelRandom, std::string_view levelType) {
+    params["level_number"] = levelNumber;
+    params["level_name"] = levelName;
+    params["level_count"] = levelCount;
+    params["level_random"] = levelRandom;
+    params["level_type"] = levelType;
+}
+
 }  // namespace
 
 void AnalyticsManager::Awake() {
@@ -228,23 +238,14 @@ void AnalyticsManager::Report(std::string_view event, bool flush) {
 
 void AnalyticsManager::OnLevelStart(int levelNumber, std::string_view levelName, int levelCount,
                                     bool levelRandom, std::string_view levelType) {
-    Params& params = eventParameters();
-    params["level_number"] = levelNumber;
-    params["level_name"] = levelName;
-    params["level_count"] = levelCount;
-    params["level_random"] = levelRandom;
-    params["level_type"] = levelType;
+    AddLevelParams(eventParameters(), levelNumber, levelName, levelCount, levelRandom, levelType);
     Report("level_start", true);
 }
 
 void AnalyticsManager::OnLevelFinish(int levelNumber, std::string_view levelName, int levelCount,
                                      bool levelRandom, bool result, int time, std::string_view levelType) {
     Params& params = eventParameters();
-    params["level_number"] = levelNumber;
-    params["level_name"] = levelName;
-    params["level_count"] = levelCount;
-    params["level_random"] = levelRandom;
-    params["level_type"] = levelType;
+    AddLevelParams(params, levelNumber, levelName, levelCount, levelRandom, levelType);
     params["result"] = result ? "win" : "lose";
     params["time"] = time;
     Report("level_finish", true);

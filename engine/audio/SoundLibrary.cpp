@@ -46,10 +46,15 @@ SoundLibrary::SoundLibrary(int frequency) {
     for (std::future<AudioClipRef>& clip : pending) clips.push_back(clip.get());
 }
 
-AudioClipRef SoundLibrary::Clip(std::string_view name) const {
+AudioClipRef SoundLibrary::Find(std::string_view name) const {
     for (const AudioClipRef& clip : clips) {
         if (clip->Name() == name) return clip;
     }
+    return nullptr;
+}
+
+AudioClipRef SoundLibrary::Clip(std::string_view name) const {
+    if (AudioClipRef found = Find(name)) return found;
     std::string known;
     for (const AudioClipRef& clip : clips) known += (known.empty() ? "" : ", ") + clip->Name();
     ReportMisuse({"SoundLibrary"}, "use one of its sounds", "no sound '{}'; the sounds are: {}", name, known);

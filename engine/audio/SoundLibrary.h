@@ -34,6 +34,9 @@ public:
 
     /// The clip of that name; logs the known names and returns nullptr for another.
     AudioClipRef Clip(std::string_view name) const;
+    /// The clip called `name`, or null without a message (for names from data files, whose
+    /// reader reports the mistake as a data problem).
+    AudioClipRef Find(std::string_view name) const;
     /// Every clip, in the order of the names above.
     const std::vector<AudioClipRef>& Clips() const { return clips; }
 

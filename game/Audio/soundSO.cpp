@@ -37,7 +37,7 @@ void ReadUnits(const DataReader& file, std::string_view field, std::vector<Audio
         float volume = 1.0f;
         entry.Read("clip", clip);
         entry.Read("volume", volume);
-        engine::AudioClipRef found = engine::SoundLibrary::Get().Clip(clip);
+        engine::AudioClipRef found = engine::SoundLibrary::Get().Find(clip);
         if (!found)
             return entry.Problem("clip", "expected a sound of the sound library, found \"" + clip + "\"");
         if (volume < 0.0f || volume > 1.0f) return entry.Problem("volume", "expected a volume from 0 to 1");

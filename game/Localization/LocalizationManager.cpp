@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
+#include <future>
 #include <system_error>
 
 #include "engine/core/Find.h"
@@ -103,17 +105,14 @@ void LocalizationManager::GetFromFile() {
                                     Text().path.filename().string(), MaxTableBytes));
         return UseBuiltIn();
     }
-    const std::optional<std::string> text = engine::Files::ReadAllText(Text().path);
-    LocParseError error;
-    std::optional<Localizations> parsed;
-    if (text) parsed = LocCSVParcer::GetLocalizations(*text, &error);
-    if (parsed) {
-        Text().loc = std::make_unique<Localizations>(std::move(*parsed));
+    ParsedTable table = ParseTable(Text().path);
+    if (table.parsed) {
+        Text().loc = std::make_unique<Localizations>(std::move(*table.parsed));
         return;
     }
     // The file's own name: its folder may hold personal details on a phone.
     const std::string file = Text().path.filename().string();
-    ReportFileError(text ? file + " " + error.ToString() : file + " cannot be read");
+    ReportFileError(table.readable ? file + " " + table.error.ToString() : file + " cannot be read");
     UseBuiltIn();
 }
 
@@ -191,20 +190,29 @@ engine::Routine LocalizationManager::AwaitDownload() {
         spdlog::info("Localization: download failed: {}", result.error);
         co_return;
     }
-    if (AcceptDownload(result.path)) spdlog::info("Localization Downloaded");
+    // Reading and parsing a whole table takes a while: it runs beside the frames.
+    std::future<ParsedTable> parsing = std::async(std::launch::async, ParseTable, result.path);
+    while (parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await engine::NextFrame();
+    if (AcceptDownload(result.path, parsing.get())) spdlog::info("Localization Downloaded");
 }
 
-bool LocalizationManager::AcceptDownload(const std::filesystem::path& downloaded) {
-    const std::optional<std::string> text = engine::Files::ReadAllText(downloaded);
-    LocParseError error;
-    std::optional<Localizations> parsed;
-    if (text) parsed = LocCSVParcer::GetLocalizations(*text, &error);
+LocalizationManager::ParsedTable LocalizationManager::ParseTable(const std::filesystem::path& file) {
+    ParsedTable table;
+    const std::optional<std::string> text = engine::Files::ReadAllText(file);
+    table.readable = text.has_value();
+    if (text) table.parsed = LocCSVParcer::GetLocalizations(*text, &table.error);
+    return table;
+}
+
+bool LocalizationManager::AcceptDownload(const std::filesystem::path& downloaded, ParsedTable table) {
+    std::optional<Localizations>& parsed = table.parsed;
     std::error_code failure;
     if (!parsed || parsed->langs.size() <= 1) {
         const std::string file = downloaded.filename().string();
-        ReportFileError(!text     ? file + " cannot be read"
-                        : !parsed ? file + " " + error.ToString()
-                                  : file + " has fewer than two languages");
+        ReportFileError(!table.readable ? file + " cannot be read"
+                        : !parsed       ? file + " " + table.error.ToString()
+                                        : file + " has fewer than two languages");
         std::filesystem::remove(downloaded, failure);
         return false;
     }

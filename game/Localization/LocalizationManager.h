@@ -15,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "game/Localization/CompareObject.h"
+#include "game/Localization/LocParseError.h"
 #include "game/Localization/Localizations.h"
 #include "game/Template/Scriptable/AbstractSavesDataObject.h"
 #include "game/Template/Tweaks/Event.h"
@@ -98,7 +99,14 @@ private:
     void ScheduleDownload();
     void StartDownload();
     engine::Routine AwaitDownload();
-    bool AcceptDownload(const std::filesystem::path& downloaded);
+    /// A table file as read and parsed off the frame.
+    struct ParsedTable {
+        bool readable = false;
+        std::optional<Localizations> parsed;
+        LocParseError error;
+    };
+    static ParsedTable ParseTable(const std::filesystem::path& file);
+    bool AcceptDownload(const std::filesystem::path& downloaded, ParsedTable table);
     static std::filesystem::path DownloadPath();
     static void ReportFileError(const std::string& description);
 

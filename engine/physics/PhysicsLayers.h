@@ -55,8 +55,6 @@ public:
     /// Goes up each time a table is loaded, so users can refresh what they derived from it.
     std::uint64_t Version() const { return version; }
 
-    void RunPhase(Phase) override {}
-
     /// Names and collision masks by layer index.
     struct Table {
         std::array<std::string, Count> names;

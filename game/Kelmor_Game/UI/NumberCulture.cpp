@@ -1,5 +1,6 @@
 #include "game/Kelmor_Game/UI/NumberCulture.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/platform/Culture.h"
@@ -8,42 +9,16 @@ namespace Kelmor_Game::UI {
 
 namespace {
 
-constexpr std::string_view NoBreakSpace = "\u00A0";
-constexpr std::string_view NarrowNoBreakSpace = "\u202F";
-constexpr std::string_view Apostrophe = "\u2019";
-
-// The common-locale-data separators of the languages in loc.csv and the regions that
-// cultures.json maps to them. Regions that write numbers as their language does need no row.
-constexpr std::array<NumberCulture, 22> Table{{
-    {"en-US", ",", "."},
-    {"en", ",", "."},
-    {"en-IN", ",", ".", 3, 2},
-    {"en-ZA", NoBreakSpace, ","},
-    {"ru", NoBreakSpace, ","},
-    {"be", NoBreakSpace, ","},
-    {"de", ".", ","},
-    {"de-AT", NoBreakSpace, ","},
-    {"de-CH", Apostrophe, "."},
-    {"de-LI", Apostrophe, "."},
-    {"fr", NarrowNoBreakSpace, ","},
-    {"fr-CA", NoBreakSpace, ","},
-    {"fr-LU", ".", ","},
-    {"es", ".", ","},
-    {"es-MX", ",", "."},
-    {"es-US", ",", "."},
-    {"es-PE", ",", "."},
-    {"ca", ".", ","},
-    {"pt", ".", ","},
-    {"pt-PT", NoBreakSpace, ","},
-    {"pt-AO", NoBreakSpace, ","},
-    {"pt-MZ", NoBreakSpace, ","},
-}};
+constexpr NumberCulture Cultures[] = {
+#include "game/Kelmor_Game/UI/detail/NumberCultureTable.inc"
+};
 
 const NumberCulture* Exact(std::string_view tag) {
-    for (const NumberCulture& culture : Table) {
-        if (culture.tag == tag) return &culture;
-    }
-    return nullptr;
+    const auto found = std::lower_bound(std::begin(Cultures), std::end(Cultures), tag,
+                                        [](const NumberCulture& culture, std::string_view wanted) {
+                                            return culture.tag < wanted;
+                                        });
+    return found != std::end(Cultures) && found->tag == tag ? found : nullptr;
 }
 
 const NumberCulture* current = nullptr;
@@ -51,9 +26,16 @@ const NumberCulture* current = nullptr;
 }  // namespace
 
 const NumberCulture& NumberCulture::For(std::string_view tag) {
-    if (const NumberCulture* exact = Exact(tag)) return *exact;
-    if (const NumberCulture* language = Exact(tag.substr(0, tag.find('-')))) return *language;
-    return Table.front();
+    std::array<char, 32> buffer{};
+    tag = tag.substr(0, std::min(tag.size(), buffer.size()));
+    std::replace_copy(tag.begin(), tag.end(), buffer.begin(), '_', '-');
+    std::string_view wanted(buffer.data(), tag.size());
+    while (!wanted.empty()) {
+        if (const NumberCulture* found = Exact(wanted)) return *found;
+        const std::size_t cut = wanted.rfind('-');
+        wanted = cut == std::string_view::npos ? std::string_view{} : wanted.substr(0, cut);
+    }
+    return *Exact("en");
 }
 
 const NumberCulture& NumberCulture::Current() {

@@ -58,10 +58,15 @@ char DigitChar(int digit) {
     return static_cast<char>('0' + digit);
 }
 
+/// True when a number of `count` digits is written in groups at all.
+bool Groups(int count, const NumberCulture& culture) {
+    return culture.groupSize > 0 && count >= culture.groupSize + culture.minimumGrouping;
+}
+
 /// True when a group begins at the digit that has `remaining` digits from it to the end.
 bool GroupStartsAt(int remaining, const NumberCulture& culture) {
     if (remaining < culture.groupSize) return false;
-    return (remaining - culture.groupSize) % culture.secondaryGroupSize == 0;
+    return (remaining - culture.groupSize) % std::max(culture.secondaryGroupSize, 1) == 0;
 }
 
 }  // namespace
@@ -82,8 +87,9 @@ CoinNumberFormat::Text CoinNumberFormat::Grouped(long long value, const NumberCu
     const std::string_view text(digits.data(), digits.size());
     if (value < 0) out.Append('-');
     const int count = static_cast<int>(text.size());
+    const bool grouped = Groups(count, culture);
     for (int i = 0; i < count; ++i) {
-        if (i > 0 && GroupStartsAt(count - i, culture)) out.Append(culture.group);
+        if (grouped && i > 0 && GroupStartsAt(count - i, culture)) out.Append(culture.group);
         out.Append(text[static_cast<size_t>(i)]);
     }
     return out;

@@ -83,29 +83,43 @@ TEST_F(CoinFormatTest, PrizesStayInThousands) {
     }
 }
 
-TEST_F(CoinFormatTest, EveryCultureOfTheGamesLanguagesHasItsSeparatorsAndUnknownOnesReadAsUS) {
+TEST_F(CoinFormatTest, EveryCultureHasItsSeparatorsAndUnknownOnesReadAsEnglish) {
     struct CultureCase {
         const char* tag;
         const char* grouped;  // 1234567
         const char* scaled;   // 12340
+        const char* short_;   // 1234: some cultures group only from five digits
     };
     const CultureCase cases[] = {
-        {"en-GB", "1,234,567", "12.34k"},           {"en-IN", "12,34,567", "12.34k"},
-        {"en-ZA", "1\u00A0234\u00A0567", "12,34k"}, {"ru-RU", "1\u00A0234\u00A0567", "12,34k"},
-        {"be-BY", "1\u00A0234\u00A0567", "12,34k"}, {"fr-FR", "1\u202F234\u202F567", "12,34k"},
-        {"fr-CA", "1\u00A0234\u00A0567", "12,34k"}, {"de-AT", "1\u00A0234\u00A0567", "12,34k"},
-        {"de-CH", "1\u2019234\u2019567", "12.34k"}, {"es-ES", "1.234.567", "12,34k"},
-        {"es-MX", "1,234,567", "12.34k"},           {"ca-ES", "1.234.567", "12,34k"},
-        {"pt-BR", "1.234.567", "12,34k"},           {"pt-PT", "1\u00A0234\u00A0567", "12,34k"},
-        {"de-BE", "1.234.567", "12,34k"},  // an unlisted region of a listed language
-        {"it-IT", "1,234,567", "12.34k"},  // an unlisted language
-        {"en-US", "1,234,567", "12.34k"},
+        {"en-GB", "1,234,567", "12.34k", "1,234"},
+        {"en-IN", "12,34,567", "12.34k", "1,234"},
+        {"en-ZA", "1\u00A0234\u00A0567", "12,34k", "1\u00A0234"},
+        {"ru-RU", "1\u00A0234\u00A0567", "12,34k", "1\u00A0234"},
+        {"be-BY", "1\u00A0234\u00A0567", "12,34k", "1234"},
+        {"fr-FR", "1\u202F234\u202F567", "12,34k", "1\u202F234"},
+        {"fr-CA", "1\u00A0234\u00A0567", "12,34k", "1\u00A0234"},
+        {"de-AT", "1\u00A0234\u00A0567", "12,34k", "1\u00A0234"},
+        {"de-CH", "1\u2019234\u2019567", "12.34k", "1\u2019234"},
+        {"es-ES", "1.234.567", "12,34k", "1234"},
+        {"es-MX", "1,234,567", "12.34k", "1,234"},
+        {"ca-ES", "1.234.567", "12,34k", "1.234"},
+        {"pt-BR", "1.234.567", "12,34k", "1.234"},
+        {"pt-PT", "1\u00A0234\u00A0567", "12,34k", "1234"},
+        {"it-IT", "1.234.567", "12,34k", "1.234"},
+        {"nl_NL", "1.234.567", "12,34k", "1.234"},  // the device's own spelling of a tag
+        {"hi-IN", "12,34,567", "12.34k", "1,234"},
+        {"sr-Latn-BA", "1.234.567", "12,34k", "1.234"},
+        {"en-US-POSIX", "1234567", "12.34k", "1234"},  // a culture that does not group
+        {"de-XX", "1.234.567", "12,34k", "1.234"},     // an unknown region of a known language
+        {"xx-YY", "1,234,567", "12.34k", "1,234"},     // an unknown language
+        {"en-US", "1,234,567", "12.34k", "1,234"},
     };
     for (const CultureCase& c : cases) {
         SCOPED_TRACE(c.tag);
         UseCulture(c.tag);
-        // Negatives of the grouped range show the grouping of a seven-digit number.
+        // Negatives of the grouped range show the grouping of the whole number.
         EXPECT_EQ(UIMoneyDisplay::FormatNumber(-1234567), std::string("-") + c.grouped);
+        EXPECT_EQ(UIMoneyDisplay::FormatNumber(-1234), std::string("-") + c.short_);
         EXPECT_EQ(UIMoneyDisplay::FormatNumber(12340), c.scaled);
     }
 }

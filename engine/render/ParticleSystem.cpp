@@ -219,7 +219,7 @@ int ParticleSystem::BurstTotal() const {
     return std::max(total, 1);
 }
 
-void ParticleSystem::TriggerSubEmitter(int index) {
+void ParticleSystem::TriggerSubEmitter(int index, const Particle& particle) {
     if (index < 0 || index >= SubEmitterCount()) {
         ReportMisuse({"ParticleSystem", Name()}, "check the sub-emitter index",
                      "no sub-emitter {} (it has {})", index, SubEmitterCount());
@@ -233,10 +233,7 @@ void ParticleSystem::TriggerSubEmitter(int index) {
         return;
     }
     const bool world = simulationSpace == ParticleSimulationSpace::World;
-    const int count = sub->BurstTotal();
-    for (const Particle& particle : particles) {
-        sub->EmitAt(world ? particle.position : GetTransform().TransformPoint(particle.position), count);
-    }
+    sub->EmitAt(world ? particle.position : GetTransform().TransformPoint(particle.position), sub->BurstTotal());
 }
 
 }  // namespace engine

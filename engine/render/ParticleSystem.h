@@ -98,9 +98,9 @@ public:
     int AddSubEmitter(ParticleSystem& system);
     /// Number of sub-emitters added.
     int SubEmitterCount() const { return static_cast<int>(subEmitters.size()); }
-    /// Makes sub-emitter `index` burst at every live particle: each emits the sum of
-    /// its bursts' counts (1 if it has none) from that particle's world position.
-    void TriggerSubEmitter(int index);
+    /// Makes sub-emitter `index` burst once at `particle` (one of this system's records):
+    /// it emits the sum of its bursts' counts (1 if it has none) from the particle's world position.
+    void TriggerSubEmitter(int index, const Particle& particle);
 
 protected:
     void OnEnable() override;

@@ -57,9 +57,14 @@ void BeeArrow::BurstSwarm(Arrow* /*ended*/) {
     engine::ParticleSystem* swarm = arrowArroundParticles.Get();
     if (!swarm) return;
     if (engine::ParticleSystem* burst = subEmmiter.Get()) burst->GetGameObject().SetActive(true);
+    // Only the first `live` records hold bees; the rest of the buffer would burst at the origin.
     const int live = swarm->GetParticles(particles);
-    if (swarm->SubEmitterCount() > 0) swarm->TriggerSubEmitter(0);
-    for (int i = 0; i < live; ++i) particles[static_cast<size_t>(i)].remainingLifetime = 0.0f;
+    const bool bursts = swarm->SubEmitterCount() > 0;
+    for (int i = 0; i < live; ++i) {
+        engine::Particle& bee = particles[static_cast<size_t>(i)];
+        bee.remainingLifetime = 0.0f;
+        if (bursts) swarm->TriggerSubEmitter(0, bee);
+    }
     swarm->SetParticles(std::span<const engine::Particle>(particles.data(), static_cast<size_t>(live)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 
 using engine::GameObject;
@@ -101,7 +102,7 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     EXPECT_EQ(system.ParticleCount(), 20);
 }
 
-TEST_F(ParticleSystemTest, SubEmitterBurstsAtEveryLiveParticle) {
+TEST_F(ParticleSystemTest, SubEmitterBurstsOnceAtEachParticleItIsGiven) {
     ParticleSystem& parent = Burst(3, 1.0f);
     ParticleSystem& sparks = Burst(0, 1.0f);
     sparks.bursts = {{0.0f, 4, 1, 0.0f}};
@@ -109,8 +110,12 @@ TEST_F(ParticleSystemTest, SubEmitterBurstsAtEveryLiveParticle) {
     sparks.simulationSpace = engine::ParticleSimulationSpace::World;
     parent.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
     const int index = parent.AddSubEmitter(sparks);
-    parent.TriggerSubEmitter(index);
+    for (const Particle& particle : parent.Particles()) parent.TriggerSubEmitter(index, particle);
     EXPECT_EQ(sparks.ParticleCount(), 3 * 4);
     for (const Particle& p : sparks.Particles())
         EXPECT_GT(p.position.x, 5.0f) << "sparks start where the parent's particles are";
+    engine::LogCapture log;
+    parent.TriggerSubEmitter(index + 1, parent.Particles().front());
+    EXPECT_EQ(sparks.ParticleCount(), 3 * 4) << "an unknown sub-emitter emits nothing";
+    EXPECT_TRUE(log.Contains("no sub-emitter"));
 }

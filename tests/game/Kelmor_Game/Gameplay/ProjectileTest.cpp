@@ -331,7 +331,9 @@ TEST_F(Projectiles, ABeeArrowCarriesABeePerArrowAndAllBurstAtTheEnd) {
     bee->OnTouch(Body(enemyArcher));
     app.Step();
     EXPECT_EQ(bee->arrowArroundParticles->GetParticles(seen), 0) << "the swarm died at once";
-    EXPECT_GT(bee->subEmmiter->GetParticles(seen), 0) << "each bee burst";
+    std::array<engine::Particle, 64> burst{};
+    EXPECT_EQ(bee->subEmmiter->GetParticles(burst), 4 * bee->subEmmiter->bursts.front().count)
+        << "each bee burst once";
 }
 
 }  // namespace

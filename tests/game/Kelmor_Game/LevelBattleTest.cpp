@@ -162,6 +162,26 @@ TEST_F(LevelBattle, AHitThatDoesNotKillFlinchesTheBaseAndTheUpperBody) {
     }
 }
 
+// A shield still gliding to the hand kept pulling against the falling body.
+TEST_F(LevelBattle, ADeathStopsTheShieldGlidingToItsPlace) {
+    LevelManager& level = StartLevel("Level1");
+    Kelmor_Game::Gameplay::Arrowman& man = *level.Enemy()->GetMans()->Arrowmans.front();
+    Kelmor_Game::ManAnimation& pose = *man.manAnimations;
+    engine::GameObject& shield = engine::GameObject::Create("Test Shield");
+    pose.shield = &shield;
+    pose.haveShield = true;
+    pose.shootWithShied = true;
+    pose.inHand = {.parent = &man.GetTransform(), .localPos = {0.0f, 5.0f, 0.0f}};
+    pose.HandShied();
+    const engine::Vector3 start = shield.GetTransform().LocalPosition();
+    app.StepSeconds(0.05f);
+    ASSERT_NE(shield.GetTransform().LocalPosition(), start) << "the glide has begun";
+    man.Death({10.0f, -10.0f});
+    const engine::Vector3 atDeath = shield.GetTransform().LocalPosition();
+    app.StepSeconds(1.0f);
+    EXPECT_EQ(shield.GetTransform().LocalPosition(), atDeath);
+}
+
 TEST_F(LevelBattle, AKilledArchersRagdollComesToRestAndSleeps) {
     LevelManager& level = StartLevel("Level1");
     Kelmor_Game::Gameplay::Arrowman& man = *level.Enemy()->GetMans()->Arrowmans.front();

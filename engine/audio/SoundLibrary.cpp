@@ -7,6 +7,7 @@
 #include "engine/audio/detail/CombatSounds.h"
 #include "engine/audio/detail/InterfaceSounds.h"
 #include "engine/audio/detail/MusicLoops.h"
+#include "engine/core/Aside.h"
 #include "engine/core/Misuse.h"
 
 namespace engine {
@@ -14,9 +15,7 @@ namespace engine {
 namespace {
 const std::shared_future<std::shared_ptr<const SoundLibrary>>& Shared() {
     static const std::shared_future<std::shared_ptr<const SoundLibrary>> library =
-        std::async(std::launch::async, [] {
-            return std::make_shared<const SoundLibrary>(AudioSystem::OutputFrequency);
-        }).share();
+        RunAside([] { return std::make_shared<const SoundLibrary>(AudioSystem::OutputFrequency); }).share();
     return library;
 }
 }  // namespace
@@ -40,7 +39,7 @@ SoundLibrary::SoundLibrary(int frequency) {
           detail::BowOverlapSound, detail::VictorySound, detail::CoinsSound, detail::BuySound,
           detail::UpgradeSound, detail::ChooseSquareSound, detail::ButtonClickSound, detail::BattleMusicLoop,
           detail::MenuMusicLoop}) {
-        pending.push_back(std::async(std::launch::async, recipe, rate));
+        pending.push_back(RunAside(recipe, rate));
     }
     clips.reserve(pending.size());
     for (std::future<AudioClipRef>& clip : pending) clips.push_back(clip.get());

@@ -5,7 +5,7 @@
 namespace engine {
 
 AsyncOperation::~AsyncOperation() {
-    if (worker.joinable()) worker.join();
+    if (preparing.valid()) preparing.wait();
 }
 
 float AsyncOperation::Progress() const {

@@ -1,7 +1,7 @@
 #pragma once
 #include <atomic>
 #include <functional>
-#include <thread>
+#include <future>
 
 namespace engine {
 
@@ -25,8 +25,8 @@ private:
     friend class SceneManager;
     const SceneEntry* entry = nullptr;
     std::atomic<float> prepareProgress{0.0f};
-    std::atomic<bool> prepared{false};
-    std::thread worker;
+    /// The preparation running beside the frames; invalid once collected (or when there is none).
+    std::future<void> preparing;
     Scene* staged = nullptr;
     bool done = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/Aside.h"
 #include "engine/core/Misuse.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -8,9 +9,9 @@ namespace engine {
 SceneManager::SceneManager(Engine& engine) : engine(engine) { engine.RunInPhase(Phase::EndOfFrame, *this); }
 
 SceneManager::~SceneManager() {
-    // Staged scenes die with the engine; workers must finish before their operation goes.
+    // Staged scenes die with the engine; preparations must finish before their operation goes.
     for (auto& operation : operations) {
-        if (operation->worker.joinable()) operation->worker.join();
+        if (operation->preparing.valid()) operation->preparing.wait();
     }
 }
 
@@ -46,14 +47,12 @@ std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(const SceneEntry* ent
     operation->entry = entry;
     if (entry->prepare) {
         AsyncOperation* op = operation.get();
-        op->worker = std::thread([op] {
+        op->preparing = RunAside([op] {
             op->entry->prepare(op->prepareProgress);
             op->prepareProgress = 1.0f;
-            op->prepared = true;
         });
     } else {
         operation->prepareProgress = 1.0f;
-        operation->prepared = true;
     }
     operations.push_back(operation);
     return operation;
@@ -74,8 +73,8 @@ void SceneManager::SwitchTo(Scene& scene) {
 }
 
 void SceneManager::Advance(AsyncOperation& op) {
-    if (!op.staged && op.prepared) {
-        if (op.worker.joinable()) op.worker.join();
+    if (!op.staged && (!op.preparing.valid() || Ready(op.preparing))) {
+        if (op.preparing.valid()) op.preparing.get();
         op.staged = &Build(*op.entry);
     }
     if (op.staged && op.allowSceneActivation) {

@@ -7,6 +7,7 @@
 #include <future>
 #include <system_error>
 
+#include "engine/core/Aside.h"
 #include "engine/core/Find.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/DataFolder.h"
@@ -191,9 +192,8 @@ engine::Routine LocalizationManager::AwaitDownload() {
         co_return;
     }
     // Reading and parsing a whole table takes a while: it runs beside the frames.
-    std::future<ParsedTable> parsing = std::async(std::launch::async, ParseTable, result.path);
-    while (parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        co_await engine::NextFrame();
+    std::future<ParsedTable> parsing = engine::RunAside(ParseTable, result.path);
+    while (!engine::Ready(parsing)) co_await engine::NextFrame();
     if (AcceptDownload(result.path, parsing.get())) spdlog::info("Localization Downloaded");
 }
 

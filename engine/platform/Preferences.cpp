@@ -129,8 +129,9 @@ bool Preferences::Save() {
     EnsureLoaded();
     if (!dirty) return true;
     Json json = Json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&json, &key](const auto& stored) { json[key] = stored; }, value);
+    for (const auto& entry : values) {
+        const std::string& key = entry.first;
+        std::visit([&json, &key](const auto& stored) { json[key] = stored; }, entry.second);
     }
     // Text that is not UTF-8 (a name typed on a broken keyboard) is saved with replacement characters.
     if (!Files::WriteAllTextAtomic(file, json.dump(2, ' ', false, Json::error_handler_t::replace))) return false;

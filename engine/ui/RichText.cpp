@@ -1,7 +1,9 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/Utf8.h"
@@ -35,10 +37,16 @@ char32_t NextCodepoint(std::string_view text, size_t& i) {
     return valid ? code : U'\uFFFD';
 }
 
+// strtof, not from_chars: the browser build's standard library parses no floats with it.
+// Tags are short, and the game never leaves the "C" locale, so '.' is the decimal point.
 bool ParseFloat(std::string_view text, float& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
+    std::array<char, 32> buffer{};
+    // from_chars' grammar: no leading space or plus sign.
+    if (text.empty() || text.size() >= buffer.size() || text.front() == ' ' || text.front() == '+') return false;
+    std::copy(text.begin(), text.end(), buffer.begin());
+    char* end = nullptr;
+    value = std::strtof(buffer.data(), &end);
+    return end == buffer.data() + text.size();
 }
 
 bool ParseInt(std::string_view text, int& value) {

@@ -19,6 +19,12 @@ constexpr std::uint8_t ListBit(UpdateType update) {
     return static_cast<std::uint8_t>(1U << static_cast<int>(update));
 }
 
+// A playing, started tween with none of the other flags of the mask takes the short way
+// through an update. (Kept out of the loop: the browser build's compiler fails on it there.)
+constexpr std::uint16_t QuickMask = TweenRecord::FlagPlaying | TweenRecord::FlagStarted | TweenRecord::FlagOnUpdate |
+                                    TweenRecord::FlagLinked | TweenRecord::FlagSlow | TweenRecord::FlagTargeted;
+constexpr std::uint16_t QuickFlags = TweenRecord::FlagPlaying | TweenRecord::FlagStarted;
+
 // Frame times add up in floats; a whisker of slack lets ten 0.02 s frames finish 0.2 s.
 constexpr double Slack = 1e-5;
 
@@ -217,9 +223,7 @@ void TweenPool::Run(UpdateType update, float scaledDelta, float unscaledDelta) {
             continue;
         }
         list[kept++] = index;
-        constexpr std::uint16_t QuickMask =
-            FlagPlaying | FlagStarted | FlagOnUpdate | FlagLinked | FlagSlow | FlagTargeted;
-        const bool quick = (r.flags & QuickMask) == (FlagPlaying | FlagStarted);
+        const bool quick = (r.flags & QuickMask) == QuickFlags;
         if (!quick) {
             if (!r.Has(FlagPlaying)) continue;
             if (r.Has(FlagLinked) && !LinkHolds(index)) {

@@ -1,28 +1,27 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 #include "engine/platform/DownloadRequest.h"
 #include "engine/platform/DownloadResult.h"
 
 namespace engine {
 
-/// Fetches URLs into files on one worker thread, one at a time in the order asked, and hands the
-/// results back on the thread that calls Poll.
+namespace detail {
+class DownloadTransfers;
+}
+
+/// Fetches URLs into files one at a time, in the order asked, beside the frames (a worker
+/// thread, or the browser's fetch), and hands the results back on the thread that calls Poll.
 class HttpDownloader {
 public:
     /// Called from Poll with the outcome of one download.
     using Callback = std::function<void(const DownloadResult&)>;
 
-    /// Starts the worker thread.
+    /// Ready to take downloads.
     HttpDownloader();
-    /// Aborts the transfer under way, drops queued ones (their callbacks never run) and joins the worker.
+    /// Aborts the transfer under way and drops queued ones (their callbacks never run).
     ~HttpDownloader();
 
     HttpDownloader(const HttpDownloader&) = delete;
@@ -34,24 +33,7 @@ public:
     void Poll();
 
 private:
-    struct Job {
-        DownloadRequest request;
-        Callback onDone;
-    };
-    struct Finished {
-        DownloadResult result;
-        Callback onDone;
-    };
-
-    void Work();
-    bool WaitForJob(Job& job);
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> pending;
-    std::vector<Finished> finished;
-    std::atomic<bool> stopping{false};
-    std::thread worker;
+    std::unique_ptr<detail::DownloadTransfers> transfers;
 };
 
 }  // namespace engine

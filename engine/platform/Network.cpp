@@ -1,6 +1,9 @@
 #include "engine/platform/Network.h"
 
 #include <ifaddrs.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_asm.h>
+#endif
 #include <net/if.h>
 #include <sys/socket.h>
 
@@ -26,6 +29,13 @@ bool IsUsable(const ifaddrs& entry) {
     return hasAddress && (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page sees no interfaces; the browser says whether it is online.
+NetworkReachability FromSystem() {
+    const bool online = EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+    return online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+#else
 NetworkReachability FromSystem() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) {
@@ -37,6 +47,7 @@ NetworkReachability FromSystem() {
     freeifaddrs(interfaces);
     return result;
 }
+#endif
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "engine/platform/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -21,7 +25,8 @@ namespace {
 std::mutex programMutex;
 std::string openerProgram = "xdg-open";
 
-std::string CurrentProgram() {
+// The browser build opens tabs itself and never asks for the program.
+[[maybe_unused]] std::string CurrentProgram() {
     std::lock_guard lock(programMutex);
     return openerProgram;
 }
@@ -38,6 +43,22 @@ bool HasControlCharacter(std::string_view url) {
     return std::any_of(url.begin(), url.end(), [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
 
+#ifdef __EMSCRIPTEN__
+// The link is handed over as a string, never as script; a blocked pop-up reads as a failure.
+EM_JS(int, OpenBrowserTab, (const char* url), {
+    var tab = window.open(UTF8ToString(url), "_blank");
+    if (!tab) return 0;
+    tab.opener = null;  // the page opened cannot reach back into the game
+    return 1;
+});
+
+bool OpenInBrowser(std::string_view url) {
+    const std::string text(url);
+    if (OpenBrowserTab(text.c_str()) != 0) return true;
+    spdlog::warn("UrlOpener: the browser did not open '{}' (a pop-up blocker?)", url);
+    return false;
+}
+#else
 // The opener is left to run on its own; this thread only collects its exit so it leaves no zombie.
 void ReapInBackground(pid_t child) {
     std::thread([child] {
@@ -46,6 +67,7 @@ void ReapInBackground(pid_t child) {
         }
     }).detach();
 }
+#endif
 
 }  // namespace
 
@@ -64,6 +86,9 @@ bool UrlOpener::Open(std::string_view url) {
         spdlog::warn("UrlOpener: refused '{}': only http://, https:// and mailto: links are opened", url);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    return OpenInBrowser(url);
+#else
     std::string program = CurrentProgram();
     std::string argument(url);
     std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
@@ -76,6 +101,7 @@ bool UrlOpener::Open(std::string_view url) {
     }
     ReapInBackground(child);
     return true;
+#endif
 }
 
 void UrlOpener::SetProgram(std::string program) {

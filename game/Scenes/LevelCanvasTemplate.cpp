@@ -90,11 +90,12 @@ engine::GameObject& SideButtons(RectTransform& root) {
 }
 
 engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons) {
+    // The two buttons sit at the column's ends with a thumb's width of gap between them.
     RectTransform& ammo =
-        UiKit::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 420.0f});
-    UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f}, 160.0f)
+        UiKit::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 460.0f});
+    UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, 0.0f}, 170.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
-    UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f}, 160.0f)
+    UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 0.0f}, 170.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
     ammo.GetGameObject().SetActive(false);
     return ammo.GetGameObject();

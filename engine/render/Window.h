@@ -19,7 +19,7 @@ public:
 
     /// True when the window and its GL context opened.
     bool IsOpen() const { return context != nullptr; }
-    /// Handles pending events; false once the player closed the window or pressed Escape.
+    /// Handles pending events; false once the player closed the window (keys, Escape too, go to Input).
     bool PumpEvents();
     /// Shows the frame drawn. With vsync off, first waits so that frames keep to
     /// Application::TargetFrameRate (when it is above 0).

@@ -16,6 +16,7 @@
 #include "game/Kelmor_Game/UI/ButtonStart.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
+#include "game/Kelmor_Game/UI/PausePanel.h"
 #include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UIButtons.h"
@@ -223,6 +224,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     engine::Image& locker = UiKit::Fill(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
     ui.lockerUI = &locker.GetRectTransform();
     locker.GetGameObject().SetActive(false);
+    Kelmor_Game::UI::PausePanel::AddTo(root, ui);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
     JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys});
     return object;

@@ -80,7 +80,7 @@ bool Window::SetVsync(bool on) {
 void Window::RefreshScreen() {
     int pixelW = 0, pixelH = 0;
     SDL_GL_GetDrawableSize(window, &pixelW, &pixelH);
-    Screen::SetSize(pixelW, pixelH);
+    Screen::SetWindowSize(pixelW, pixelH);
     float dpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(window);
     if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
@@ -96,14 +96,14 @@ bool Window::PumpEvents() {
     RefreshScreen();
     int pointW = 0;
     SDL_GetWindowSize(window, &pointW, nullptr);
-    const float scale = pointW > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(pointW) : 1.0f;
-    const Vector2 drawable(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const float scale = pointW > 0 ? Screen::Drawable().x / static_cast<float>(pointW) : 1.0f;
+    const Vector2 drawable = Screen::Drawable();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
         TrackPause(event);
-        SdlInput::Translate(event, drawable, scale);
+        SdlInput::Translate(event, drawable, scale, Screen::Origin());
     }
     return open;
 }

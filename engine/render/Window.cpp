@@ -47,6 +47,9 @@ Window::Window(const WindowSettings& settings) {
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(settings.width, 1), std::max(settings.height, 1), flags);
+    // Below this the layout's buttons and captions stop fitting; only a player resizes a window.
+    if (window && settings.resizable && !settings.offscreen)
+        SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         spdlog::error("Window: cannot open an OpenGL ES 3.0 window ({} driver): {}",

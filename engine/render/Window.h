@@ -37,6 +37,10 @@ public:
     /// every time; a window opened before its engine calls it once the engine exists).
     void RefreshScreen();
 
+    /// The smallest a player can size a resizable window, in points.
+    static constexpr int MinimumWidth = 360;
+    static constexpr int MinimumHeight = 640;
+
 private:
     void TrackPause(const SDL_Event& event);
     void WaitForFrameSlot();

@@ -14,7 +14,7 @@ constexpr int DefaultScreenshotFrames = 60;
 int main(int argc, char** argv) {
     CLI::App cli{
         "tolvenar: a 3D archery duel. Drag back on the battlefield to aim, release to shoot.\n"
-        "Opens a 540 x 960 portrait window (resizable); Escape or the window's close button quits.\n"
+        "Opens a 540 x 960 portrait window (resizable); Escape pauses; the window's close button quits.\n"
         "--screenshot draws through SDL's offscreen driver (no display needed) when there is no\n"
         "display or --headless is given, else from the visible window. It steps a fixed time per\n"
         "frame, so with a --seed the same command always gives the same picture:\n"

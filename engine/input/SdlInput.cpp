@@ -9,12 +9,16 @@ void Send(InputEvent::Kind kind, int button, Vector2 position, KeyCode key = Key
     InputSystem::Get().Queue(InputEvent{kind, button, position, key});
 }
 
-// SDL counts from the top-left corner in points; the game from the bottom-left in pixels.
-Vector2 FromWindow(int x, int y, Vector2 drawable, float pixelsPerPoint) {
-    return {static_cast<float>(x) * pixelsPerPoint, drawable.y - static_cast<float>(y) * pixelsPerPoint};
+// SDL counts from the window's top-left corner in points; the game from its picture's
+// bottom-left in pixels.
+Vector2 FromWindow(int x, int y, Vector2 drawable, float pixelsPerPoint, Vector2 origin) {
+    return Vector2(static_cast<float>(x) * pixelsPerPoint, drawable.y - static_cast<float>(y) * pixelsPerPoint) -
+           origin;
 }
 
-Vector2 FromTouch(float x, float y, Vector2 drawable) { return {x * drawable.x, (1.0f - y) * drawable.y}; }
+Vector2 FromTouch(float x, float y, Vector2 drawable, Vector2 origin) {
+    return Vector2(x * drawable.x, (1.0f - y) * drawable.y) - origin;
+}
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -40,6 +44,7 @@ KeyCode SdlInput::ToKeyCode(SDL_Keycode key) {
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_RETURN: return KeyCode::Return;
         case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_AC_BACK: return KeyCode::Back;
         case SDLK_BACKSPACE: return KeyCode::Backspace;
         case SDLK_TAB: return KeyCode::Tab;
         case SDLK_LEFT: return KeyCode::LeftArrow;
@@ -54,7 +59,7 @@ KeyCode SdlInput::ToKeyCode(SDL_Keycode key) {
     }
 }
 
-bool SdlInput::Translate(const SDL_Event& event, Vector2 drawable, float pixelsPerPoint) {
+bool SdlInput::Translate(const SDL_Event& event, Vector2 drawable, float pixelsPerPoint, Vector2 origin) {
     using Kind = InputEvent::Kind;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -62,12 +67,12 @@ bool SdlInput::Translate(const SDL_Event& event, Vector2 drawable, float pixelsP
             if (event.button.which == SDL_TOUCH_MOUSEID) return true;  // the finger events carry it
             const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp;
             Send(kind, MouseButton(event.button.button),
-                 FromWindow(event.button.x, event.button.y, drawable, pixelsPerPoint));
+                 FromWindow(event.button.x, event.button.y, drawable, pixelsPerPoint, origin));
             return true;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-            Send(Kind::PointerMove, 0, FromWindow(event.motion.x, event.motion.y, drawable, pixelsPerPoint));
+            Send(Kind::PointerMove, 0, FromWindow(event.motion.x, event.motion.y, drawable, pixelsPerPoint, origin));
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -75,7 +80,7 @@ bool SdlInput::Translate(const SDL_Event& event, Vector2 drawable, float pixelsP
             const Kind kind = event.type == SDL_FINGERDOWN ? Kind::FingerDown
                               : event.type == SDL_FINGERUP ? Kind::FingerUp
                                                            : Kind::FingerMove;
-            Send(kind, static_cast<int>(event.tfinger.fingerId), FromTouch(event.tfinger.x, event.tfinger.y, drawable));
+            Send(kind, static_cast<int>(event.tfinger.fingerId), FromTouch(event.tfinger.x, event.tfinger.y, drawable, origin));
             return true;
         }
         case SDL_KEYDOWN:

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Light.h"
+#include "engine/render/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/detail/GlBackend.h"
@@ -67,7 +68,9 @@ void Renderer::RunPhase(Phase /*phase*/) {
     const bool screenCamera = std::any_of(drawOrder.begin(), drawOrder.end(), [](const Camera* camera) {
         return camera->targetTexture == nullptr && camera->clearFlags == CameraClearFlags::SolidColor;
     });
-    if (!screenCamera) backend->ClearScreen(Colors::Black);
+    // The letterbox bars of a wide window are cleared dark; cameras clear only the picture.
+    const bool letterboxed = Screen::Origin() != Vector2(0.0f);
+    if (!screenCamera || letterboxed) backend->ClearScreen(Colors::Black);
     for (Camera* camera : drawOrder) {
         PlanPass(*camera);
         backend->DrawCamera(pass, world, state, stats);

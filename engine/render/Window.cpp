@@ -41,10 +41,15 @@ Window::Window(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // A phone's back button reaches the game as a key rather than ending it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(settings.width, 1), std::max(settings.height, 1), flags);
+    // Below this the layout's buttons and captions stop fitting; only a player resizes a window.
+    if (window && settings.resizable && !settings.offscreen)
+        SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         spdlog::error("Window: cannot open an OpenGL ES 3.0 window ({} driver): {}",
@@ -78,7 +83,7 @@ bool Window::SetVsync(bool on) {
 void Window::RefreshScreen() {
     int pixelW = 0, pixelH = 0;
     SDL_GL_GetDrawableSize(window, &pixelW, &pixelH);
-    Screen::SetSize(pixelW, pixelH);
+    Screen::SetWindowSize(pixelW, pixelH);
     float dpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(window);
     if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
@@ -94,15 +99,14 @@ bool Window::PumpEvents() {
     RefreshScreen();
     int pointW = 0;
     SDL_GetWindowSize(window, &pointW, nullptr);
-    const float scale = pointW > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(pointW) : 1.0f;
-    const Vector2 drawable(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const float scale = pointW > 0 ? Screen::Drawable().x / static_cast<float>(pointW) : 1.0f;
+    const Vector2 drawable = Screen::Drawable();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) open = false;
         TrackPause(event);
-        SdlInput::Translate(event, drawable, scale);
+        SdlInput::Translate(event, drawable, scale, Screen::Origin());
     }
     return open;
 }

@@ -19,7 +19,7 @@ public:
 
     /// True when the window and its GL context opened.
     bool IsOpen() const { return context != nullptr; }
-    /// Handles pending events; false once the player closed the window or pressed Escape.
+    /// Handles pending events; false once the player closed the window (keys, Escape too, go to Input).
     bool PumpEvents();
     /// Shows the frame drawn. With vsync off, first waits so that frames keep to
     /// Application::TargetFrameRate (when it is above 0).
@@ -36,6 +36,10 @@ public:
     /// Tells the current engine's Screen the drawable size and density (PumpEvents does this
     /// every time; a window opened before its engine calls it once the engine exists).
     void RefreshScreen();
+
+    /// The smallest a player can size a resizable window, in points.
+    static constexpr int MinimumWidth = 360;
+    static constexpr int MinimumHeight = 640;
 
 private:
     void TrackPause(const SDL_Event& event);

@@ -16,6 +16,7 @@
 #include "game/Kelmor_Game/UI/ButtonStart.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
+#include "game/Kelmor_Game/UI/PausePanel.h"
 #include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UIButtons.h"
@@ -90,11 +91,12 @@ engine::GameObject& SideButtons(RectTransform& root) {
 }
 
 engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons) {
+    // The two buttons sit at the column's ends with a thumb's width of gap between them.
     RectTransform& ammo =
-        UiKit::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 420.0f});
-    UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f}, 160.0f)
+        UiKit::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 460.0f});
+    UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, 0.0f}, 170.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
-    UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f}, 160.0f)
+    UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 0.0f}, 170.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
     ammo.GetGameObject().SetActive(false);
     return ammo.GetGameObject();
@@ -222,6 +224,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     engine::Image& locker = UiKit::Fill(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
     ui.lockerUI = &locker.GetRectTransform();
     locker.GetGameObject().SetActive(false);
+    Kelmor_Game::UI::PausePanel::AddTo(root, ui);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
     JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys});
     return object;

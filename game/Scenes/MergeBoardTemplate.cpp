@@ -18,6 +18,7 @@
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/Merger.h"
 #include "game/Kelmor_Game/SaveLoad.h"
+#include "game/Kelmor_Game/UI/ArcherLevelBadges.h"
 #include "game/Scenes/ArcherTemplate.h"
 
 namespace Scenes {
@@ -185,6 +186,7 @@ void MergeBoardTemplate::Build(Kelmor_Game::Gameplay::Bastion& bastion, float ro
                               pit.ZSize, pit.cameraOffcet});
     }
     board.cellSelect = &Highlight(frame.GetTransform());
+    Kelmor_Game::UI::ArcherLevelBadges::AddTo(board);
     board.particles = &Burst(*units);
     Surface(*units);
     auto& armySave = units->GetGameObject().AddComponent<Kelmor_Game::SaveLoad>();

@@ -169,7 +169,13 @@ void GlBackend::BindTarget(const CameraPass& pass) {
         framebuffer = resource ? resource->Framebuffer() : 0;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, pass.width, pass.height);
+    // On the window the picture sits between the letterbox bars, which its clear leaves dark.
+    const Vector2 origin = pass.target ? Vector2(0.0f) : Screen::Origin();
+    const auto x = static_cast<GLint>(origin.x);
+    const auto y = static_cast<GLint>(origin.y);
+    glViewport(x, y, pass.width, pass.height);
+    glScissor(x, y, pass.width, pass.height);
+    glEnable(GL_SCISSOR_TEST);
     const Camera& camera = *pass.camera;
     const Color& background = camera.backgroundColor;
     glDepthMask(GL_TRUE);
@@ -184,6 +190,7 @@ void GlBackend::BindTarget(const CameraPass& pass) {
         case CameraClearFlags::Nothing:
             break;
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlBackend::SetMeshUniforms(const CameraPass& pass, const RenderState& state, const Light* light) {
@@ -320,7 +327,8 @@ void GlBackend::Finish() {
     glBindVertexArray(0);
     glUseProgram(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Screen::Width(), Screen::Height());
+    const Vector2 origin = Screen::Origin();
+    glViewport(static_cast<GLint>(origin.x), static_cast<GLint>(origin.y), Screen::Width(), Screen::Height());
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -335,8 +343,9 @@ void GlBackend::ClearScreen(const Color& color) {
 }
 
 bool GlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    width = Screen::Width();
-    height = Screen::Height();
+    // The whole window, letterbox bars included.
+    width = static_cast<int>(Screen::Drawable().x);
+    height = static_cast<int>(Screen::Drawable().y);
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

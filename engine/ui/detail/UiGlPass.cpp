@@ -10,6 +10,7 @@
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTexture.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/PixelBuffer.h"
 #include "engine/ui/detail/UiDrawList.h"
 
@@ -136,7 +137,10 @@ void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
     const EnableScope blend(GL_BLEND, true);
     const EnableScope scissor(GL_SCISSOR_TEST, false);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+    // The UI lies over the game's picture, between the letterbox bars of a wide window.
+    const Vector2 origin = Screen::Origin();
+    glViewport(static_cast<GLint>(origin.x), static_cast<GLint>(origin.y), static_cast<GLsizei>(viewport.x),
+               static_cast<GLsizei>(viewport.y));
     program.Use();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -158,8 +162,8 @@ void UiGlPass::Draw(const UiDrawList& list, Vector2 viewport) {
         }
         if (command.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(command.clip.x)),
-                      static_cast<GLint>(std::floor(command.clip.y)),
+            glScissor(static_cast<GLint>(std::floor(command.clip.x + origin.x)),
+                      static_cast<GLint>(std::floor(command.clip.y + origin.y)),
                       static_cast<GLsizei>(std::ceil(command.clip.width)),
                       static_cast<GLsizei>(std::ceil(command.clip.height)));
         } else {

@@ -155,6 +155,14 @@ void Player_Bastion::Release() {
     soundIsPlayed = false;
 }
 
+void Player_Bastion::CancelAim() {
+    cliked = false;
+    if (Trajectory* preview = trajectory.Get()) preview->Hide();
+    ActivateBowLoad(false);
+    soundIsPlayed = false;
+    if (engine::Input::GetMouseButton(PrimaryButton)) waitForUntap = true;
+}
+
 void Player_Bastion::UpdateTrajectory(Trajectory& traj) {
     const float forceX = trajectoryXOffcet != 0.0f ? trajectoryXOffcet : currentForce.x;
     traj.UpdateDots(trajectoryOffcet, {forceX, currentForce.y});

@@ -45,6 +45,8 @@ public:
     bool IsOverUI() const;
     /// Starts or stops the bow-drawing sound by the size of `nextForce`.
     void PlayBowSound(engine::Vector2 nextForce);
+    /// Drops the aim in progress without shooting; a finger still down must lift before the next aim.
+    void CancelAim();
     void SetWait() { waitForUntap = true; }
     bool GetWait() const { return waitForUntap; }
 

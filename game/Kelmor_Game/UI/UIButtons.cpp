@@ -18,7 +18,11 @@ using Template::Managers::LevelManager;
 
 void UIButtons::StartGame() {
     if (CameraFollow* follow = CameraFollow::Instance()) follow->SetMode(CameraFollow::CameraMode::Player);
-    if (Merger* board = Merger::Instance()) board->SetEnabled(false);
+    if (Merger* board = Merger::Instance()) {
+        board->SetEnabled(false);
+        // The merge hint belongs to the board; the battlefield must not show it.
+        board->HideTutorial();
+    }
     LevelManager* level = GameManager::CurrentLevel();
     if (!level) return;
     level->InitMans();

@@ -42,20 +42,26 @@ bool VideoReady() {
 
 void UIBuyButton::StartObject() {
     instance = this;
+    started = true;
     if (LocalizationManager* manager = LocalizationManager::Instance())
         manager->OnChangeLanguage += LanguageListener::Bind<&UIBuyButton::UpdateTextInt>(*this);
-    if (GetGameObject().ActiveInHierarchy()) engine::Routines::Start(*this, FollowBoard());
-}
-
-engine::Routine UIBuyButton::FollowBoard() {
-    co_await engine::NextFrame();
-    co_await engine::NextFrame();
+    // A tutorial may hide the button at start; it still hears the board and the video offer.
     if (Merger* board = Merger::Instance()) {
         board->OnByUnit += Listener::Bind<&UIBuyButton::UpdateButton>(*this);
         board->OnMerge += Listener::Bind<&UIBuyButton::UpdateButton>(*this);
     }
     if (AnalyticsManager* ads = AnalyticsManager::Instance())
         ads->_onRewardedLoaded += Listener::Bind<&UIBuyButton::UpdateButton>(*this);
+    if (GetGameObject().ActiveInHierarchy()) engine::Routines::Start(*this, RefreshOnceRestored());
+}
+
+void UIBuyButton::OnEnable() {
+    if (started) UpdateButton();
+}
+
+engine::Routine UIBuyButton::RefreshOnceRestored() {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
     UpdateButton();
 }
 

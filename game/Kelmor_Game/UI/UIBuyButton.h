@@ -13,7 +13,8 @@ public:
     /// The purchase button of the current scene.
     static UIBuyButton* Instance() { return instance.Get(); }
 
-    /// Publishes the button and, two frames later, follows the board and the video offer.
+    /// Publishes the button and follows the board and the video offer, shown or hidden; a shown
+    /// button refreshes two frames later, once the army is restored.
     void StartObject() override;
     /// Refreshes the label and whether the button takes taps.
     void UpdateButton();
@@ -34,10 +35,14 @@ public:
     bool _reciveAd = false;
 
 protected:
+    /// A button shown again refreshes at once: the board or the offer may have changed meanwhile.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
-    engine::Routine FollowBoard();
+    engine::Routine RefreshOnceRestored();
+
+    bool started = false;
 
     static engine::Handle<UIBuyButton> instance;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/GlProgram.h"
@@ -258,4 +259,17 @@ TEST_F(DrawingTest, TheWindowReportsBeingSentToTheBackgroundAndBack) {
         window.PumpEvents();
         EXPECT_EQ(window.Paused(), c.paused) << "event " << c.type << "/" << int(c.windowEvent);
     }
+}
+
+TEST_F(DrawingTest, EscapeAndTheBackButtonReachTheGameAsKeysAndLeaveTheWindowOpen) {
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+        EXPECT_TRUE(window.PumpEvents()) << "only the close button ends the game";
+    }
+    app.Step();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Back));
 }

@@ -242,5 +242,17 @@ TEST_F(MergeLevel, PurchasesFillTheBoardAndAFullBoardTakesNoCoins) {
     EXPECT_EQ(Stored(Prefs::BuyCount), 3);
 }
 
+TEST_F(MergeLevel, TheMergeHintLeavesWithTheBoardWhenTheBattleStarts) {
+    Store().SetPref(Prefs::MergeHint, 2);
+    Open(ArmyText({{{0, 0}, 1}, {{1, 1}, 1}}));
+    const Kelmor_Game::MergerTutorial& hint = board->mergeTutorial;
+    ASSERT_TRUE(hint.activeArrow) << "an unmerged pair on level 3 after two starts";
+    const engine::Transform* arrow = hint.activeArrow.Get();
+    ASSERT_TRUE(app.ClickButton("Start Button"));
+    app.StepSeconds(0.6f);
+    EXPECT_FALSE(arrow->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(hint.point->GetGameObject().ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace mergetest

@@ -137,5 +137,22 @@ TEST_F(PurchaseButtons, TheExtensionShowsOnlyInTheMergeViewWhileOfferedAndAVideo
     EXPECT_EQ(ads.showRequests.back(), "BUY_EXTENSION");
 }
 
+TEST_F(PurchaseButtons, AButtonHiddenByTheTutorialHearsTheVideoAndShowsItsOfferWhenItReturns) {
+    Store().SetPref(Prefs::CompletedLevels, 2);
+    Store().SetPref(Prefs::TutorEnd, false);
+    Store().SetPref(Prefs::Points, 16);
+    OpenWithAds(ArmyText({{{0, 0}, 1}, {{1, 0}, 1}}));
+    Kelmor_Game::CostList::Instance()->cost = {50};
+    const engine::GameObject& shown = Buy().GetGameObject();
+    ASSERT_FALSE(shown.ActiveInHierarchy()) << "the tutorial asks for the merge first";
+    ads.FinishLoad(true);
+    app.Step();
+    Move({0, 0}, {1, 0});
+    app.Step(3);
+    ASSERT_TRUE(shown.ActiveInHierarchy()) << "the merge ends the tutorial";
+    EXPECT_EQ(BuyLabel(), "Buy <sprite=14>") << "short of coins, the button offers the video";
+    EXPECT_TRUE(Buy()._button->Interactable()) << "the video loaded while the button was hidden";
+}
+
 }  // namespace
 }  // namespace mergetest

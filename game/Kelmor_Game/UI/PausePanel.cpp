@@ -1,0 +1,144 @@
+#include "game/Kelmor_Game/UI/PausePanel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Find.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Colors.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
+#include "game/Kelmor_Game/UI/Look.h"
+#include "game/Kelmor_Game/UI/UIBuild.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Kelmor_Game::UI {
+
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Vector2;
+namespace UiKit = engine::UiKit;
+
+const Vector2 Top{0.5f, 1.0f};
+const Vector2 Centre{0.5f, 0.5f};
+const Vector2 PanelSize{900.0f, 1000.0f};
+const Vector2 ButtonSize{620.0f, 170.0f};
+const Color PanelColor{1.0f, 0.973f, 0.925f, 1.0f};
+
+engine::Button& MenuButton(RectTransform& panel, const char* name, const char* key, const char* color,
+                           float y) {
+    engine::Button& button = UIBuild::PanelButton(panel, name, "", engine::Colors::FromHex(color), Centre,
+                                                  {0.0f, y}, ButtonSize);
+    UIBuild::Localize(UIBuild::ButtonLabel(button), key);
+    return button;
+}
+
+RectTransform& Shell(RectTransform& canvas) {
+    RectTransform& root = UiKit::Stretched(canvas, "Pause Panel");
+    // The backdrop takes every tap, so nothing behind the panel can be aimed or pressed.
+    UiKit::Fill(root, "Backdrop", Color(0.02f, 0.03f, 0.08f, 0.72f));
+    RectTransform& panel = UiKit::Element(root, "Panel", Centre, {0.0f, 0.0f}, PanelSize);
+    UiKit::AddImage(UiKit::Stretched(panel, "Body"), engine::SpriteId::PanelOutlined, PanelColor);
+    UiKit::Picture(panel, "Ribbon", engine::SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f},
+                   engine::Colors::FromHex("#3C7BE0"))
+        .raycastTarget = false;
+    UIBuild::Localize(UiKit::Label(panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f},
+                                   Look::FittedLabel),
+                      "pause")
+        .wordWrap = false;
+    return panel;
+}
+
+bool PauseKeyPressed() {
+    return engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Input::GetKeyDown(engine::KeyCode::Back);
+}
+
+}  // namespace
+
+PausePanel& PausePanel::AddTo(RectTransform& canvas, Template::Managers::UIManager& manager) {
+    auto& pause = canvas.GetGameObject().AddComponent<PausePanel>();
+    RectTransform& panel = Shell(canvas);
+    MenuButton(panel, "Resume Button", "resume", "#38C172", 170.0f).onClick.AddListener([&pause] {
+        pause.Close();
+    });
+    MenuButton(panel, "Pause Options Button", "options", "#3D6FB6", -50.0f).onClick.AddListener([&pause] {
+        pause.OpenOptions();
+    });
+    MenuButton(panel, "Quit Button", "quit", "#C0392B", -270.0f).onClick.AddListener([&pause] { pause.Quit(); });
+    engine::GameObject& shown = panel.Parent()->GetGameObject();
+    shown.SetActive(false);
+    pause.panel = &shown;
+    pause.ui = &manager;
+    return pause;
+}
+
+void PausePanel::Update() {
+    if (!PauseKeyPressed()) return;
+    if (open)
+        Close();
+    else
+        Open();
+}
+
+void PausePanel::Open() {
+    if (open) return;
+    open = true;
+    timeScale = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(0.0f);
+    CancelAim();
+    PauseSounds();
+    if (engine::GameObject* shown = panel.Get()) shown->SetActive(true);
+}
+
+void PausePanel::Close() {
+    if (!open) return;
+    open = false;
+    if (engine::GameObject* shown = panel.Get()) shown->SetActive(false);
+    ResumeSounds();
+    engine::Time::SetTimeScale(timeScale);
+}
+
+void PausePanel::OpenOptions() {
+    Close();
+    if (Template::Managers::UIManager* manager = ui.Get()) manager->OpenOptions();
+}
+
+void PausePanel::Quit() {
+    engine::Engine::Current().RequestQuit();
+}
+
+void PausePanel::OnDestroy() {
+    // A scene that goes while paused must not leave the next one frozen.
+    if (open) engine::Time::SetTimeScale(timeScale);
+}
+
+void PausePanel::CancelAim() {
+    const Template::Managers::LevelManager* level = Template::Managers::GameManager::CurrentLevel();
+    if (!level) return;
+    if (auto* player = dynamic_cast<Gameplay::Player_Bastion*>(level->Player())) player->CancelAim();
+}
+
+void PausePanel::PauseSounds() {
+    silenced.clear();
+    found.clear();
+    engine::FindObjectsOfType(found);
+    for (engine::AudioSource* source : found) {
+        if (!source->IsPlaying()) continue;
+        source->Pause();
+        silenced.emplace_back(source);
+    }
+}
+
+void PausePanel::ResumeSounds() {
+    for (const engine::Handle<engine::AudioSource>& handle : silenced)
+        if (engine::AudioSource* source = handle.Get()) source->UnPause();
+    silenced.clear();
+}
+
+}  // namespace Kelmor_Game::UI

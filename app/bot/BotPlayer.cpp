@@ -173,6 +173,7 @@ LevelReport BotPlayer::PlayLevel() {
         report.fault = fmt::format("the Start button stayed covered by '{}'", finger.TopAt("Start Button"));
         return report;
     }
+    if (naive) naive->NewBattle();
     LevelManager* level = GameManager::CurrentLevel();
     const double start = finger.Seconds();
     const double end = start + BattleSeconds;

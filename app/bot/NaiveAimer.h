@@ -32,6 +32,12 @@ public:
     float Degrees() const { return next; }
     /// Learns from the volley shot at Degrees().
     void Saw(const VolleySight& sight);
+    /// A new battle: the enemy may stand elsewhere, so the misses seen are forgotten; the
+    /// first volley goes where the last one was aimed.
+    void NewBattle() {
+        over = {};
+        shortOf = {};
+    }
 
 private:
     struct Miss {

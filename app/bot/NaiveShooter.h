@@ -27,8 +27,12 @@ public:
     /// Watches the volley just released until `over` holds, and learns from where it came down.
     void Watch(const Kelmor_Game::Gameplay::Bastion& player, const Kelmor_Game::Gameplay::Bastion& enemy,
                const std::function<bool()>& over);
-    /// The drag length found to give full power, in window pixels (0 before the first aim).
-    float FullDraw() const { return fullDraw; }
+    /// A new battle begins: what was seen of the last field is forgotten (NaiveAimer::NewBattle);
+    /// the full draw is kept.
+    void NewBattle() {
+        aimer.NewBattle();
+        volleys = 0;
+    }
 
 private:
     /// How one arrow of the volley passed the enemy: where it was last seen against the

@@ -65,6 +65,17 @@ TEST(NaiveAimerTest, RepeatsAVolleyThatHurtOrWasNotSeenToLand) {
     EXPECT_EQ(aimer.Degrees(), aimed);
 }
 
+TEST(NaiveAimerTest, ANewBattleStartsWhereTheLastAimedButForgetsItsMisses) {
+    NaiveAimer aimer;
+    aimer.Saw({true, false, 300.0f});
+    aimer.Saw({true, false, -100.0f});
+    const float aimed = aimer.Degrees();
+    aimer.NewBattle();
+    EXPECT_EQ(aimer.Degrees(), aimed);
+    aimer.Saw({true, false, 50.0f});
+    EXPECT_EQ(aimer.Degrees(), aimed - NaiveAimer::StepDegrees) << "a step, not a cut towards the old field";
+}
+
 TEST(NaiveAimerTest, StaysBetweenItsFlattestAndSteepestDrag) {
     NaiveAimer shortEvery;
     NaiveAimer beyondEvery;

@@ -27,6 +27,10 @@ public:
     static constexpr float FirstDegrees = 30.0f;
     /// How far it steps while every volley has missed to the same side.
     static constexpr float StepDegrees = 8.0f;
+    /// A bracket narrower than this that still misses on both sides was not the elevation's
+    /// doing (the crew changed, or one volley strayed): it is given up for short steps again.
+    static constexpr float NarrowestDegrees = 0.3f;
+    static constexpr float RestepDegrees = 2.0f;
 
     /// The elevation for the next volley.
     float Degrees() const { return next; }
@@ -37,6 +41,8 @@ public:
     void NewBattle() {
         over = {};
         shortOf = {};
+        step = StepDegrees;
+        lastWentOver = false;
     }
 
 private:
@@ -49,6 +55,8 @@ private:
     Miss over;
     Miss shortOf;
     float next = FirstDegrees;
+    float step = StepDegrees;
+    bool lastWentOver = false;
 };
 
 }  // namespace Bot

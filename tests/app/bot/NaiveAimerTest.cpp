@@ -54,6 +54,21 @@ TEST(NaiveAimerTest, StrikesWithinFourVolleysWhereverTheEnemyStands) {
     }
 }
 
+TEST(NaiveAimerTest, FindsTheEnemyAgainWhenTheFieldChangesUnderANarrowBracket) {
+    // Four volleys narrow in on one field where nothing hits; then an archer of the crew falls
+    // and the volleys carry differently: an elevation outside the old bracket is needed.
+    const Field before{27.5f, 1.08f, 900.0f, 0.0f};
+    const Field after{24.0f, 1.08f, 900.0f, 25.0f};
+    NaiveAimer aimer;
+    for (int volley = 0; volley < 4; ++volley) aimer.Saw(before.Shoot(aimer.Degrees()));
+    int volleys = 1;
+    while (volleys <= 8 && !after.Shoot(aimer.Degrees()).hit) {
+        aimer.Saw(after.Shoot(aimer.Degrees()));
+        ++volleys;
+    }
+    EXPECT_LE(volleys, 8);
+}
+
 TEST(NaiveAimerTest, RepeatsAVolleyThatHurtOrWasNotSeenToLand) {
     NaiveAimer aimer;
     aimer.Saw({true, false, 200.0f});

@@ -19,19 +19,24 @@ namespace ScreenEye {
 struct ArrowSeen {
     /// Tells the arrows of a volley apart from frame to frame; never dereferenced.
     const void* id = nullptr;
+    /// Where it is drawn, in window pixels from the bottom-left corner (beyond the edges when out of view).
     engine::Vector2 pixel{0.0f};
 };
 
 /// How the enemy crew looks: its living archers and what their health bars add up to.
 struct EnemyLooks {
+    /// Archers still standing.
     int living = 0;
+    /// Health left across them (until the health bars are drawn, the number they will show).
     int health = 0;
 };
 
 /// The dotted preview as drawn: its length in pixels along its dots in view, and how many
 /// dots are in view.
 struct PreviewLooks {
+    /// Length along the dots in view, in window pixels.
     float pixels = 0.0f;
+    /// Dots in view.
     int dots = 0;
 };
 

@@ -259,7 +259,10 @@ bool BotPlayer::Shoot(LevelManager& level) {
     const BastionMans* enemies = enemy ? enemy->GetMans() : nullptr;
     const Arrowman* target = enemies ? LivingArcher(*enemies) : nullptr;
     if (!player || !player->GetMans() || !target) return false;
-    const engine::Vector2 press = PressPoint(*player);
+    const auto onUi = [player](engine::Vector2 point) {
+        return player->raycaster && player->raycaster(point);
+    };
+    const engine::Vector2 press = naive ? naive->PressPoint(onUi) : PressPoint(*player);
     finger.Press(press);
     if (!player->cliked) return false;
     finger.Drag(naive ? naive->DragEnd(*player, *enemy, press) : SolvedDragEnd(*player, *target), DragFrames);

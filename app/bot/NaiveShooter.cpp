@@ -27,6 +27,14 @@ constexpr int DrawFrames = 4;
 constexpr float EdgePixels = 8.0f;
 // A volley still in the air after this long is not watched further.
 constexpr float WatchSeconds = 30.0f;
+// Where a finger may go down, in shares of the window: a grid over its right part, which
+// leaves room to drag back to the left.
+constexpr int PressColumns = 4;
+constexpr int PressRows = 6;
+constexpr float PressLeft = 0.55f;
+constexpr float PressRight = 0.9f;
+constexpr float PressLow = 0.3f;
+constexpr float PressHigh = 0.8f;
 
 engine::Vector2 Backwards(float degrees) {
     const float a = glm::radians(degrees);
@@ -46,6 +54,28 @@ float RoomToDraw(engine::Vector2 press, engine::Vector2 back) {
     return std::max(room, 0.0f);
 }
 }  // namespace
+
+engine::Vector2 NaiveShooter::PressPoint(const std::function<bool(engine::Vector2)>& onUi) const {
+    const engine::Vector2 window(static_cast<float>(engine::Screen::Width()),
+                                 static_cast<float>(engine::Screen::Height()));
+    const engine::Vector2 back = Backwards(aimer.Degrees());
+    engine::Vector2 best = window * engine::Vector2(PressRight, PressLow);
+    float bestRoom = -1.0f;
+    for (int column = 0; column < PressColumns; ++column) {
+        for (int row = 0; row < PressRows; ++row) {
+            const engine::Vector2 share(
+                glm::mix(PressLeft, PressRight, static_cast<float>(column) / (PressColumns - 1)),
+                glm::mix(PressLow, PressHigh, static_cast<float>(row) / (PressRows - 1)));
+            const engine::Vector2 press = window * share;
+            const float room = RoomToDraw(press, back);
+            if (room > bestRoom && !onUi(press)) {
+                best = press;
+                bestRoom = room;
+            }
+        }
+    }
+    return best;
+}
 
 engine::Vector2 NaiveShooter::DragEnd(const Bastion& player, const Bastion& enemy, engine::Vector2 press) {
     before = ScreenEye::Enemy(enemy);
@@ -83,7 +113,11 @@ float NaiveShooter::LearnFullDraw(const Bastion& player, engine::Vector2 press, 
         length = longer;
         last = now;
     }
-    spdlog::info("naive bot: the preview stops growing at a drag of {:.0f} px", length);
+    if (length < room)
+        spdlog::info("naive bot: the preview stops growing at a drag of {:.0f} px", length);
+    else
+        spdlog::warn("naive bot: the window ends at a drag of {:.0f} px before the preview stops growing",
+                     length);
     return length;
 }
 

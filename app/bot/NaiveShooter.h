@@ -20,6 +20,9 @@ class NaiveShooter {
 public:
     explicit NaiveShooter(BotFinger& finger) : finger(finger) {}
 
+    /// Where to put the finger down for the next volley: on the field (`onUi` false there),
+    /// with the most room in the window for the drag back.
+    engine::Vector2 PressPoint(const std::function<bool(engine::Vector2)>& onUi) const;
     /// With the finger pressed at `press`: where to drag it for the next volley. The first
     /// time it draws slowly longer until the preview stops growing, to find the full draw.
     engine::Vector2 DragEnd(const Kelmor_Game::Gameplay::Bastion& player,

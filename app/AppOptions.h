@@ -21,6 +21,8 @@ struct AppOptions {
     bool bot = false;
     /// Levels the bot plays (each try counts, a lost one is retried).
     int levels = 1;
+    /// The bot aims from what the screen shows, knowing nothing of the level.
+    bool botNaive = false;
     /// Largest error of the bot's aim, in degrees either way.
     float aimError = 0.0f;
     /// Physics steps per frame while the bot only watches; its touches are one step a frame.

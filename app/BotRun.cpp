@@ -86,6 +86,7 @@ int RunBot(const AppOptions& options) {
         if (drawing) engine.System<engine::Renderer>();
         if (session.OpenFirstScene()) {
             Bot::BotPlayer bot(engine, options.aimError, options.botIdleSteps);
+            if (options.botNaive) bot.AimNaively();
             std::optional<Bot::BotShots> shots;
             if (drawing) {
                 shots.emplace(options.botScreenshots);

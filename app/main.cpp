@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
                  "no-connection window does not cover the level");
     cli.add_option("--levels", options.levels, "Levels the bot plays, retrying lost ones (default 1)")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--bot-naive", options.botNaive,
+                 "With --bot: aim as a new player does, knowing nothing of the level: draw until the\n"
+                 "dotted preview stops growing, then shoot and correct by how high over the enemy each\n"
+                 "volley goes by on screen (or how far short it comes down) and whether the enemy is hurt");
     cli.add_option("--aim-error", options.aimError,
                    "Largest error of the bot's aim in degrees either way (default 0)")
         ->check(CLI::Range(0.0f, 45.0f));

@@ -173,6 +173,7 @@ LevelReport BotPlayer::PlayLevel() {
         report.fault = fmt::format("the Start button stayed covered by '{}'", finger.TopAt("Start Button"));
         return report;
     }
+    if (naive) naive->NewBattle();
     LevelManager* level = GameManager::CurrentLevel();
     const double start = finger.Seconds();
     const double end = start + BattleSeconds;
@@ -239,29 +240,41 @@ engine::Vector2 BotPlayer::PressPoint(const Player_Bastion& player) const {
     return Candidates.front();
 }
 
-bool BotPlayer::Shoot(LevelManager& level) {
-    auto* player = dynamic_cast<Player_Bastion*>(level.Player());
-    const BastionMans* crew = player ? player->GetMans() : nullptr;
-    const BastionMans* enemies = level.Enemy() ? level.Enemy()->GetMans() : nullptr;
-    const Arrowman* target = enemies ? LivingArcher(*enemies) : nullptr;
-    if (!crew || !target) return false;
-    finger.Press(PressPoint(*player));
-    if (!player->cliked) return false;
+engine::Vector2 BotPlayer::SolvedDragEnd(const Player_Bastion& player, const Arrowman& target) const {
+    const BastionMans& crew = *player.GetMans();
     const auto forceAt = [&](float degrees) {
-        return player->ForceAt(DragEnd(*player, degrees)) + crew->forceOffcet + LaunchForceOffset;
+        return player.ForceAt(DragEnd(player, degrees)) + crew.forceOffcet + LaunchForceOffset;
     };
-    const float lowest = player->minimumAngle + ElevationMargin;
-    float degrees = ShotSolver::Elevation(CrewCentre(*crew) + LaunchOffset,
-                                          target->GetGameObject().GetTransform().Position() + ChestOffset,
+    const float lowest = player.minimumAngle + ElevationMargin;
+    float degrees = ShotSolver::Elevation(CrewCentre(crew) + LaunchOffset,
+                                          target.GetGameObject().GetTransform().Position() + ChestOffset,
                                           forceAt, lowest, SteepestDegrees);
     if (aimError > 0.0f) degrees += engine::Random::Range(-aimError, aimError);
-    finger.Drag(DragEnd(*player, std::clamp(degrees, lowest, SteepestDegrees)), DragFrames);
+    return DragEnd(player, std::clamp(degrees, lowest, SteepestDegrees));
+}
+
+bool BotPlayer::Shoot(LevelManager& level) {
+    auto* player = dynamic_cast<Player_Bastion*>(level.Player());
+    const Kelmor_Game::Gameplay::Bastion* enemy = level.Enemy();
+    const BastionMans* enemies = enemy ? enemy->GetMans() : nullptr;
+    const Arrowman* target = enemies ? LivingArcher(*enemies) : nullptr;
+    if (!player || !player->GetMans() || !target) return false;
+    const auto onUi = [player](engine::Vector2 point) {
+        return player->raycaster && player->raycaster(point);
+    };
+    const engine::Vector2 press = naive ? naive->PressPoint(onUi) : PressPoint(*player);
+    finger.Press(press);
+    if (!player->cliked) return false;
+    finger.Drag(naive ? naive->DragEnd(*player, *enemy, press) : SolvedDragEnd(*player, *target), DragFrames);
     Moment(AimStart);
     finger.StepSeconds(HoldSeconds);
     Moment(AimHeld);
     finger.Release();
     finger.WaitSeconds(VolleySeconds);
     Moment(Volley);
+    if (naive)
+        naive->Watch(*player, *enemy,
+                     [&] { return level.turn != LevelManager::Turn::Player || ResultShown(); });
     return true;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/bot/BotArmy.h"
 #include "app/bot/BotFinger.h"
 #include "app/bot/LevelReport.h"
+#include "app/bot/NaiveShooter.h"
 #include "engine/core/Math.h"
 
 namespace Kelmor_Game::Gameplay {
+class Arrowman;
 class Player_Bastion;
 }
 namespace Template::Managers {
@@ -43,6 +46,8 @@ public:
     LevelReport PlayLevel();
     /// The finger, to hook a drawing run onto its frames.
     BotFinger& Finger() { return finger; }
+    /// From now on it aims knowing nothing of the level, from what the screen shows (NaiveShooter).
+    void AimNaively() { naive.emplace(finger); }
     MomentHook onMoment;
 
 private:
@@ -57,6 +62,9 @@ private:
     /// One press, drag, hold and release; false when the press did not start an aim.
     bool Shoot(Template::Managers::LevelManager& level);
     engine::Vector2 PressPoint(const Kelmor_Game::Gameplay::Player_Bastion& player) const;
+    /// Where to drag, after the press, for a shot at `target` aimed from the level's numbers.
+    engine::Vector2 SolvedDragEnd(const Kelmor_Game::Gameplay::Player_Bastion& player,
+                                  const Kelmor_Game::Gameplay::Arrowman& target) const;
     void Moment(std::string_view moment) const {
         if (onMoment) onMoment(moment);
     }
@@ -64,6 +72,7 @@ private:
     BotFinger finger;
     BotArmy army{finger};
     float aimError;
+    std::optional<NaiveShooter> naive;
 };
 
 }  // namespace Bot

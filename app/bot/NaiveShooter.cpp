@@ -1,0 +1,178 @@
+#include "app/bot/NaiveShooter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <spdlog/spdlog.h>
+
+#include "app/bot/BotFinger.h"
+#include "engine/render/Screen.h"
+
+namespace Bot {
+
+using Kelmor_Game::Gameplay::Bastion;
+
+namespace {
+// The first draw, in window heights; each try after it is this much longer.
+constexpr float FirstDrawShare = 0.15f;
+constexpr float DrawGrowth = 1.2f;
+// The preview has stopped growing when its length changes less than this share.
+constexpr float SamePreview = 0.005f;
+// The preview eases after the finger; it has settled once it moves less than this in a frame.
+constexpr float SettledPixels = 0.1f;
+constexpr float SettleSeconds = 3.0f;
+constexpr int DrawFrames = 4;
+// A finger keeps this far inside the window's edge.
+constexpr float EdgePixels = 8.0f;
+// A volley still in the air after this long is not watched further.
+constexpr float WatchSeconds = 30.0f;
+// Where a finger may go down, in shares of the window: a grid over its right part, which
+// leaves room to drag back to the left.
+constexpr int PressColumns = 4;
+constexpr int PressRows = 6;
+constexpr float PressLeft = 0.55f;
+constexpr float PressRight = 0.9f;
+constexpr float PressLow = 0.3f;
+constexpr float PressHigh = 0.8f;
+
+engine::Vector2 Backwards(float degrees) {
+    const float a = glm::radians(degrees);
+    return {std::cos(a), std::sin(a)};
+}
+
+/// The longest drag from `press` along `-back` that keeps the finger inside the window.
+float RoomToDraw(engine::Vector2 press, engine::Vector2 back) {
+    const engine::Vector2 low(EdgePixels);
+    const engine::Vector2 high(static_cast<float>(engine::Screen::Width()) - EdgePixels,
+                               static_cast<float>(engine::Screen::Height()) - EdgePixels);
+    float room = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (back[axis] > 0.0f) room = std::min(room, (press[axis] - low[axis]) / back[axis]);
+        if (back[axis] < 0.0f) room = std::min(room, (press[axis] - high[axis]) / back[axis]);
+    }
+    return std::max(room, 0.0f);
+}
+}  // namespace
+
+engine::Vector2 NaiveShooter::PressPoint(const std::function<bool(engine::Vector2)>& onUi) const {
+    const engine::Vector2 window(static_cast<float>(engine::Screen::Width()),
+                                 static_cast<float>(engine::Screen::Height()));
+    const engine::Vector2 back = Backwards(aimer.Degrees());
+    engine::Vector2 best = window * engine::Vector2(PressRight, PressLow);
+    float bestRoom = -1.0f;
+    for (int column = 0; column < PressColumns; ++column) {
+        for (int row = 0; row < PressRows; ++row) {
+            const engine::Vector2 share(
+                glm::mix(PressLeft, PressRight, static_cast<float>(column) / (PressColumns - 1)),
+                glm::mix(PressLow, PressHigh, static_cast<float>(row) / (PressRows - 1)));
+            const engine::Vector2 press = window * share;
+            const float room = RoomToDraw(press, back);
+            if (room > bestRoom && !onUi(press)) {
+                best = press;
+                bestRoom = room;
+            }
+        }
+    }
+    return best;
+}
+
+engine::Vector2 NaiveShooter::DragEnd(const Bastion& player, const Bastion& enemy, engine::Vector2 press) {
+    before = ScreenEye::Enemy(enemy);
+    const engine::Vector2 back = Backwards(aimer.Degrees());
+    if (fullDraw <= 0.0f) fullDraw = LearnFullDraw(player, press, back);
+    return press - std::min(fullDraw, RoomToDraw(press, back)) * back;
+}
+
+ScreenEye::PreviewLooks NaiveShooter::SettledPreview(const Bastion& player) {
+    ScreenEye::PreviewLooks last = ScreenEye::Preview(player);
+    const double end = finger.Seconds() + SettleSeconds;
+    while (finger.Seconds() < end) {
+        finger.Step();
+        const ScreenEye::PreviewLooks now = ScreenEye::Preview(player);
+        const bool settled = now.dots == last.dots && std::abs(now.pixels - last.pixels) < SettledPixels;
+        last = now;
+        if (settled) break;
+    }
+    return last;
+}
+
+float NaiveShooter::LearnFullDraw(const Bastion& player, engine::Vector2 press, engine::Vector2 back) {
+    // A player draws further and further until the dotted arc stops growing: that is full power.
+    const float room = RoomToDraw(press, back);
+    float length = std::min(FirstDrawShare * static_cast<float>(engine::Screen::Height()), room);
+    finger.Drag(press - length * back, DrawFrames);
+    ScreenEye::PreviewLooks last = SettledPreview(player);
+    while (length < room) {
+        const float longer = std::min(length * DrawGrowth, room);
+        finger.Drag(press - longer * back, DrawFrames);
+        const ScreenEye::PreviewLooks now = SettledPreview(player);
+        const bool same = now.dots == last.dots &&
+                          std::abs(now.pixels - last.pixels) <= SamePreview * std::max(last.pixels, 1.0f);
+        if (same) break;
+        length = longer;
+        last = now;
+    }
+    if (length < room)
+        spdlog::info("naive bot: the preview stops growing at a drag of {:.0f} px", length);
+    else
+        spdlog::warn("naive bot: the window ends at a drag of {:.0f} px before the preview stops growing",
+                     length);
+    return length;
+}
+
+float NaiveShooter::Landing::MissPixels() const {
+    return passed ? passHeight : -glm::length(fromEnemy);
+}
+
+void NaiveShooter::Track(const Bastion& player, engine::Vector2 enemyPixel) {
+    const int count = ScreenEye::Arrows(player, seen);
+    for (int i = 0; i < count; ++i) {
+        const ScreenEye::ArrowSeen& arrow = seen[static_cast<size_t>(i)];
+        const engine::Vector2 fromEnemy = arrow.pixel - enemyPixel;
+        auto* slot = std::find_if(landings.begin(), landings.begin() + landed,
+                                  [&](const Landing& landing) { return landing.id == arrow.id; });
+        if (slot == landings.begin() + landed) {
+            if (landed == MaxArrows) continue;
+            ++landed;
+            *slot = {arrow.id, fromEnemy};
+        }
+        // The height where the arrow crossed the enemy's column, between this frame and the last.
+        if (!slot->passed && slot->fromEnemy.x < 0.0f && fromEnemy.x >= 0.0f) {
+            const float t = -slot->fromEnemy.x / (fromEnemy.x - slot->fromEnemy.x);
+            slot->passHeight = glm::mix(slot->fromEnemy.y, fromEnemy.y, t);
+            slot->passed = true;
+        }
+        slot->fromEnemy = fromEnemy;
+    }
+}
+
+float NaiveShooter::MeanMiss() const {
+    float sum = 0.0f;
+    for (int i = 0; i < landed; ++i) sum += landings[static_cast<size_t>(i)].MissPixels();
+    return landed > 0 ? sum / static_cast<float>(landed) : 0.0f;
+}
+
+void NaiveShooter::Watch(const Bastion& player, const Bastion& enemy, const std::function<bool()>& over) {
+    landed = 0;
+    ++volleys;
+    // Arrows are judged against the enemy in the same frame, so a moving camera does not
+    // matter; while the enemy is out of view there is nothing to judge them against.
+    const double end = finger.Seconds() + WatchSeconds;
+    while (!over() && finger.Seconds() < end) {
+        const auto enemyPixel = ScreenEye::EnemyPixel(enemy);
+        if (enemyPixel && ScreenEye::InView(*enemyPixel)) Track(player, *enemyPixel);
+        finger.Wait();
+    }
+    const ScreenEye::EnemyLooks after = ScreenEye::Enemy(enemy);
+    VolleySight sight;
+    sight.landed = landed > 0;
+    sight.hit = after.living < before.living || after.health < before.health;
+    sight.missPixels = MeanMiss();
+    spdlog::info("naive bot: volley {} at {:.1f} deg: {} {:.0f} px {}", volleys, aimer.Degrees(),
+                 sight.hit ? "hit," : "missed,", std::abs(sight.missPixels),
+                 sight.missPixels > 0.0f ? "beyond" : "short");
+    aimer.Saw(sight);
+}
+
+}  // namespace Bot

@@ -150,7 +150,7 @@ void Animator::Play(int stateId, int layer, float normalizedTime) {
         if (layer >= 0 && l != layer) continue;
         const int state = controller->FindState(l, stateId);
         if (state < 0) continue;
-        Start(layers[static_cast<size_t>(l)], state, normalizedTime, 0.0f);
+        EnterState(layers[static_cast<size_t>(l)], state, normalizedTime, 0.0f);
         return;
     }
     ReportMisuse({"Animator", Name()}, "check the state name",
@@ -164,13 +164,13 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, i
         if (layer >= 0 && l != layer) continue;
         const int state = controller->FindState(l, id);
         if (state < 0) continue;
-        Start(layers[static_cast<size_t>(l)], state, 0.0f, seconds);
+        EnterState(layers[static_cast<size_t>(l)], state, 0.0f, seconds);
         return;
     }
     ReportMisuse({"Animator", Name()}, "check the state name", "no state '{}' on layer {}", stateName, layer);
 }
 
-void Animator::Start(Layer& run, int state, float normalizedTime, float fadeSeconds) {
+void Animator::EnterState(Layer& run, int state, float normalizedTime, float fadeSeconds) {
     Playing& target = fadeSeconds > 0.0f && run.current.state >= 0 ? run.next : run.current;
     if (&target == &run.current) run.next = Playing{};
     target = Playing{state, normalizedTime, normalizedTime, true};
@@ -368,7 +368,7 @@ void Animator::Begin(Layer& run, const AnimatorTransition& transition) {
             values[static_cast<size_t>(index)].b = false;
         }
     }
-    Start(run, transition.to, transition.offset, transition.duration);
+    EnterState(run, transition.to, transition.offset, transition.duration);
 }
 
 void Animator::MixLayer(int layer) {

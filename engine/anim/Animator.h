@@ -127,7 +127,7 @@ private:
     bool TryTransitions(int layer);
     bool Passes(const AnimatorTransition& transition, const Layer& run, bool loops) const;
     void Begin(Layer& run, const AnimatorTransition& transition);
-    void Start(Layer& run, int state, float normalizedTime, float fadeSeconds);
+    void EnterState(Layer& run, int state, float normalizedTime, float fadeSeconds);
     void MixLayer(int layer);
     void AddState(int layer, const Playing& playing, float weight);
     void AddRootMotion(const AnimatorState& state, const Playing& playing, float weight);

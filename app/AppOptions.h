@@ -41,3 +41,7 @@ int RunWindow(const AppOptions& options);
 int RunHeadless(const AppOptions& options);
 /// Lets the bot play `levels` levels headless and prints how each went; returns the exit status.
 int RunBot(const AppOptions& options);
+#ifdef __EMSCRIPTEN__
+/// Starts the game in the browser page once its saved folder is loaded; returns at once.
+int RunWeb(const AppOptions& options);
+#endif

@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
     AppTools::AttachAll(cli, toolStatus);
     CLI11_PARSE(cli, argc, argv);
     if (cli.get_subcommands().size() > 0) return toolStatus;
+#ifdef __EMSCRIPTEN__
+    return RunWeb(options);
+#endif
 
     if (!options.screenshot.empty() || !options.exitAt.empty()) {
         if (options.frames == 0 && options.exitAt.empty()) options.frames = DefaultScreenshotFrames;

@@ -48,4 +48,7 @@ target_compile_definitions(glm_config INTERFACE GLM_ENABLE_EXPERIMENTAL GLM_FORC
 
 # Exceptions carry the data readers' errors; the browsers' native form is the smallest.
 add_compile_options(-fwasm-exceptions)
+# This compiler finds the coroutine types only in std::experimental and warns that it will
+# stop; EM_ASM's script names its arguments $0, $1.
+add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 add_link_options(-fwasm-exceptions)

@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/platform/PersistentFolder.h"
+
 namespace engine {
 namespace {
 
@@ -98,6 +100,7 @@ bool AtomicFile::Commit() {
     if (!CloseDescriptor()) return false;
     if (std::rename(temporary.c_str(), target.c_str()) != 0) return Fail("replace", target, errno);
     committed = true;
+    PersistentFolder::Changed();
     return SyncFolder();
 }
 

@@ -1,0 +1,59 @@
+#include "game/Kelmor_Game/UI/HitMarks.h"
+
+#include <spdlog/spdlog.h>
+
+#include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Gameplay/Arrowman.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/Bastion.h"
+#include "game/Kelmor_Game/UI/DamagePopup.h"
+#include "game/Kelmor_Game/UI/HealthBar.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace Kelmor_Game::UI {
+
+using Template::Managers::LevelManager;
+
+void HitMarks::LateUpdate() {
+    LevelManager* level = Template::Managers::GameManager::CurrentLevel();
+    if (!level || level->gameStage != LevelManager::GameStage::Game) return;
+    if (Gameplay::Bastion* own = level->Player(); own && own->GetMans()) Join(*own->GetMans(), false);
+    if (Gameplay::Bastion* foe = level->Enemy(); foe && foe->GetMans()) Join(*foe->GetMans(), true);
+    // The crews are set for the battle: nothing more to do each frame.
+    SetEnabled(false);
+}
+
+void HitMarks::Join(BastionMans& crew, bool enemy) {
+    for (const auto& handle : crew.arrowmans()) {
+        Gameplay::ArrowmanData* unit = handle ? handle->GetData() : nullptr;
+        if (!unit) continue;
+        unit->OnHurt += Template::Tweaks::Event<const Gameplay::Hurt&>::Listener::Bind<&HitMarks::OnHurt>(*this);
+        if (nextBar >= bars.size()) {
+            spdlog::warn("HitMarks: {} health bars are not enough for the battle's archers; the rest show none",
+                         bars.size());
+            continue;
+        }
+        if (HealthBar* bar = bars[nextBar++].Get()) bar->Follow(*unit, enemy);
+    }
+}
+
+HealthBar* HitMarks::BarOf(const Gameplay::ArrowmanData& unit) const {
+    for (size_t i = 0; i < nextBar; ++i) {
+        HealthBar* bar = bars[i].Get();
+        if (bar && bar->Unit() == &unit) return bar;
+    }
+    return nullptr;
+}
+
+void HitMarks::OnHurt(const Gameplay::Hurt& hurt) {
+    if (popups.empty() || !hurt.unit) return;
+    DamagePopup* popup = popups[nextPopup].Get();
+    nextPopup = (nextPopup + 1) % popups.size();
+    if (!popup) return;
+    const HealthBar* bar = BarOf(*hurt.unit);
+    const engine::Vector3 at = bar ? bar->HeadPoint() : hurt.unit->GetTransform().Position();
+    popup->Show(at, hurt.damage, hurt.headShot);
+}
+
+}  // namespace Kelmor_Game::UI

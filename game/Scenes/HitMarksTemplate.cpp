@@ -77,14 +77,14 @@ Kelmor_Game::UI::DamagePopup& Popup(RectTransform& layer) {
 }
 
 void Tally(RectTransform& root) {
-    RectTransform& holder = UiKit::Element(root, "Kill Counter", Top, {0.0f, -270.0f}, {330.0f, 110.0f});
+    RectTransform& holder = UiKit::Element(root, "Kill Counter", Top, {0.0f, -250.0f}, {300.0f, 100.0f});
     auto& counter = holder.GetGameObject().AddComponent<Kelmor_Game::UI::KillCounter>();
     engine::Image& body = Passive(UiKit::Picture(holder, "Body", SpriteId::Panel, Centre, {0.0f, 0.0f},
-                                                 {330.0f, 110.0f}, Color(0.0f, 0.0f, 0.0f, 0.55f)));
+                                                 {300.0f, 100.0f}, Color(0.0f, 0.0f, 0.0f, 0.55f)));
     RectTransform& panel = body.GetRectTransform();
-    Passive(UiKit::Picture(panel, "Skull", Kelmor_Game::UI::GameSprite::Skull, Left, {60.0f, 0.0f},
-                           {84.0f, 84.0f}));
-    counter.count = &UiKit::Label(panel, "Count", "0 / 0", 66.0f, Right, {-10.0f, 0.0f}, {220.0f, 100.0f},
+    Passive(UiKit::Picture(panel, "Skull", Kelmor_Game::UI::GameSprite::Skull, Left, {18.0f, 0.0f},
+                           {76.0f, 76.0f}));
+    counter.count = &UiKit::Label(panel, "Count", "0 / 0", 66.0f, Right, {-10.0f, 0.0f}, {190.0f, 90.0f},
                                   Look::FittedLabel);
     counter.body = &body.GetGameObject();
     body.GetGameObject().SetActive(false);

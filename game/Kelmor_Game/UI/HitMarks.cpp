@@ -15,6 +15,10 @@ namespace Kelmor_Game::UI {
 
 using Template::Managers::LevelManager;
 
+namespace {
+constexpr float PopupLift = 0.6f;
+}  // namespace
+
 void HitMarks::LateUpdate() {
     LevelManager* level = Template::Managers::GameManager::CurrentLevel();
     if (!level || level->gameStage != LevelManager::GameStage::Game) return;
@@ -53,7 +57,8 @@ void HitMarks::OnHurt(const Gameplay::Hurt& hurt) {
     if (!popup) return;
     const HealthBar* bar = BarOf(*hurt.unit);
     const engine::Vector3 at = bar ? bar->HeadPoint() : hurt.unit->GetTransform().Position();
-    popup->Show(at, hurt.damage, hurt.headShot);
+    // Starts clear of the bar, which it would hide.
+    popup->Show(at + engine::Vector3(0.0f, PopupLift, 0.0f), hurt.damage, hurt.headShot);
 }
 
 }  // namespace Kelmor_Game::UI

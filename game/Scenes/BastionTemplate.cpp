@@ -20,6 +20,7 @@
 #include "game/Kelmor_Game/Gameplay/TrajectoryDebugView.h"
 #include "game/Kelmor_Game/Gameplay/TrajectoryDrawEnemyEditor.h"
 #include "game/Kelmor_Game/Gameplay/TrajectoryDrawPlayerEditor.h"
+#include "game/Kelmor_Game/Gameplay/TrajectoryMatch.h"
 #include "game/Kelmor_Game/Gameplay/TutorTrajectory.h"
 #include "game/Scenes/ArcherTemplate.h"
 #include "game/Scenes/ArmySettings.h"
@@ -49,6 +50,19 @@ Trajectory& BuildPreview(const std::string& name, int dots, float spacing, float
     preview.dotMaxScale = maxScale;
     preview.dotMinScale = minScale;
     return preview;
+}
+
+/// The player's aim guide's match cue: a ring around the archer the aimed flight strikes.
+void AddMatch(Trajectory& preview) {
+    auto& match = preview.GetGameObject().AddComponent<TrajectoryMatch>();
+    engine::GameObject& ring = engine::GameObject::Create("Match Ring");
+    ring.AddComponent<engine::MeshRenderer>(
+            std::make_shared<engine::Mesh>(engine::Primitives::Ring(0.95f, 0.08f, 32, 6)),
+            std::make_shared<engine::Material>(match.matchColour))
+        .castShadows = false;
+    ring.SetActive(false);
+    match.preview = &preview;
+    match.ring = &ring;
 }
 
 void BuildTower(engine::GameObject& bastion, float height, const char* colour) {
@@ -126,6 +140,7 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, fl
     player.minForce = settings.minForce;
     player.trajectoryOffcet = {0.0f, 2.0f, 0.0f};
     player.trajectory = &BuildPreview("Player Trajectory", 36, 0.06f, 0.6f, 0.2f);
+    AddMatch(*player.trajectory);
     player.lastTrajectory = &BuildPreview("Last Trajectory", 24, 0.1f, 0.18f, 0.08f);
     player.GetGameObject().AddComponent<TutorTrajectory>().trajectory = player.lastTrajectory;
     Enemy_Bastion& enemy = BuildBastion<Enemy_Bastion>(

@@ -52,17 +52,11 @@ Trajectory& BuildPreview(const std::string& name, int dots, float spacing, float
     return preview;
 }
 
-/// The player's aim guide's match cue: a ring around the archer the aimed flight strikes.
+/// The player's aim guide's match cue: its dots turn to rings when the flight strikes.
 void AddMatch(Trajectory& preview) {
     auto& match = preview.GetGameObject().AddComponent<TrajectoryMatch>();
-    engine::GameObject& ring = engine::GameObject::Create("Match Ring");
-    ring.AddComponent<engine::MeshRenderer>(
-            std::make_shared<engine::Mesh>(engine::Primitives::Ring(0.95f, 0.08f, 32, 6)),
-            std::make_shared<engine::Material>(match.matchColour))
-        .castShadows = false;
-    ring.SetActive(false);
     match.preview = &preview;
-    match.ring = &ring;
+    match.matchShape = std::make_shared<engine::Mesh>(engine::Primitives::Ring(0.55f, 0.16f, 20, 6));
 }
 
 void BuildTower(engine::GameObject& bastion, float height, const char* colour) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
@@ -25,9 +27,11 @@ Gameplay::Arrowman* TrajectoryMatch::Target() const {
 
 void TrajectoryMatch::LateUpdate() {
     const Trajectory* shown = preview.Get();
-    Gameplay::Arrowman* found = shown && shown->Shown() ? FindTarget(*shown) : nullptr;
-    Mark(found);
-    if (shown) Tint(*shown, found != nullptr);
+    if (!shown) return;
+    Gameplay::Arrowman* found = shown->Shown() ? FindTarget(*shown) : nullptr;
+    target = found;
+    Restyle(*shown, found != nullptr);
+    if (found) FaceCamera(*shown);
 }
 
 Gameplay::Arrowman* TrajectoryMatch::FindTarget(const Trajectory& shown) const {
@@ -52,23 +56,30 @@ bool TrajectoryMatch::Crosses(const Gameplay::Arrowman& archer, const engine::Ve
     return std::abs(point.x - feet.x) <= bodyRadius && point.y >= feet.y && point.y <= feet.y + bodyHeight;
 }
 
-void TrajectoryMatch::Mark(Gameplay::Arrowman* found) {
-    target = found;
-    engine::GameObject* shownRing = ring.Get();
-    if (!shownRing) return;
-    if (shownRing->ActiveSelf() != (found != nullptr)) shownRing->SetActive(found != nullptr);
-    if (found) shownRing->GetTransform().SetPosition(found->GetTransform().Position());
-}
-
-void TrajectoryMatch::Tint(const Trajectory& shown, bool matched) {
-    if (matched == tinted) return;
-    tinted = matched;
+void TrajectoryMatch::Restyle(const Trajectory& shown, bool matched) {
+    if (matched == matchShown) return;
+    matchShown = matched;
     engine::MaterialPropertyBlock block;
     if (matched) block.SetColor("_Color", matchColour);
     for (const auto& dot : shown.GetDots()) {
         engine::Transform* node = dot.Get();
         engine::MeshRenderer* renderer = node ? node->GetGameObject().GetComponent<engine::MeshRenderer>() : nullptr;
-        if (renderer) renderer->SetPropertyBlock(block);
+        if (!renderer) continue;
+        if (!plainShape) plainShape = renderer->SharedMesh();
+        renderer->SetPropertyBlock(block);
+        renderer->SetSharedMesh(matched && matchShape ? matchShape : plainShape);
+        if (!matched) node->SetRotation(engine::math::Identity());
+    }
+}
+
+void TrajectoryMatch::FaceCamera(const Trajectory& shown) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Vector3 eye = camera->GetTransform().Position();
+    // A ring lies around its own up axis: turned to the eye it reads as a circle.
+    for (const auto& dot : shown.GetDots()) {
+        if (engine::Transform* node = dot.Get())
+            node->SetRotation(engine::math::FromToRotation(engine::math::Up, eye - node->Position()));
     }
 }
 

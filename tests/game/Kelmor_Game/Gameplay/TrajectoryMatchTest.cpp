@@ -20,7 +20,7 @@ engine::Vector2 ForceThrough(const engine::Vector3& start, const engine::Vector3
     return {(through.x - start.x) / seconds, (through.y - start.y + 0.5f * g * seconds * seconds) / seconds};
 }
 
-TEST_F(BattleMarks, TheAimGuideRingsTheArcherItsFlightStrikesAndTintsItsDots) {
+TEST_F(BattleMarks, TheAimGuidesDotsTurnToGoldRingsWhenItsFlightStrikes) {
     StartBattle("Level3");
     Trajectory& preview = *level->Player()->trajectory;
     auto* match = preview.GetGameObject().GetComponent<Kelmor_Game::TrajectoryMatch>();
@@ -32,6 +32,7 @@ TEST_F(BattleMarks, TheAimGuideRingsTheArcherItsFlightStrikesAndTintsItsDots) {
     const engine::MeshRenderer& dot =
         *preview.GetDots().front()->GetGameObject().GetComponent<engine::MeshRenderer>();
     const engine::Color plain = dot.DrawColor();
+    const auto sphere = dot.SharedMesh();
 
     struct Case {
         const char* name;
@@ -51,7 +52,8 @@ TEST_F(BattleMarks, TheAimGuideRingsTheArcherItsFlightStrikesAndTintsItsDots) {
         if (!c.shown) preview.Hide();
         app.Step();
         EXPECT_EQ(match->Target(), c.strikes ? &foe : nullptr);
-        EXPECT_EQ(match->ring->ActiveSelf(), c.strikes) << "the ring, not only the colour, tells a match";
+        EXPECT_EQ(dot.SharedMesh(), c.strikes ? match->matchShape : sphere)
+            << "the shape, not only the colour, tells a match";
         EXPECT_EQ(dot.DrawColor() == match->matchColour, c.strikes);
         if (!c.strikes) {
             EXPECT_EQ(dot.DrawColor(), plain);

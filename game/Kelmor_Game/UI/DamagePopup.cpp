@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Template/Tweaks/NonAllocString.h"
 
 namespace Kelmor_Game::UI {
@@ -14,8 +16,11 @@ constexpr float StartScale = 1.35f;
 constexpr float PopSeconds = 0.15f;
 }  // namespace
 
-void DamagePopup::Show(const engine::Vector3& world, int damage, bool headShot) {
+void DamagePopup::Show(Gameplay::ArrowmanData& unit, const engine::Vector3& world, float sideways, int damage,
+                       bool headShot) {
+    source = &unit;
     from = world;
+    shift = sideways;
     age = 0.0f;
     if (engine::TextLabel* label = number.Get())
         label->SetText(Template::Tweaks::NonAllocString::Get().Append("-").Append(damage).ToString());
@@ -23,6 +28,10 @@ void DamagePopup::Show(const engine::Vector3& world, int damage, bool headShot) 
     GetGameObject().SetActive(true);
     if (engine::CanvasGroup* fade = group.Get()) fade->alpha = 1.0f;
     Place();
+}
+
+bool DamagePopup::FreshOn(const Gameplay::ArrowmanData& unit, float seconds) const {
+    return Playing() && age < seconds && source.Get() == &unit;
 }
 
 float DamagePopup::Alpha() const {
@@ -50,7 +59,9 @@ void DamagePopup::Place() {
     const float up = rise * (1.0f - (1.0f - t) * (1.0f - t));
     const engine::Vector3 screen = camera->WorldToScreenPoint(from + engine::Vector3(0.0f, up, 0.0f));
     engine::Transform& placed = GetTransform();
-    placed.SetPosition({screen.x, screen.y, 0.0f});
+    const engine::Canvas* canvas = engine::Canvas::Of(placed);
+    const float pixels = canvas ? canvas->ScaleFactor() : 1.0f;
+    placed.SetPosition({screen.x + shift * pixels, screen.y, 0.0f});
     const float pop = std::clamp(age / PopSeconds, 0.0f, 1.0f);
     placed.SetLocalScale(engine::Vector3(StartScale + (1.0f - StartScale) * pop));
 }

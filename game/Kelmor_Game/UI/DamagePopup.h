@@ -6,6 +6,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 
+namespace Kelmor_Game::Gameplay {
+class ArrowmanData;
+}
+
 namespace Kelmor_Game::UI {
 
 /// The health a blow took ("-2"), rising and fading over the struck archer, with the
@@ -20,8 +24,12 @@ public:
     /// The share of the time it stays fully opaque before it fades.
     float holdShare = 0.4f;
 
-    /// Shows `damage` rising from `world`; `headShot` adds the mark.
-    void Show(const engine::Vector3& world, int damage, bool headShot);
+    /// Shows the blow `damage` on `unit` rising from `world`, `sideways` canvas units off it;
+    /// `headShot` adds the mark.
+    void Show(Gameplay::ArrowmanData& unit, const engine::Vector3& world, float sideways, int damage,
+              bool headShot);
+    /// True while it shows a blow on `unit` that is younger than `seconds`.
+    bool FreshOn(const Gameplay::ArrowmanData& unit, float seconds) const;
     /// True while it rises.
     bool Playing() const { return GetGameObject().ActiveSelf(); }
     /// The opacity it is drawn with now.
@@ -38,7 +46,9 @@ protected:
 private:
     void Place();
 
+    engine::Handle<Gameplay::ArrowmanData> source;
     engine::Vector3 from{0.0f};
+    float shift = 0.0f;
     float age = 0.0f;
 };
 

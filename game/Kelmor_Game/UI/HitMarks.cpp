@@ -17,6 +17,15 @@ using Template::Managers::LevelManager;
 
 namespace {
 constexpr float PopupLift = 0.6f;
+/// Sideways step, in canvas units, between the numbers of blows that land on one archer
+/// within `PileSeconds`, so a volley's blows do not pile up: centre, right, left, ...
+constexpr float PopupSpread = 110.0f;
+constexpr float PileSeconds = 0.5f;
+
+float SpreadFor(int earlier) {
+    const int step = (earlier + 1) / 2;
+    return static_cast<float>(earlier % 2 == 1 ? step : -step) * PopupSpread;
+}
 }  // namespace
 
 void HitMarks::LateUpdate() {
@@ -55,10 +64,15 @@ void HitMarks::OnHurt(const Gameplay::Hurt& hurt) {
     DamagePopup* popup = popups[nextPopup].Get();
     nextPopup = (nextPopup + 1) % popups.size();
     if (!popup) return;
+    int earlier = 0;
+    for (const auto& shown : popups) {
+        if (shown && shown.Get() != popup && shown->FreshOn(*hurt.unit, PileSeconds)) ++earlier;
+    }
     const HealthBar* bar = BarOf(*hurt.unit);
     const engine::Vector3 at = bar ? bar->HeadPoint() : hurt.unit->GetTransform().Position();
     // Starts clear of the bar, which it would hide.
-    popup->Show(at + engine::Vector3(0.0f, PopupLift, 0.0f), hurt.damage, hurt.headShot);
+    popup->Show(*hurt.unit, at + engine::Vector3(0.0f, PopupLift, 0.0f), SpreadFor(earlier), hurt.damage,
+                hurt.headShot);
 }
 
 }  // namespace Kelmor_Game::UI

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/render/MeshRenderer.h"
@@ -107,6 +109,21 @@ TEST_F(BattleMarks, AHitRaisesADamageNumberThatEndsFaded) {
         EXPECT_FALSE(popup->Playing());
         EXPECT_FLOAT_EQ(popup->Alpha(), 0.0f);
     }
+}
+
+TEST_F(BattleMarks, BlowsLandingTogetherOnOneArcherShowSideBySide) {
+    StartBattle("Level3");
+    ArrowmanData& foe = Enemy();
+    foe.health = 10;
+    Strike(foe, false);
+    Strike(foe, true);
+    app.Step();
+    std::vector<float> xs;
+    for (const auto& popup : marks->popups) {
+        if (popup->Playing()) xs.push_back(popup->GetTransform().Position().x);
+    }
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_GT(std::abs(xs[0] - xs[1]), 20.0f) << "the second number stands beside the first";
 }
 
 TEST_F(BattleMarks, TheStruckFigureFlashesThenKeepsItsColoursOrGreysAtDeath) {

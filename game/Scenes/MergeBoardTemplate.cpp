@@ -115,9 +115,9 @@ engine::GameObject& VerdictMark(engine::Transform& highlight, const char* name) 
 
 void AddShape(engine::GameObject& mark, std::shared_ptr<const engine::Mesh> shape, float turn) {
     static const auto light = std::make_shared<engine::Material>(engine::Colors::FromHex("#F4F1E8"));
-    engine::GameObject& part = Child(mark.GetTransform(), "Shape", engine::Vector3(0.0f));
-    part.GetTransform().SetLocalEulerAngles({0.0f, turn, 0.0f});
-    part.AddComponent<engine::MeshRenderer>(std::move(shape), light).castShadows = false;
+    engine::GameObject& stroke = Child(mark.GetTransform(), "Shape", engine::Vector3(0.0f));
+    stroke.GetTransform().SetLocalEulerAngles({0.0f, turn, 0.0f});
+    stroke.AddComponent<engine::MeshRenderer>(std::move(shape), light).castShadows = false;
 }
 
 engine::MeshRenderer& Highlight(engine::Transform& board, Merger& merger) {

@@ -343,11 +343,28 @@ void Merger::EndDrag() {
     pickupTime = 0.0f;
 }
 
-engine::Color Merger::HighlightTarget() const {
+Merger::Verdict Merger::CellVerdict() const {
     const ArrowmanData* dragged = selectedUnit.Get();
-    if (!dragged) return NoColour;
+    if (!dragged) return Verdict::None;
     const ArrowmanData* under = UnitAt(GetRoundedPos());
-    return under && under->level != dragged->level ? BlockedColour : FreeColour;
+    return under && under->level != dragged->level ? Verdict::Blocked : Verdict::Room;
+}
+
+engine::Color Merger::HighlightTarget() const {
+    switch (CellVerdict()) {
+        case Verdict::Room: return FreeColour;
+        case Verdict::Blocked: return BlockedColour;
+        case Verdict::None: break;
+    }
+    return NoColour;
+}
+
+void Merger::ShowVerdictMark(Verdict verdict) {
+    if (engine::GameObject* ring = roomMark.Get(); ring && ring->ActiveSelf() != (verdict == Verdict::Room))
+        ring->SetActive(verdict == Verdict::Room);
+    if (engine::GameObject* cross = blockedMark.Get();
+        cross && cross->ActiveSelf() != (verdict == Verdict::Blocked))
+        cross->SetActive(verdict == Verdict::Blocked);
 }
 
 void Merger::Move() {
@@ -376,6 +393,7 @@ void Merger::Move() {
                                   (goal - mark.LocalPosition()) * engine::math::Clamp01(HighlightSpeed * dt));
         }
     }
+    ShowVerdictMark(CellVerdict());
     if (!highlight) return;
     const engine::Color now = _materialPropertyBlock.GetColor("_BaseColor");
     const engine::Color goal = HighlightTarget();

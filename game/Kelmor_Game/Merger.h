@@ -89,6 +89,10 @@ public:
     engine::Handle<engine::Transform> persons;
     /// The cell highlight under a dragged archer.
     engine::Handle<engine::MeshRenderer> cellSelect;
+    /// Shapes on the highlight that tell its green from its red without colour: a ring over
+    /// a cell that takes the archer, a cross over one that refuses it.
+    engine::Handle<engine::GameObject> roomMark;
+    engine::Handle<engine::GameObject> blockedMark;
     /// The archers standing on the board.
     std::vector<engine::Handle<ArrowmanData>> unitPoses;
     /// Played where a new archer is created.
@@ -152,7 +156,11 @@ private:
     ArrowmanData* UnitAt(Cell cell) const;
     engine::Transform* UnitsParent() const;
     engine::Vector3 ToBoard(engine::Vector3 world) const;
+    /// What the cell under a dragged archer would do with it.
+    enum class Verdict { None, Room, Blocked };
+    Verdict CellVerdict() const;
     engine::Color HighlightTarget() const;
+    void ShowVerdictMark(Verdict verdict);
 
     static engine::Handle<Merger> instance;
 

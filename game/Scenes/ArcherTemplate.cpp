@@ -12,6 +12,7 @@
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/DisplayArrows.h"
+#include "game/Kelmor_Game/Gameplay/HitFlash.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/ManWeapon.h"
 #include "game/Scenes/Figures/ArcherAnimations.h"
@@ -187,6 +188,7 @@ Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team
     man.ragdollBody = parts.body.ragdoll;
     for (engine::Rigidbody* bone : parts.body.bodies) man.bones.emplace_back(bone);
     for (engine::MeshRenderer* renderer : parts.renderers) man.renderers.emplace_back(renderer);
+    root.AddComponent<Kelmor_Game::Gameplay::HitFlash>().man = &man;
     return data;
 }
 

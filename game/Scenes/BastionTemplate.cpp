@@ -20,6 +20,7 @@
 #include "game/Kelmor_Game/Gameplay/TrajectoryDebugView.h"
 #include "game/Kelmor_Game/Gameplay/TrajectoryDrawEnemyEditor.h"
 #include "game/Kelmor_Game/Gameplay/TrajectoryDrawPlayerEditor.h"
+#include "game/Kelmor_Game/Gameplay/TrajectoryMatch.h"
 #include "game/Kelmor_Game/Gameplay/TutorTrajectory.h"
 #include "game/Scenes/ArcherTemplate.h"
 #include "game/Scenes/ArmySettings.h"
@@ -49,6 +50,13 @@ Trajectory& BuildPreview(const std::string& name, int dots, float spacing, float
     preview.dotMaxScale = maxScale;
     preview.dotMinScale = minScale;
     return preview;
+}
+
+/// The player's aim guide's match cue: its dots turn to rings when the flight strikes.
+void AddMatch(Trajectory& preview) {
+    auto& match = preview.GetGameObject().AddComponent<TrajectoryMatch>();
+    match.preview = &preview;
+    match.matchShape = std::make_shared<engine::Mesh>(engine::Primitives::Ring(0.55f, 0.16f, 20, 6));
 }
 
 void BuildTower(engine::GameObject& bastion, float height, const char* colour) {
@@ -126,6 +134,7 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, fl
     player.minForce = settings.minForce;
     player.trajectoryOffcet = {0.0f, 2.0f, 0.0f};
     player.trajectory = &BuildPreview("Player Trajectory", 36, 0.06f, 0.6f, 0.2f);
+    AddMatch(*player.trajectory);
     player.lastTrajectory = &BuildPreview("Last Trajectory", 24, 0.1f, 0.18f, 0.08f);
     player.GetGameObject().AddComponent<TutorTrajectory>().trajectory = player.lastTrajectory;
     Enemy_Bastion& enemy = BuildBastion<Enemy_Bastion>(

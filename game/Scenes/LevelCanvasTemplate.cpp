@@ -24,6 +24,7 @@
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
 #include "game/Scenes/CoinCanvasTemplate.h"
+#include "game/Scenes/HitMarksTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
 #include "game/Scenes/detail/MissionButtonHighlight.h"
@@ -216,6 +217,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     MergeCanvasTemplate::Build(root, start);
     MergeTutorTemplate::AddTo(root, start.GetTransform().Parent()->GetGameObject());
     TapToPlay(root, ui);
+    HitMarksTemplate::AddTo(root);
     ui.winUI = &WinScreen(root, ui);
     ui.deathUI = &LoseScreen(root, ui);
     ui.coinsAdd = &CoinBadge(root);

@@ -107,13 +107,36 @@ engine::ParticleSystem& Burst(engine::Transform& units) {
     return burst;
 }
 
-engine::MeshRenderer& Highlight(engine::Transform& board) {
+/// A light shape lying on the highlight, shown by the board for one verdict.
+engine::GameObject& VerdictMark(engine::Transform& highlight, const char* name) {
+    engine::GameObject& mark = Child(highlight, name, {0.0f, HighlightThickness, 0.0f});
+    mark.SetActive(false);
+    return mark;
+}
+
+void AddShape(engine::GameObject& mark, std::shared_ptr<const engine::Mesh> shape, float turn) {
+    static const auto light = std::make_shared<engine::Material>(engine::Colors::FromHex("#F4F1E8"));
+    engine::GameObject& stroke = Child(mark.GetTransform(), "Shape", engine::Vector3(0.0f));
+    stroke.GetTransform().SetLocalEulerAngles({0.0f, turn, 0.0f});
+    stroke.AddComponent<engine::MeshRenderer>(std::move(shape), light).castShadows = false;
+}
+
+engine::MeshRenderer& Highlight(engine::Transform& board, Merger& merger) {
     auto look = std::make_shared<engine::Material>(engine::Color(1.0f));
     look->transparent = true;
     engine::GameObject& mark = Child(board, "Cell Select", {0.0f, HighlightThickness, 0.0f});
     engine::MeshRenderer& shown =
         DrawBox(mark, {HighlightSize, HighlightThickness, HighlightSize}, std::move(look));
     shown.castShadows = false;
+    // Green and red alone fail a colour-blind player: the cell also shows a ring or a cross.
+    engine::GameObject& room = VerdictMark(mark.GetTransform(), "Room Mark");
+    AddShape(room, std::make_shared<engine::Mesh>(engine::Primitives::Ring(0.36f, 0.045f, 24, 6)), 0.0f);
+    engine::GameObject& blocked = VerdictMark(mark.GetTransform(), "Blocked Mark");
+    const auto bar = std::make_shared<engine::Mesh>(engine::Primitives::Box({0.8f, 0.03f, 0.12f}));
+    AddShape(blocked, bar, 45.0f);
+    AddShape(blocked, bar, -45.0f);
+    merger.roomMark = &room;
+    merger.blockedMark = &blocked;
     return shown;
 }
 
@@ -185,7 +208,7 @@ void MergeBoardTemplate::Build(Kelmor_Game::Gameplay::Bastion& bastion, float ro
         board.pits.push_back({&Platform(*units, pit, army.cellSize, static_cast<int>(i)), pit.XSize,
                               pit.ZSize, pit.cameraOffcet});
     }
-    board.cellSelect = &Highlight(frame.GetTransform());
+    board.cellSelect = &Highlight(frame.GetTransform(), board);
     Kelmor_Game::UI::ArcherLevelBadges::AddTo(board);
     board.particles = &Burst(*units);
     Surface(*units);

@@ -204,7 +204,8 @@ int Arrow::OnHeadshot(engine::Collider& other, ArrowmanData& archer, bool isEnem
 }
 
 void Arrow::OnDamage(ArrowmanData& archer, bool isEnemy, int factor) {
-    if (!archer.TakeDamage(factor * damage)) return;
+    // Only a head shot doubles the blow.
+    if (!archer.TakeDamage(factor * damage, factor > 1)) return;
     const engine::Rigidbody* body = rb.Get();
     const float vx = body ? body->Velocity().x : 0.0f;
     if (Arrowman* figure = archer.GetMan()) figure->Death({10.0f * SignOf(vx), -10.0f});

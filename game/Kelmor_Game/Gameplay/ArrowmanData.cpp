@@ -1,5 +1,6 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -40,15 +41,18 @@ Arrowman* ArrowmanData::GetMan() const {
     return man.Get();
 }
 
-bool ArrowmanData::TakeDamage(int damage) {
+bool ArrowmanData::TakeDamage(int damage, bool headShot) {
     if (isDead || godMode) return false;
+    const int taken = std::clamp(damage, 0, std::max(health, 0));
     health -= damage;
     if (health > 0) {
         if (Arrowman* figure = man.Get()) figure->DamageAnim();
         RemoveWear();
+        if (taken > 0) OnHurt.Run({this, taken, headShot, false});
         return false;
     }
     isDead = true;
+    OnHurt.Run({this, taken, headShot, true});
     if (Arrowman* figure = man.Get()) figure->ChangeColor();
     GameManager::Store().AddToPref(Template::Scriptable::Prefs::EnemyKilled, 1);
     OnDeath.Run();

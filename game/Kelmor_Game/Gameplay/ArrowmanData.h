@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/Kelmor_Game/Gameplay/Hurt.h"
 #include "game/Kelmor_Game/Gameplay/Wear.h"
 #include "game/Template/Tweaks/Event.h"
 
@@ -15,9 +16,9 @@ class Arrowman;
 /// pieces it wears.
 class ArrowmanData : public engine::Behaviour {
 public:
-    /// Takes `damage` health; true when this hit killed the unit. A dead or god-mode unit
-    /// takes nothing.
-    bool TakeDamage(int damage);
+    /// Takes `damage` health (`headShot`: struck in the head); true when this hit killed the
+    /// unit. A dead or god-mode unit takes nothing.
+    bool TakeDamage(int damage, bool headShot = false);
     /// Adds to health and projectiles per shot, each rounded to the nearest integer, halves to even.
     void AddToAll(float addToArrows, float addToHealth);
     /// Projectiles per shot for the crew's selected kind (bombs or the standard projectile).
@@ -53,6 +54,8 @@ public:
     bool isOnHorse = false;
     /// Raised once when the unit dies by damage.
     Template::Tweaks::Event<> OnDeath;
+    /// Raised for every blow that takes health, the killing one before the figure greys.
+    Template::Tweaks::Event<const Hurt&> OnHurt;
 
 protected:
     void Awake() override;

@@ -40,6 +40,8 @@ engine::Vector3 Trajectory::PointAt(const engine::Vector3& start, const engine::
 }
 
 void Trajectory::UpdateDots(const engine::Vector3& ballPos, const engine::Vector2& forceApplied) {
+    launchStart = ballPos;
+    launchForce = forceApplied;
     for (size_t i = 0; i < dotsList.size(); ++i) {
         timeStamp = dotSpacing * static_cast<float>(i + 1);
         pos = PointAt(ballPos, forceApplied, timeStamp);
@@ -57,6 +59,11 @@ void Trajectory::UpdateDots(const engine::Vector3& ballPos, const engine::Vector
 
 void Trajectory::Show() {
     if (engine::GameObject* parent = dotsParent.Get()) parent->SetActive(true);
+}
+
+bool Trajectory::Shown() const {
+    const engine::GameObject* parent = dotsParent.Get();
+    return parent && parent->ActiveInHierarchy();
 }
 
 void Trajectory::Hide() {

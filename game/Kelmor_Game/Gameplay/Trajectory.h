@@ -30,6 +30,11 @@ public:
     void Hide();
     /// The dot nodes (empty until PrepareDots).
     const std::vector<engine::Handle<engine::Transform>>& GetDots() const { return dotsList; }
+    /// True while the preview is on screen.
+    bool Shown() const;
+    /// Where and with what force the dots were last laid out.
+    const engine::Vector3& LaunchStart() const { return launchStart; }
+    const engine::Vector2& LaunchForce() const { return launchForce; }
 
     /// Number of dots.
     int dotsNumber = 10;
@@ -49,6 +54,10 @@ public:
     engine::Vector3 pos{0.0f};
     /// Flight time of the dot being laid out.
     float timeStamp = 0.0f;
+
+private:
+    engine::Vector3 launchStart{0.0f};
+    engine::Vector2 launchForce{0.0f};
 };
 
 }  // namespace Kelmor_Game

@@ -98,10 +98,13 @@ TEST_F(MergeLevel, TheHighlightFollowsTheCarriedArcherGreenOverRoomRedOverAnothe
         EXPECT_NEAR(mark.z, static_cast<float>(c.over.y), 0.02f);
         EXPECT_GT(colour().w, 0.5f);
         EXPECT_EQ(colour().x > colour().y, c.red);
+        EXPECT_EQ(board->blockedMark->ActiveSelf(), c.red) << "red also shows a cross";
+        EXPECT_EQ(board->roomMark->ActiveSelf(), !c.red) << "green also shows a ring";
     }
     app.Release();
     app.StepSeconds(2.0f);
     EXPECT_LT(colour().w, 0.05f) << "the highlight fades out after the drop";
+    EXPECT_FALSE(board->roomMark->ActiveSelf() || board->blockedMark->ActiveSelf());
     EXPECT_EQ(Board(), (std::vector<Standing>{{{-1, 1}, 3}, {{1, 1}, 3}})) << "the equal pair merged";
 }
 

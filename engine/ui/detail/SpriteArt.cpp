@@ -62,6 +62,14 @@ void Close(IconPainter& art) {
     art.Flat([&](Vector2 p) { return cross(p + Vector2(0.0f, 0.05f)); }, Hex(0x560A04, 0.45f));
     art.Flat(cross, White);
 }
+void Check(IconPainter& art) {
+    art.Flat(
+        [](Vector2 p) {
+            return Union(Segment(p, {-0.62f, 0.02f}, {-0.2f, -0.44f}, 0.15f),
+                         Segment(p, {-0.2f, -0.44f}, {0.64f, 0.5f}, 0.15f));
+        },
+        White);
+}
 }  // namespace
 
 SpriteSheet::Painter EngineArt(SpriteId id) {
@@ -81,6 +89,8 @@ SpriteSheet::Painter EngineArt(SpriteId id) {
             return Close;
         case SpriteId::Shadow:
             return Shadow;
+        case SpriteId::Check:
+            return Check;
         default:
             return nullptr;
     }

@@ -15,7 +15,9 @@
 #include "engine/ui/UiTweens.h"
 #include "game/Kelmor_Game/UI/ButtonStart.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
+#include "game/Kelmor_Game/UI/HandedSide.h"
 #include "game/Kelmor_Game/UI/Look.h"
+#include "game/Kelmor_Game/UI/OptionsPanel.h"
 #include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UIButtons.h"
@@ -79,6 +81,7 @@ engine::GameObject& SideButtons(RectTransform& root) {
     RectTransform& side =
         UiKit::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
     auto& hider = side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
+    Kelmor_Game::UI::HandedSide::Mark(side.GetGameObject());
     engine::Button& missions = UIBuild::IconButton(side, "Missions Button", GameSprite::Star, Hex("#F2A516"),
                                                    Top, {0.0f, -80.0f}, 140.0f);
     detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
@@ -92,6 +95,7 @@ engine::GameObject& SideButtons(RectTransform& root) {
 engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons) {
     RectTransform& ammo =
         UiKit::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 420.0f});
+    Kelmor_Game::UI::HandedSide::Mark(ammo.GetGameObject());
     UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, -90.0f}, 160.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
     UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 90.0f}, 160.0f)
@@ -223,6 +227,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     ui.lockerUI = &locker.GetRectTransform();
     locker.GetGameObject().SetActive(false);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
+    Kelmor_Game::UI::OptionsPanel::AddTo(root);
     JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys});
     return object;
 }

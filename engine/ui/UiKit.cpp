@@ -112,21 +112,22 @@ Button& IconButton(RectTransform& parent, std::string_view name, SpriteId icon, 
     return rect.GetGameObject().AddComponent<Button>();
 }
 
-Slider& ValueSlider(RectTransform& parent, std::string_view name, Vector2 anchor, Vector2 position,
-                    Vector2 size, const SliderStyle& style) {
-    RectTransform& track =
-        Picture(parent, name, SpriteId::Bar, anchor, position, size, style.track).GetRectTransform();
-    auto& slider = track.GetGameObject().AddComponent<Slider>();
+Slider& ValueSlider(RectTransform& parent, std::string_view name, Vector2 anchor, Vector2 position, Vector2 size,
+                    const SliderStyle& style) {
+    // The whole area takes the finger, however thin the track is drawn.
+    RectTransform& area = Picture(parent, name, SpriteId::White, anchor, position, size, Color(0.0f)).GetRectTransform();
+    auto& slider = area.GetGameObject().AddComponent<Slider>();
+    RectTransform& track = Element(area, "Track", Centre, {0.0f, 0.0f}, {0.0f, size.y * style.trackThickness});
+    track.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    DrawOnly(AddImage(track, SpriteId::Bar, style.track));
     Image& fill = AddImage(Stretched(track, "Fill"), SpriteId::Bar, style.fill);
     DrawOnly(fill);
     slider.fillRect = &fill.GetRectTransform();
-    // The handle catches presses too, so a finger on it just past the track's end still counts.
     const Vector2 handleSize{size.y * style.handleScale};
-    RectTransform& handle = Element(track, "Handle", {0.0f, 0.5f}, {0.0f, 0.0f}, handleSize);
+    RectTransform& handle = Element(area, "Handle", {0.0f, 0.5f}, {0.0f, 0.0f}, handleSize);
     handle.SetPivot(Centre);
-    AddImage(handle, SpriteId::Circle, style.handleRim);
-    DrawOnly(
-        Picture(handle, "Knob", SpriteId::Circle, Centre, {0.0f, 0.0f}, handleSize * 0.84f, style.handle));
+    DrawOnly(AddImage(handle, SpriteId::Circle, style.handleRim));
+    DrawOnly(Picture(handle, "Knob", SpriteId::Circle, Centre, {0.0f, 0.0f}, handleSize * 0.84f, style.handle));
     slider.handleRect = &handle;
     return slider;
 }

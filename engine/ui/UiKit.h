@@ -43,7 +43,7 @@ Button& TextButton(RectTransform& parent, std::string_view name, std::string_vie
 /// A round button tinted by `color` showing `icon`.
 Button& IconButton(RectTransform& parent, std::string_view name, SpriteId icon, const Color& color,
                    Vector2 anchor, Vector2 position, float diameter, const ButtonStyle& style = {});
-/// A horizontal slider of `size` (the track's): the value 0..1 shows as a fill and a handle.
+/// A horizontal slider whose touch area is `size`: the value 0..1 shows as a fill and a handle.
 Slider& ValueSlider(RectTransform& parent, std::string_view name, Vector2 anchor, Vector2 position,
                     Vector2 size, const SliderStyle& style = {});
 /// An on/off switch of `size`, off at first: the knob slides right and a check mark shows when on.

@@ -5,15 +5,17 @@
 
 namespace engine {
 
-/// A slider: a capsule track, a fill from its left end to the value and a round handle.
+/// A slider: a capsule track across the middle of its touch area, a fill from the track's
+/// left end to the value and a round handle.
 struct SliderStyle {
     Color track{0.78f, 0.8f, 0.84f, 1.0f};
     Color fill{0.24f, 0.48f, 0.88f, 1.0f};
     Color handle{1.0f};
     /// A darker disc under the handle, so it stands out on any fill.
     Color handleRim{0.1f, 0.12f, 0.2f, 0.55f};
-    /// The handle's diameter as a multiple of the track's height.
-    float handleScale = 1.7f;
+    /// The track's and the handle's heights as fractions of the slider's.
+    float trackThickness = 0.28f;
+    float handleScale = 0.8f;
 };
 
 /// An on/off switch: a capsule track tinted by state, a round knob and a check mark when on.

@@ -121,7 +121,8 @@ void AddLanguageRows(OptionsWindow& window, const Localization::Localizations& t
     engine::ButtonStyle style = Look::PanelButton;
     style.shadow.w = 0.0f;
     style.fontSize = 46.0f;
-    style.captionInset = {120.0f, 10.0f};
+    // Clear of the check mark on the left, however large the text is drawn.
+    style.captionInset = {190.0f, 10.0f};
     for (size_t i = 0; i < table.langs.size(); ++i) {
         engine::Button& language =
             UiKit::ListRow(*list, fmt::format("Language {}", i), table.langs[i], Chosen, style);

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <vector>
+
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Application.h"
@@ -17,6 +19,7 @@
 #include "game/Kelmor_Game/UI/OptionSettings.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
 #include "game/Kelmor_Game/UI/TextSizeScaler.h"
+#include "game/Kelmor_Game/UI/UIOnOffOption.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameManager.h"
 
@@ -172,6 +175,10 @@ void OptionsWindow::OpenPrivacy() {
         spdlog::warn("the options panel's privacy button needs the privacy notice on the canvas");
         return;
     }
+    // The notice's own sound and vibration buttons show what was just chosen here.
+    std::vector<UIOnOffOption*> options;
+    engine::FindObjectsOfType(options, true);
+    for (UIOnOffOption* option : options) option->ShowStored();
     // The privacy notice unlocks aiming when it closes, so this panel keeps the lock.
     HideWindow(false);
     if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance()) {

@@ -11,6 +11,7 @@
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/TestApp.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
@@ -18,10 +19,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Audio/VolumeLevel.h"
+#include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/HandedSide.h"
 #include "game/Kelmor_Game/UI/OptionChoice.h"
+#include "game/Kelmor_Game/UI/OptionIcons.h"
 #include "game/Kelmor_Game/UI/OptionSettings.h"
 #include "game/Kelmor_Game/UI/OptionsWindow.h"
+#include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
+#include "game/Kelmor_Game/UI/UIOnOffOption.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
@@ -147,6 +152,21 @@ TEST_F(OptionsPanelTest, TheBackdropClosesThePanelAndTheButtonOpensItAgain) {
     Open();
     Close();
     EXPECT_FALSE(Window().isShowed);
+}
+
+TEST_F(OptionsPanelTest, ThePrivacyButtonLeadsToTheNoticeShowingTheSoundJustChosen) {
+    OpenLevel();
+    Open();
+    ASSERT_TRUE(app.ClickButton("Sound Switch"));
+    ASSERT_TRUE(app.ClickButton("Options Privacy"));
+    app.StepSeconds(0.6f);
+    EXPECT_FALSE(Window().isShowed);
+    auto* privacy = engine::FindObjectOfType<Kelmor_Game::UI::PrivacyWindowAnimations>(true);
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_TRUE(privacy->isShowed);
+    const auto* sound = engine::GameObject::Find("Sound")->GetComponent<Kelmor_Game::UI::UIOnOffOption>();
+    EXPECT_EQ(sound->icon->sprite.texture,
+              Kelmor_Game::UI::OptionIcons::Off(Kelmor_Game::UI::GameSprite::Sound).texture);
 }
 
 TEST_F(OptionsPanelTest, LeftHandedMirrorsTheSideAmmoAndBuyButtonsAndBack) {

@@ -43,7 +43,7 @@ constexpr float RowHeight = 130.0f;
 constexpr float RowStep = 135.0f;
 constexpr float FirstRow = -215.0f;
 const Vector2 SliderSize{360.0f, 110.0f};
-const Vector2 SwitchSize{190.0f, 96.0f};
+const Vector2 SwitchSize{200.0f, 104.0f};
 // White captions on these keep a contrast above 4.5:1.
 const Color Chosen = Colors::FromHex("#2F4C8F");
 const Color Other = Colors::FromHex("#6B7385");

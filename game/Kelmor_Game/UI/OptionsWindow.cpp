@@ -67,6 +67,8 @@ void OptionsWindow::FillLanguages() {
     engine::ScrollList* list = languages.Get();
     if (!addLanguageRows || !table || !list || list->RowCount() > 0) return;
     addLanguageRows(*this, *table);
+    // Rows made after the canvas took its text size take it now.
+    if (auto* scaler = engine::FindObjectOfType<TextSizeScaler>()) scaler->Apply();
     // The language in use is in view when the panel opens.
     list->ScrollToRow(LocalizationManager::CurrentLang());
 }

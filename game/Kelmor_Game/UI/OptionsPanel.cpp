@@ -66,7 +66,7 @@ RectTransform& Row(RectTransform& panel, std::string_view name, int index, std::
     row.SetPivot({0.5f, 0.5f});
     UIBuild::Localize(
         UiKit::Label(
-            row, "Caption", "", 52.0f, Left, {0.0f, 0.0f}, {470.0f, RowHeight},
+            row, "Caption", "", 52.0f, Left, {0.0f, 0.0f}, {440.0f, RowHeight},
             Look::BodyText.WithColor(WindowShell::InkColor).WithAlignment(engine::TextAnchor::MiddleLeft)),
         captionKey);
     return row;
@@ -126,6 +126,8 @@ void AddLanguageRows(OptionsWindow& window, const Localization::Localizations& t
     for (size_t i = 0; i < table.langs.size(); ++i) {
         engine::Button& language =
             UiKit::ListRow(*list, fmt::format("Language {}", i), table.langs[i], Chosen, style);
+        // A name shrinks rather than break over two lines.
+        UIBuild::ButtonLabel(language).wordWrap = false;
         RectTransform& rect = *dynamic_cast<RectTransform*>(&language.GetTransform());
         Image& mark = UiKit::Picture(rect, "Check", SpriteId::Check, Left, {24.0f, 0.0f}, {56.0f, 56.0f});
         mark.raycastTarget = false;

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Find.h"
@@ -44,10 +46,26 @@ void SaveStore() {
     if (GameManager::HasStore()) GameManager::Store().Save();
 }
 
-void StoreFlag(bool on, Prefs key, bool storedMeansOff) {
-    if (!GameManager::HasStore()) return;
-    GameManager::Store().SetPref(key, storedMeansOff ? !on : on);
-    SaveStore();
+/// Stores the switch's state under `key` (inverted for the keys that mean "off"), then runs `then`.
+void BindFlag(engine::Toggle* toggle, Prefs key, bool storedMeansOff, std::function<void()> then = {}) {
+    if (!toggle) return;
+    toggle->onValueChanged.AddListener([toggle, key, storedMeansOff, then] {
+        if (!GameManager::HasStore()) return;
+        GameManager::Store().SetPref(key, storedMeansOff ? !toggle->IsOn() : toggle->IsOn());
+        SaveStore();
+        if (then) then();
+    });
+}
+
+/// Stores the value of the chosen option under `key`, then applies it.
+void BindChoice(OptionChoice* choice, Prefs key, std::array<int, 2> values, std::function<void()> apply) {
+    if (!choice) return;
+    choice->onChanged.AddListener([choice, key, values, apply] {
+        if (!GameManager::HasStore()) return;
+        GameManager::Store().SetPref(key, values[static_cast<size_t>(choice->Selected())]);
+        SaveStore();
+        apply();
+    });
 }
 
 }  // namespace
@@ -91,54 +109,29 @@ void OptionsWindow::ShowStored() {
 }
 
 void OptionsWindow::Bind() {
-    if (engine::Toggle* toggle = sound.Get())
-        toggle->onValueChanged.AddListener([toggle] { StoreFlag(toggle->IsOn(), Prefs::IsSoundOff, true); });
-    if (engine::Toggle* toggle = vibration.Get())
-        toggle->onValueChanged.AddListener(
-            [toggle] { StoreFlag(toggle->IsOn(), Prefs::VibrationsIsOff, true); });
-    if (engine::Toggle* toggle = leftHanded.Get())
-        toggle->onValueChanged.AddListener([toggle] {
-            StoreFlag(toggle->IsOn(), Prefs::LeftHanded, false);
-            HandedSide::ApplyAll();
-        });
-    if (engine::Toggle* toggle = reduceShake.Get())
-        toggle->onValueChanged.AddListener(
-            [toggle] { StoreFlag(toggle->IsOn(), Prefs::ReduceShake, false); });
-    // Volumes follow the finger at once; the store is written when the panel closes.
-    if (engine::Slider* slider = music.Get())
-        slider->onValueChanged.AddListener([this, slider] {
-            if (GameManager::HasStore())
-                Audio::VolumeLevel::Store(GameManager::Store(), Prefs::MusicVolume, slider->Value());
-            if (Audio::audioManager* audio = Audio::audioManager::Instance())
-                audio->SetMusicVolume(Audio::VolumeLevel::ToDecibels(slider->Value()));
-            volumesChanged = true;
-        });
-    if (engine::Slider* slider = effects.Get())
-        slider->onValueChanged.AddListener([this, slider] {
-            if (GameManager::HasStore())
-                Audio::VolumeLevel::Store(GameManager::Store(), Prefs::FXVolume, slider->Value());
-            if (Audio::audioManager* audio = Audio::audioManager::Instance())
-                audio->SetFxVolume(Audio::VolumeLevel::ToDecibels(slider->Value()));
-            volumesChanged = true;
-        });
-    if (OptionChoice* choice = textSize.Get())
-        choice->onChanged.AddListener([choice] {
-            if (!GameManager::HasStore()) return;
-            GameManager::Store().SetPref(Prefs::TextSize, choice->Selected() == 1
-                                                              ? OptionSettings::TextLarge
-                                                              : OptionSettings::TextNormal);
-            SaveStore();
-            if (auto* scaler = engine::FindObjectOfType<TextSizeScaler>()) scaler->Apply();
-        });
-    if (OptionChoice* choice = frameRate.Get())
-        choice->onChanged.AddListener([choice] {
-            if (!GameManager::HasStore()) return;
-            GameManager::Store().SetPref(Prefs::FrameRateCap, choice->Selected() == 1
-                                                                  ? OptionSettings::FullFrameRate
-                                                                  : OptionSettings::LowFrameRate);
-            SaveStore();
-            engine::Application::SetTargetFrameRate(OptionSettings::FrameRate());
-        });
+    BindFlag(sound.Get(), Prefs::IsSoundOff, true);
+    BindFlag(vibration.Get(), Prefs::VibrationsIsOff, true);
+    BindFlag(leftHanded.Get(), Prefs::LeftHanded, false, [] { HandedSide::ApplyAll(); });
+    BindFlag(reduceShake.Get(), Prefs::ReduceShake, false);
+    BindVolume(music.Get(), Prefs::MusicVolume, &Audio::audioManager::SetMusicVolume);
+    BindVolume(effects.Get(), Prefs::FXVolume, &Audio::audioManager::SetFxVolume);
+    BindChoice(textSize.Get(), Prefs::TextSize, {OptionSettings::TextNormal, OptionSettings::TextLarge}, [] {
+        if (auto* scaler = engine::FindObjectOfType<TextSizeScaler>()) scaler->Apply();
+    });
+    BindChoice(frameRate.Get(), Prefs::FrameRateCap,
+               {OptionSettings::LowFrameRate, OptionSettings::FullFrameRate},
+               [] { engine::Application::SetTargetFrameRate(OptionSettings::FrameRate()); });
+}
+
+// Volumes follow the finger at once; the store is written when the panel closes.
+void OptionsWindow::BindVolume(engine::Slider* slider, Prefs key, void (Audio::audioManager::*apply)(float)) {
+    if (!slider) return;
+    slider->onValueChanged.AddListener([this, slider, key, apply] {
+        if (GameManager::HasStore()) Audio::VolumeLevel::Store(GameManager::Store(), key, slider->Value());
+        if (Audio::audioManager* audio = Audio::audioManager::Instance())
+            (audio->*apply)(Audio::VolumeLevel::ToDecibels(slider->Value()));
+        volumesChanged = true;
+    });
 }
 
 void OptionsWindow::SaveVolumes() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
+#include "game/Template/Scriptable/Prefs.h"
 
 namespace engine {
 class Image;
@@ -11,6 +12,10 @@ class ScrollList;
 class Slider;
 class Toggle;
 }  // namespace engine
+
+namespace Audio {
+class audioManager;
+}
 
 namespace Localization {
 class Localizations;
@@ -54,6 +59,8 @@ protected:
     void Start() override;
 
 private:
+    void BindVolume(engine::Slider* slider, Template::Scriptable::Prefs key,
+                    void (Audio::audioManager::*apply)(float));
     void ShowLanguage();
     void FillLanguages();
     void OnLanguageChanged(int language);

@@ -62,7 +62,8 @@ float RowY(int index) {
 
 /// A line of the panel: its caption on the left; the control goes on its right.
 RectTransform& Row(RectTransform& panel, std::string_view name, int index, std::string_view captionKey) {
-    RectTransform& row = UiKit::Element(panel, name, Top, {0.0f, RowY(index)}, {RowWidth, RowHeight});
+    RectTransform& row =
+        UiKit::Element(panel, fmt::format("{} Row", name), Top, {0.0f, RowY(index)}, {RowWidth, RowHeight});
     row.SetPivot({0.5f, 0.5f});
     UIBuild::Localize(
         UiKit::Label(

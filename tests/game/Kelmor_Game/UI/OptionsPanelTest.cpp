@@ -164,7 +164,9 @@ TEST_F(OptionsPanelTest, ThePrivacyButtonLeadsToTheNoticeShowingTheSoundJustChos
     auto* privacy = engine::FindObjectOfType<Kelmor_Game::UI::PrivacyWindowAnimations>(true);
     ASSERT_NE(privacy, nullptr);
     EXPECT_TRUE(privacy->isShowed);
+    // The notice's button, not the options' row of the same meaning.
     const auto* sound = engine::GameObject::Find("Sound")->GetComponent<Kelmor_Game::UI::UIOnOffOption>();
+    ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->icon->sprite.texture,
               Kelmor_Game::UI::OptionIcons::Off(Kelmor_Game::UI::GameSprite::Sound).texture);
 }

@@ -16,6 +16,7 @@ enum class SpriteId : int {
     Bar = 20,           // white capsule for progress bars, sliced
     Shadow = 21,        // soft dark rounded shadow, sliced
     Check = 22,         // white check mark (a switch that is on)
+    Gear = 23,          // grey cog (settings)
     Count
 };
 

@@ -70,6 +70,21 @@ void Check(IconPainter& art) {
         },
         White);
 }
+void Gear(IconPainter& art) {
+    constexpr int Teeth = 8;
+    const auto cog = [](Vector2 p) {
+        float d = Circle(p, {}, 0.6f);
+        for (int i = 0; i < Teeth; ++i) {
+            const float angle = 2.0f * math::Pi * static_cast<float>(i) / static_cast<float>(Teeth);
+            const float c = std::cos(angle), s = std::sin(angle);
+            // The point turned back by the tooth's angle meets an upright tooth.
+            const Vector2 turned{c * p.x + s * p.y, -s * p.x + c * p.y};
+            d = Union(d, Box(turned, {0.0f, 0.7f}, {0.13f, 0.17f}, 0.04f));
+        }
+        return Subtract(d, Circle(p, {}, 0.24f));
+    };
+    art.Part(cog, Hex(0xF4F6FA), Hex(0xB4BCCB), Hex(0x2B3346), 0.07f);
+}
 }  // namespace
 
 SpriteSheet::Painter EngineArt(SpriteId id) {
@@ -91,6 +106,8 @@ SpriteSheet::Painter EngineArt(SpriteId id) {
             return Shadow;
         case SpriteId::Check:
             return Check;
+        case SpriteId::Gear:
+            return Gear;
         default:
             return nullptr;
     }

@@ -68,7 +68,7 @@ void LevelLabel(RectTransform& root, UIManager& ui) {
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
-    UIBuild::IconButton(root, "Options Button", GameSprite::Language, Hex("#3D6FB6"), TopRight,
+    UIBuild::IconButton(root, "Options Button", SpriteId::Gear, Hex("#3D6FB6"), TopRight,
                         {-110.0f, -120.0f}, 130.0f)
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
     engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "WIN", Hex("#8E44AD"), TopLeft,

@@ -19,7 +19,6 @@
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/WindowShell.h"
 #include "game/Localization/LocalizationManager.h"
-#include "game/Localization/LocalizedText.h"
 
 namespace Kelmor_Game::UI::OptionsPanel {
 namespace {

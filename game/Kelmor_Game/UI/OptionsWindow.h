@@ -30,6 +30,8 @@ class OptionChoice;
 /// value when the panel opens; a change is stored and takes effect at once.
 class OptionsWindow : public WindowAnimations {
 public:
+    /// The panel's controls, handed over by OptionsPanel::Build; on means sound, vibration,
+    /// left-handed buttons and weaker shakes; the sliders hold levels 0..1.
     engine::Handle<engine::Toggle> sound;
     engine::Handle<engine::Toggle> vibration;
     engine::Handle<engine::Slider> music;

@@ -23,6 +23,7 @@ public:
 
     /// Adds a row across the list below the last one and returns its element.
     RectTransform& AddRow(std::string_view name);
+    /// Rows added so far.
     int RowCount() const { return rows; }
     /// How far the rows are scrolled up from the first row, in the list's units.
     float ScrollOffset() const { return offset; }

@@ -22,6 +22,7 @@ public:
     /// Runs after the value changed through the pointer or SetValue; listeners read Value().
     UiEvent onValueChanged;
 
+    /// The value, between the ends.
     float Value() const { return value; }
     /// The value as 0..1 between the ends.
     float NormalizedValue() const;

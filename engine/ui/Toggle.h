@@ -26,6 +26,7 @@ public:
     /// Runs after a tap or SetIsOn changed the state; listeners read IsOn().
     UiEvent onValueChanged;
 
+    /// True when on.
     bool IsOn() const { return isOn; }
     /// Sets the state and tells the listeners when it changed.
     void SetIsOn(bool value);

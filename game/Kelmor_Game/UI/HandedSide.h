@@ -15,6 +15,7 @@ public:
 
     /// Mirrors the element (true) or puts it back (false).
     void SetMirrored(bool value);
+    /// True while on the other side.
     bool Mirrored() const { return mirrored; }
 
 protected:

@@ -23,6 +23,7 @@ public:
     /// Runs after a tap chose another option; listeners read Selected().
     engine::UiEvent onChanged;
 
+    /// The chosen option, 0 or 1.
     int Selected() const { return selected; }
     /// Chooses option `index` (0 or 1), telling the listeners when `notify` and it changed.
     void Select(int index, bool notify);

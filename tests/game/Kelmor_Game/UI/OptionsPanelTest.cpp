@@ -208,6 +208,7 @@ TEST_F(OptionsPanelTest, LeftHandedMirrorsTheSideAmmoAndBuyButtonsAndBack) {
     ASSERT_TRUE(app.ClickButton("Left Handed Switch"));
     for (size_t i = 0; i < marked.size(); ++i) {
         SCOPED_TRACE(marked[i]->GetGameObject().Name());
+        EXPECT_TRUE(marked[i]->Mirrored());
         const Placement now = place(marked[i]);
         EXPECT_FLOAT_EQ(now.anchorMin.x, 1.0f - before[i].anchorMax.x);
         EXPECT_FLOAT_EQ(now.anchorMax.x, 1.0f - before[i].anchorMin.x);

@@ -16,7 +16,8 @@ struct RenderState {
     int qualityLevel = 2;
     /// How far from the camera shadows are drawn.
     float shadowDistance = 60.0f;
-    /// Frames per second to hold when vsync is off; 0 or less runs as fast as possible.
+    /// Frames per second to hold (with vsync, only a rate below the display's); 0 or less runs as fast as
+    /// possible.
     int targetFrameRate = -1;
     /// Culls and sorts each camera's view (counted in the stats) even when nothing draws,
     /// for tests and tools that check what would be drawn. Headless frames skip it by default.

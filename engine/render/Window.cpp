@@ -62,6 +62,8 @@ Window::Window(const WindowSettings& settings) {
     spdlog::debug("Window: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                   SDL_GetCurrentVideoDriver());
     SetVsync(settings.vsync);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0) displayHz = mode.refresh_rate;
     RefreshScreen();
     nextFrame = Now();
 }
@@ -131,7 +133,8 @@ void Window::TrackPause(const SDL_Event& event) {
 
 void Window::WaitForFrameSlot() {
     const int target = Application::TargetFrameRate();
-    if (vsync || target <= 0) return;
+    // With vsync the display paces frames, unless the player capped them below its rate.
+    if (target <= 0 || (vsync && (displayHz <= 0 || target >= displayHz))) return;
     const double period = 1.0 / static_cast<double>(target);
     nextFrame += period;
     const double now = Now();

@@ -21,8 +21,8 @@ public:
     bool IsOpen() const { return context != nullptr; }
     /// Handles pending events; false once the player closed the window (keys, Escape too, go to Input).
     bool PumpEvents();
-    /// Shows the frame drawn. With vsync off, first waits so that frames keep to
-    /// Application::TargetFrameRate (when it is above 0).
+    /// Shows the frame drawn. First waits so that frames keep to Application::TargetFrameRate
+    /// (when it is above 0): always with vsync off, with vsync when it is below the display's rate.
     void Present();
     /// Turns waiting for the display on or off; false when the driver refuses.
     bool SetVsync(bool on);
@@ -50,6 +50,7 @@ private:
     bool vsync = false;
     bool paused = false;
     double nextFrame = 0.0;  // seconds on the performance counter
+    int displayHz = 0;       // the display's refresh rate, 0 when unknown
 };
 
 }  // namespace engine

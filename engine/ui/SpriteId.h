@@ -15,6 +15,8 @@ enum class SpriteId : int {
     Close = 19,         // red round button with a cross
     Bar = 20,           // white capsule for progress bars, sliced
     Shadow = 21,        // soft dark rounded shadow, sliced
+    Check = 22,         // white check mark (a switch that is on)
+    Gear = 23,          // grey cog (settings)
     Count
 };
 

@@ -8,12 +8,16 @@
 #include "engine/ui/ButtonStyle.h"
 #include "engine/ui/LabelStyle.h"
 #include "engine/ui/SpriteId.h"
+#include "engine/ui/WidgetStyles.h"
 
 namespace engine {
 class Button;
 class Image;
 class RectTransform;
+class ScrollList;
+class Slider;
 class TextLabel;
+class Toggle;
 }  // namespace engine
 
 namespace engine::UiKit {
@@ -39,5 +43,17 @@ Button& TextButton(RectTransform& parent, std::string_view name, std::string_vie
 /// A round button tinted by `color` showing `icon`.
 Button& IconButton(RectTransform& parent, std::string_view name, SpriteId icon, const Color& color,
                    Vector2 anchor, Vector2 position, float diameter, const ButtonStyle& style = {});
+/// A horizontal slider whose touch area is `size`: the value 0..1 shows as a fill and a handle.
+Slider& ValueSlider(RectTransform& parent, std::string_view name, Vector2 anchor, Vector2 position,
+                    Vector2 size, const SliderStyle& style = {});
+/// An on/off switch of `size`, off at first: the knob slides right and a check mark shows when on.
+Toggle& Switch(RectTransform& parent, std::string_view name, Vector2 anchor, Vector2 position, Vector2 size,
+               const ToggleStyle& style = {});
+/// A clipped, scrolling list of `size`; add rows with ListRow.
+ScrollList& List(RectTransform& parent, std::string_view name, Vector2 anchor, Vector2 position, Vector2 size,
+                 const ListStyle& style = {});
+/// A tappable row at the end of `list`: a rounded panel tinted by `color` with a caption.
+Button& ListRow(ScrollList& list, std::string_view name, std::string_view text, const Color& color,
+                const ButtonStyle& style = {});
 
 }  // namespace engine::UiKit

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
 #include "engine/routine/Routines.h"
+#include "game/Audio/VolumeLevel.h"
 #include "game/Audio/detail/CurrentStore.h"
 
 namespace Audio {
@@ -29,6 +30,7 @@ void audioManager::Awake() {
     fxCountLimits = soundSettings->Limits();
     fxCurCount.fill(0);
     ApplySoundSwitch();
+    ApplyStoredVolumes();
 }
 
 void audioManager::OnDestroy() {
@@ -104,6 +106,14 @@ void audioManager::ApplySoundSwitch() {
     if (off == muted || !myMixer) return;
     muted = off;
     myMixer->SetFloat("MasterVolume", off ? engine::SilenceDecibels : 0.0f);
+}
+
+// The options panel stores the volumes; a new scene or a new start hears them from the first frame.
+void audioManager::ApplyStoredVolumes() {
+    Template::Scriptable::AbstractSavesDataObject* store = detail::CurrentStore(saves);
+    if (!store) return;
+    SetMusicVolume(VolumeLevel::Stored(*store, Prefs::MusicVolume));
+    SetFxVolume(VolumeLevel::Stored(*store, Prefs::FXVolume));
 }
 
 void audioManager::PlayFxAudio(FxType type) {

@@ -83,6 +83,7 @@ private:
     template <class F>
     void ForEachSource(F each);
     void ApplySoundSwitch();
+    void ApplyStoredVolumes();
     engine::Routine PlayOneShot(engine::AudioSource& source, AudioUnit unit, FxType type);
     engine::Routine PlayLooping(engine::AudioSource& source, bool loopMusic);
     static void Stop(engine::AudioSource* source);

@@ -3,8 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/Kelmor_Game/UI/OptionSettings.h"
 
 namespace Kelmor_Game {
+namespace {
+
+// What is left of a shake for a player who asked for less: a hint of the impact, no sway.
+constexpr float ReducedStrength = 0.15f;
+
+}  // namespace
 
 engine::Handle<CameraShake> CameraShake::instance;
 
@@ -18,7 +25,9 @@ void CameraShake::Shake(const ShakeOptions& options) {
     node.SetLocalPosition(engine::Vector3(0.0f));
     engine::Tweens::Kill(node);
     engine::Handle<CameraShake> self(this);
-    engine::TransformTweens::ShakePosition(node, options.duration, options.strength, options.vibrato,
+    const float strength =
+        UI::OptionSettings::ReduceShake() ? options.strength * ReducedStrength : options.strength;
+    engine::TransformTweens::ShakePosition(node, options.duration, strength, options.vibrato,
                                            options.randomness, options.snapping, options.fadeOut)
         .OnComplete([self] {
             if (CameraShake* shake = self.Get()) shake->currentShakeLayer = 0;

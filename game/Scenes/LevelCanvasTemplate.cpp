@@ -15,7 +15,9 @@
 #include "engine/ui/UiTweens.h"
 #include "game/Kelmor_Game/UI/ButtonStart.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
+#include "game/Kelmor_Game/UI/HandedSide.h"
 #include "game/Kelmor_Game/UI/Look.h"
+#include "game/Kelmor_Game/UI/OptionsPanel.h"
 #include "game/Kelmor_Game/UI/PausePanel.h"
 #include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
@@ -68,7 +70,7 @@ void LevelLabel(RectTransform& root, UIManager& ui) {
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
-    UIBuild::IconButton(root, "Options Button", GameSprite::Language, Hex("#3D6FB6"), TopRight,
+    UIBuild::IconButton(root, "Options Button", SpriteId::Gear, Hex("#3D6FB6"), TopRight,
                         {-110.0f, -120.0f}, 130.0f)
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
     engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "WIN", Hex("#8E44AD"), TopLeft,
@@ -81,6 +83,7 @@ engine::GameObject& SideButtons(RectTransform& root) {
     RectTransform& side =
         UiKit::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
     auto& hider = side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
+    Kelmor_Game::UI::HandedSide::Mark(side.GetGameObject());
     engine::Button& missions = UIBuild::IconButton(side, "Missions Button", GameSprite::Star, Hex("#F2A516"),
                                                    Top, {0.0f, -80.0f}, 140.0f);
     detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
@@ -95,6 +98,7 @@ engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButton
     // The two buttons sit at the column's ends with a thumb's width of gap between them.
     RectTransform& ammo =
         UiKit::Element(root, "Bullet Buttons", BottomRight, {-130.0f, 360.0f}, {180.0f, 460.0f});
+    Kelmor_Game::UI::HandedSide::Mark(ammo.GetGameObject());
     UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, 0.0f}, 170.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
     UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 0.0f}, 170.0f)
@@ -228,6 +232,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     locker.GetGameObject().SetActive(false);
     Kelmor_Game::UI::PausePanel::AddTo(root, ui);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
+    Kelmor_Game::UI::OptionsPanel::AddTo(root);
     JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys});
     return object;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Kelmor_Game/UI/HandedSide.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UIBuyButton.h"
 #include "game/Kelmor_Game/UI/UIBuyPitButton.h"
@@ -34,6 +35,7 @@ Kelmor_Game::UI::UIBuyButton& BuyButton(engine::RectTransform& root) {
         UIBuild::CanvasButton(root, "Buy Button", "buy", engine::Colors::FromHex("#F2A516"), Bottom,
                               {-250.0f, 120.0f}, ButtonSize, 60.0f);
     auto& buy = Holder(button).AddComponent<Kelmor_Game::UI::UIBuyButton>();
+    Kelmor_Game::UI::HandedSide::Mark(Holder(button));
     buy._button = &button;
     buy.text = LabelOf(button);
     button.onClick.AddListener([&buy] { buy.OnClicked(); });
@@ -45,6 +47,7 @@ Kelmor_Game::UI::UIBuyPitButton& ExtensionButton(engine::RectTransform& root) {
         UIBuild::CanvasButton(root, "Buy Pit Button", "+ <sprite=14>", engine::Colors::FromHex("#2E9E6A"),
                               Bottom, {250.0f, 120.0f}, ButtonSize, 60.0f);
     engine::GameObject& shown = Holder(button);
+    Kelmor_Game::UI::HandedSide::Mark(shown);
     // The component stays awake on the canvas while it shows and hides the button's object.
     auto& extend = root.GetGameObject().AddComponent<Kelmor_Game::UI::UIBuyPitButton>();
     extend.button = &shown;

@@ -62,6 +62,29 @@ void Close(IconPainter& art) {
     art.Flat([&](Vector2 p) { return cross(p + Vector2(0.0f, 0.05f)); }, Hex(0x560A04, 0.45f));
     art.Flat(cross, White);
 }
+void Check(IconPainter& art) {
+    art.Flat(
+        [](Vector2 p) {
+            return Union(Segment(p, {-0.62f, 0.02f}, {-0.2f, -0.44f}, 0.15f),
+                         Segment(p, {-0.2f, -0.44f}, {0.64f, 0.5f}, 0.15f));
+        },
+        White);
+}
+void Gear(IconPainter& art) {
+    constexpr int Teeth = 8;
+    const auto cog = [](Vector2 p) {
+        float d = Circle(p, {}, 0.6f);
+        for (int i = 0; i < Teeth; ++i) {
+            const float angle = 2.0f * math::Pi * static_cast<float>(i) / static_cast<float>(Teeth);
+            const float c = std::cos(angle), s = std::sin(angle);
+            // The point turned back by the tooth's angle meets an upright tooth.
+            const Vector2 turned{c * p.x + s * p.y, -s * p.x + c * p.y};
+            d = Union(d, Box(turned, {0.0f, 0.7f}, {0.13f, 0.17f}, 0.04f));
+        }
+        return Subtract(d, Circle(p, {}, 0.24f));
+    };
+    art.Part(cog, Hex(0xF4F6FA), Hex(0xB4BCCB), Hex(0x2B3346), 0.07f);
+}
 }  // namespace
 
 SpriteSheet::Painter EngineArt(SpriteId id) {
@@ -81,6 +104,10 @@ SpriteSheet::Painter EngineArt(SpriteId id) {
             return Close;
         case SpriteId::Shadow:
             return Shadow;
+        case SpriteId::Check:
+            return Check;
+        case SpriteId::Gear:
+            return Gear;
         default:
             return nullptr;
     }

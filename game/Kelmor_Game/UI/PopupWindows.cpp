@@ -19,6 +19,7 @@
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UILanguageButton.h"
 #include "game/Kelmor_Game/UI/UIOnOffOption.h"
+#include "game/Kelmor_Game/UI/WindowShell.h"
 #include "game/Localization/LocalizedText.h"
 #include "game/Template/Managers/Initer.h"
 
@@ -36,48 +37,12 @@ namespace UiKit = engine::UiKit;
 const Vector2 Top{0.5f, 1.0f};
 const Vector2 Centre{0.5f, 0.5f};
 const Vector2 Bottom{0.5f, 0.0f};
-constexpr float BackdropAlpha = 0.72f;
-const Color PanelColor{1.0f, 0.973f, 0.925f, 1.0f};
-const Color InkColor{0.353f, 0.29f, 0.227f, 1.0f};
-
-/// The parts every panel has: the full-screen shell holding the behaviour, the backdrop and
-/// the panel with its shadow, body and header ribbon.
-struct Shell {
-    RectTransform* root = nullptr;
-    Image* backdrop = nullptr;
-    RectTransform* panel = nullptr;
-};
-
-Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize, std::string_view titleKey,
-                const Color& ribbon) {
-    Shell shell;
-    shell.root = &UiKit::Stretched(canvas, name);
-    shell.backdrop = &UiKit::AddImage(UiKit::Stretched(*shell.root, "Backdrop"), SpriteId::White,
-                                      Color(0.02f, 0.03f, 0.08f, 1.0f));
-    shell.panel = &UiKit::Element(*shell.root, "Panel", Centre, {0.0f, 40.0f}, panelSize);
-    Image& shadow = UiKit::Picture(*shell.panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
-                                   panelSize + Vector2(160.0f), Color(1.0f, 1.0f, 1.0f, 0.7f));
-    shadow.raycastTarget = false;
-    shadow.pixelsPerUnitMultiplier = 0.5f;
-    UiKit::AddImage(UiKit::Stretched(*shell.panel, "Body"), SpriteId::PanelOutlined, PanelColor);
-    UiKit::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
-        .raycastTarget = false;
-    // Titles shrink to stay on the ribbon's one line.
-    UIBuild::Localize(UiKit::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f},
-                                   Look::FittedLabel),
-                      titleKey)
-        .wordWrap = false;
-    return shell;
-}
-
-template <class Window>
-Window& Attach(const Shell& shell) {
-    auto& window = shell.root->GetGameObject().AddComponent<Window>();
-    window.background = shell.backdrop;
-    window.window = shell.panel;
-    window.alpha = BackdropAlpha;
-    return window;
-}
+using WindowShell::Attach;
+using WindowShell::BackdropAlpha;
+using WindowShell::InkColor;
+using WindowShell::MakeShell;
+using WindowShell::PanelColor;
+using WindowShell::Shell;
 
 /// A round option button with an icon, and the caption under it.
 struct Option {

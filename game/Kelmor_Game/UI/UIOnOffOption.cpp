@@ -14,14 +14,16 @@ constexpr float FadeSeconds = 0.2f;
 }  // namespace
 
 void UIOnOffOption::Start() {
+    ShowStored();
+}
+
+void UIOnOffOption::ShowStored() {
     engine::Image* image = icon.Get();
     if (!Template::Managers::GameManager::HasStore() || !image) return;
-    if (!Template::Managers::GameManager::Store().GetPref(pref).AsBool()) {
-        image->sprite = onSprite;
-    } else {
-        image->sprite = offSprite;
-        image->color = engine::Color(1.0f, 1.0f, 1.0f, OffAlpha);
-    }
+    const bool off = Template::Managers::GameManager::Store().GetPref(pref).AsBool();
+    engine::Tweens::Kill(*image);
+    image->sprite = off ? offSprite : onSprite;
+    image->SetAlpha(off ? OffAlpha : 1.0f);
 }
 
 void UIOnOffOption::ChangeVibro() {

@@ -22,6 +22,8 @@ public:
 
     /// Flips the option, stores it and saves the store (bound to the option's button).
     void ChangeVibro();
+    /// Shows the stored state at once (another panel may have changed it).
+    void ShowStored();
 
 protected:
     void Start() override;

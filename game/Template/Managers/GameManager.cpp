@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/Analytics/AnalyticsManager.h"
+#include "game/Kelmor_Game/UI/OptionSettings.h"
 #include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -169,7 +170,7 @@ void GameManager::SpawnPlayer() {
 
 void GameManager::Start() {
     if (instanceOnly || !data) return;
-    engine::Application::SetTargetFrameRate(60);
+    engine::Application::SetTargetFrameRate(Kelmor_Game::UI::OptionSettings::FrameRate());
     if (data->startByTap) {
         StartGame() += UpdateEvent::Listener::Bind<&GameManager::StartCache>(*this);
     } else {

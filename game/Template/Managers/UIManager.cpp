@@ -4,12 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Find.h"
 #include "engine/core/Random.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Audio/audioManager.h"
+#include "game/Kelmor_Game/UI/OptionsWindow.h"
 #include "game/Kelmor_Game/UI/RateUsWindow.h"
 #include "game/Kelmor_Game/UI/UIKeyCounter.h"
 #include "game/Kelmor_Game/UI/UIMoneyDisplay.h"
@@ -274,8 +276,12 @@ void UIManager::RestartOnly() {
 }
 
 void UIManager::OpenOptions() {
-    if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance())
+    if (auto* options = engine::FindObjectOfType<Kelmor_Game::UI::OptionsWindow>(true)) {
+        options->ShowWindow();
+    } else if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance()) {
+        // A canvas without an options panel still offers the privacy notice, where sound and vibration are.
         analytics->DisplayGDPR();
+    }
 }
 
 }  // namespace Template::Managers

@@ -13,7 +13,7 @@ struct KeyInfo {
     PrefType type;
 };
 
-constexpr std::array<KeyInfo, 37> Keys{{
+constexpr std::array<KeyInfo, 41> Keys{{
     {Prefs::Level, "Level", PrefType::Int},
     {Prefs::CompletedLevels, "CompletedLevels", PrefType::Int},
     {Prefs::Points, "Points", PrefType::Int},
@@ -51,6 +51,10 @@ constexpr std::array<KeyInfo, 37> Keys{{
     {Prefs::FXVolume, "FXVolume", PrefType::Int},
     {Prefs::LastGameLevelName, "LastGameLevelName", PrefType::Int},
     {Prefs::MergeHint, "MergeHint", PrefType::Int},
+    {Prefs::LeftHanded, "LeftHanded", PrefType::Bool},
+    {Prefs::TextSize, "TextSize", PrefType::Int},
+    {Prefs::FrameRateCap, "FrameRateCap", PrefType::Int},
+    {Prefs::ReduceShake, "ReduceShake", PrefType::Bool},
 }};
 
 constexpr std::array<Prefs, Keys.size()> All = [] {

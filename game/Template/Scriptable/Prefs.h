@@ -48,6 +48,10 @@ enum class Prefs : int {
     FXVolume = 35,
     LastGameLevelName = 36,
     MergeHint = 37,
+    LeftHanded = 38,
+    TextSize = 39,
+    FrameRateCap = 40,
+    ReduceShake = 41,
 };
 
 /// Every key of the enumeration, in ascending order.

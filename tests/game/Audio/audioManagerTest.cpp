@@ -6,6 +6,7 @@
 #include "engine/testing/TestApp.h"
 #include "game/Audio/AudioContent.h"
 #include "game/Audio/SoundsObject.h"
+#include "game/Audio/VolumeLevel.h"
 #include "game/Audio/audioManager.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
 
@@ -203,6 +204,34 @@ TEST_F(AudioManagerTest, MixerVolumesAreSetInDecibels) {
     engine::AudioSystem::Get().Mixer().GetFloat("FxVolume", fx);
     EXPECT_FLOAT_EQ(music, -12.0f);
     EXPECT_FLOAT_EQ(fx, -6.0f);
+}
+
+TEST_F(AudioManagerTest, StoredVolumesReachTheMixerWhenItWakesKeptWithinSilenceAndFull) {
+    // Whole decibels as the options panel writes them, and values no panel writes.
+    for (const auto& [stored, heard] : {std::pair{-24, -24.0f}, {0, 0.0f}, {15, 0.0f}, {-500, -80.0f}}) {
+        SCOPED_TRACE(stored);
+        store->SetPref(Prefs::MusicVolume, stored);
+        store->SetPref(Prefs::FXVolume, stored);
+        audioManager& manager = Start(1);
+        app.Step();
+        float music = 1.0f, fx = 1.0f;
+        engine::AudioSystem::Get().Mixer().GetFloat("MusicVolume", music);
+        engine::AudioSystem::Get().Mixer().GetFloat("FxVolume", fx);
+        EXPECT_FLOAT_EQ(music, heard);
+        EXPECT_FLOAT_EQ(fx, heard);
+        engine::Destroy(manager.GetGameObject());
+        app.Step();
+    }
+}
+
+TEST(VolumeLevelTest, ASliderLevelAndItsDecibelsConvertBothWays) {
+    for (const auto& [level, decibels] :
+         {std::pair{1.0f, 0.0f}, {0.5f, -12.041f}, {0.1f, -40.0f}, {0.0f, -80.0f}}) {
+        SCOPED_TRACE(level);
+        EXPECT_NEAR(Audio::VolumeLevel::ToDecibels(level), decibels, 1e-3f);
+        EXPECT_NEAR(Audio::VolumeLevel::ToLevel(decibels), level, 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(Audio::VolumeLevel::ToDecibels(2.0f), 0.0f) << "never louder than full";
 }
 
 TEST(AudioContentTest, ShippedSoundSettingsAreComplete) {

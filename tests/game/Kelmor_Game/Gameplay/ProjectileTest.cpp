@@ -318,6 +318,27 @@ TEST_F(Projectiles, AWeakerShakeNeverInterruptsAStrongerOne) {
     EXPECT_EQ(shake->currentShakeLayer, 1);
 }
 
+TEST_F(Projectiles, APlayerWhoAsksForLessShakeGetsAMuchWeakerOne) {
+    Kelmor_Game::CameraShake::ShakeOptions hit;
+    hit.duration = 0.4f;
+    hit.strength = 1.0f;
+    auto widest = [&] {
+        shake->Shake(hit);
+        float widest = 0.0f;
+        for (int i = 0; i < 25; ++i) {
+            app.Step();
+            widest = std::max(widest, glm::length(shake->GetTransform().LocalPosition()));
+        }
+        return widest;
+    };
+    const float full = widest();
+    gameData->main.saves->SetPref(Template::Scriptable::Prefs::ReduceShake, true);
+    const float reduced = widest();
+    EXPECT_GT(full, 0.3f);
+    EXPECT_GT(reduced, 0.0f) << "still a hint of the impact";
+    EXPECT_LT(reduced, full * 0.3f);
+}
+
 TEST_F(Projectiles, ABeeArrowCarriesABeePerArrowAndAllBurstAtTheEnd) {
     ownArcher.arrowsCount = 4;
     auto* bee = engine::Templates::Spawn(Scenes::ProjectileTemplates::BeeArrowName)

@@ -47,7 +47,7 @@ TEST_F(SaveFileCheckTest, PrintsTheTableAsTheGameLoadsItAndWritesTheNormalisedFi
 
     const auto normalised = SavesDataObjectJson::FromJson(ReadText(rewritten));
     ASSERT_TRUE(normalised);
-    EXPECT_EQ(normalised->prefsValue.size(), 38u);
+    EXPECT_EQ(normalised->prefsValue.size(), 42u);
     EXPECT_EQ(normalised->prefsData[0]->type, Template::Scriptable::PrefType::Int);
 }
 

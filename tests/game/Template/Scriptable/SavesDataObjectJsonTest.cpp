@@ -75,12 +75,12 @@ TEST_F(SavesDataObjectJsonTest, LoadCorrectsTypesAndAddsMissingKeysAfterTheFileO
     EXPECT_EQ(store.GetPref(Prefs::KeysCount), PrefValue(2)) << "a whole number written 2.0 is read";
     EXPECT_EQ(store.GetPref(Prefs::Level), PrefValue(0)) << "a key missing its record gets a fresh entry";
     EXPECT_EQ(store.GetPref(Prefs::MergeHint), PrefValue(0));
-    ASSERT_EQ(store.prefsData.size(), 37u);
+    ASSERT_EQ(store.prefsData.size(), 41u);
     EXPECT_EQ(store.prefsData[0].first, Prefs::Points);
     EXPECT_EQ(store.prefsData[1].first, Prefs::KeysCount);
     EXPECT_EQ(store.prefsData[2].first, Prefs::Level);
     EXPECT_EQ(store.prefsData[3].first, Prefs::CompletedLevels) << "added keys follow in ascending order";
-    EXPECT_EQ(store.prefsData.back().first, Prefs::MergeHint);
+    EXPECT_EQ(store.prefsData.back().first, Prefs::ReduceShake);
 }
 
 TEST_F(SavesDataObjectJsonTest, SavingBeforeTheFirstUseKeepsThePlayersFile) {
@@ -191,9 +191,9 @@ TEST_F(SavesDataObjectJsonTest, ValueOperationsFollowTheEntryType) {
 
 TEST_F(SavesDataObjectJsonTest, FloatKeysAddIntsAndFloatsAndOnlySaveWritesTheFile) {
     store.Init();
-    store.prefsData.emplace_back(static_cast<Prefs>(40),
+    store.prefsData.emplace_back(static_cast<Prefs>(90),
                                  SavesDataObjectJson::PrefData::Zero(PrefType::Float));
-    const auto key = static_cast<Prefs>(40);
+    const auto key = static_cast<Prefs>(90);
     store.AddToPref(key, 1.5f);
     store.AddToPref(key, 2);
     store.SubToPref(key, 0.25f);

@@ -1,0 +1,46 @@
+#include "game/Kelmor_Game/UI/WindowShell.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiKit.h"
+#include "game/Kelmor_Game/UI/Look.h"
+#include "game/Kelmor_Game/UI/UIBuild.h"
+
+namespace Kelmor_Game::UI::WindowShell {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::RectTransform;
+using engine::SpriteId;
+using engine::Vector2;
+namespace UiKit = engine::UiKit;
+
+const Vector2 Top{0.5f, 1.0f};
+const Vector2 Centre{0.5f, 0.5f};
+
+}  // namespace
+
+Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize, std::string_view titleKey,
+                const Color& ribbon) {
+    Shell shell;
+    shell.root = &UiKit::Stretched(canvas, name);
+    shell.backdrop = &UiKit::AddImage(UiKit::Stretched(*shell.root, "Backdrop"), SpriteId::White,
+                                      Color(0.02f, 0.03f, 0.08f, 1.0f));
+    shell.panel = &UiKit::Element(*shell.root, "Panel", Centre, {0.0f, 40.0f}, panelSize);
+    Image& shadow = UiKit::Picture(*shell.panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
+                                   panelSize + Vector2(160.0f), Color(1.0f, 1.0f, 1.0f, 0.7f));
+    shadow.raycastTarget = false;
+    shadow.pixelsPerUnitMultiplier = 0.5f;
+    UiKit::AddImage(UiKit::Stretched(*shell.panel, "Body"), SpriteId::PanelOutlined, PanelColor);
+    UiKit::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
+        .raycastTarget = false;
+    // Titles shrink to stay on the ribbon's one line.
+    UIBuild::Localize(UiKit::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f},
+                                   Look::FittedLabel),
+                      titleKey)
+        .wordWrap = false;
+    return shell;
+}
+
+}  // namespace Kelmor_Game::UI::WindowShell

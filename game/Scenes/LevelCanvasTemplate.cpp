@@ -58,11 +58,11 @@ Color Hex(const char* hex) {
 }
 
 void LevelLabel(RectTransform& root, UIManager& ui) {
-    UiKit::Picture(root, "Level Plate", SpriteId::Panel, Top, {0.0f, -120.0f}, {460.0f, 120.0f},
+    UiKit::Picture(root, "Level Plate", SpriteId::Panel, Top, {0.0f, -120.0f}, {540.0f, 120.0f},
                    Color(0.0f, 0.0f, 0.0f, 0.35f))
         .raycastTarget = false;
-    ui.levelCount = &UiKit::Label(root, "Level Count", "", 72.0f, Top, {0.0f, -120.0f}, {440.0f, 110.0f},
-                                  Look::Label);
+    ui.levelCount = &UiKit::Label(root, "Level Count", "", 72.0f, Top, {0.0f, -120.0f}, {480.0f, 110.0f},
+                                  Look::OneLine);
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
@@ -71,7 +71,7 @@ void TopButtons(RectTransform& root, UIManager& ui) {
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
     // A developer control, shown only in developer builds; keyed like every other caption.
     engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "", Hex("#8E44AD"), TopLeft,
-                                                  {150.0f, -120.0f}, {200.0f, 100.0f}, 48.0f);
+                                                  {170.0f, -120.0f}, {280.0f, 100.0f}, 48.0f);
     UIBuild::Localize(UIBuild::ButtonLabel(cheat), "cheat_win");
     cheat.onClick.AddListener([&ui] { ui.Win(); });
     ui.cheatButton = &cheat.GetTransform().Parent()->GetGameObject();
@@ -122,7 +122,7 @@ engine::Button& StartButton(RectTransform& root, Kelmor_Game::UI::UIButtons& but
 
 void TapToPlay(RectTransform& root, UIManager& ui) {
     engine::TextLabel& hint = UIBuild::Localize(
-        UiKit::Label(root, "Tap To Play", "", 80.0f, Centre, {0.0f, -200.0f}, {900.0f, 140.0f}, Look::Label),
+        UiKit::Label(root, "Tap To Play", "", 80.0f, Centre, {0.0f, -200.0f}, {1100.0f, 140.0f}, Look::OneLine),
         "tap_to_play");
     auto& animate = hint.GetGameObject().AddComponent<Template::Tweaks::UIAnimate>();
     const engine::Handle<engine::TextLabel> label = &hint;
@@ -169,7 +169,9 @@ engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     screen.Stretch();
     RectTransform& panel = ResultPanel(screen, "defeat", Hex("#C0392B"), GameSprite::Skull);
     UIBuild::Localize(
-        UiKit::Label(panel, "Hint", "", 44.0f, Centre, {0.0f, 35.0f}, {860.0f, 60.0f}, Look::Label), "half_reward");
+        UiKit::Label(panel, "Hint", "", 40.0f, Centre, {0.0f, 35.0f}, {880.0f, 66.0f},
+                     Look::BodyText.WithColor(Look::PanelInk)),
+        "half_reward");
     engine::Button& restart = UIBuild::CanvasButton(panel, "Restart Button", "", Hex("#E67E22"), Bottom,
                                                     {0.0f, 150.0f}, {560.0f, 170.0f}, 84.0f);
     UIBuild::Localize(UIBuild::ButtonLabel(restart), "restart");

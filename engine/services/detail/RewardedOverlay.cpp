@@ -54,7 +54,7 @@ void RewardedOverlay::Build(RectTransform& root) {
     UiKit::Label(screen, "Ad Title", Text("ad_title", "Sponsored video"), 84.0f, {0.5f, 1.0f}, {0.0f, -110.0f},
                  {1000.0f, 120.0f}, OverlayUi::LabelLook);
     status = &UiKit::Label(screen, "Ad Status", Text("ad_watch", "Watch to the end for your reward"), 52.0f, Centre,
-                           {0.0f, -270.0f}, {1000.0f, 90.0f}, OverlayUi::LabelLook);
+                           {0.0f, -270.0f}, {1000.0f, 140.0f}, OverlayUi::LabelLook);
     UiKit::Picture(screen, "Ad Bar Back", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 56.0f},
                    Color(0.05f, 0.07f, 0.15f, 0.8f));
     progress = &UiKit::Picture(screen, "Ad Bar", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 123.0f}, {888.0f, 44.0f},

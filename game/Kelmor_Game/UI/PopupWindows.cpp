@@ -37,8 +37,6 @@ const Vector2 Top{0.5f, 1.0f};
 const Vector2 Centre{0.5f, 0.5f};
 const Vector2 Bottom{0.5f, 0.0f};
 constexpr float BackdropAlpha = 0.72f;
-const Color PanelColor{1.0f, 0.973f, 0.925f, 1.0f};
-const Color InkColor{0.353f, 0.29f, 0.227f, 1.0f};
 
 /// The parts every panel has: the full-screen shell holding the behaviour, the backdrop and
 /// the panel with its shadow, body and header ribbon.
@@ -59,11 +57,11 @@ Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize,
                                    panelSize + Vector2(160.0f), Color(1.0f, 1.0f, 1.0f, 0.7f));
     shadow.raycastTarget = false;
     shadow.pixelsPerUnitMultiplier = 0.5f;
-    UiKit::AddImage(UiKit::Stretched(*shell.panel, "Body"), SpriteId::PanelOutlined, PanelColor);
-    UiKit::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
+    UiKit::AddImage(UiKit::Stretched(*shell.panel, "Body"), SpriteId::PanelOutlined, Look::Panel);
+    UiKit::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {860.0f, 150.0f}, ribbon)
         .raycastTarget = false;
     // Titles shrink to stay on the ribbon's one line.
-    UIBuild::Localize(UiKit::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f},
+    UIBuild::Localize(UiKit::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {780.0f, 130.0f},
                                    Look::FittedLabel),
                       titleKey)
         .wordWrap = false;
@@ -96,7 +94,7 @@ Option OptionButton(RectTransform& parent, std::string_view name, Vector2 positi
     option.icon->raycastTarget = false;
     option.caption =
         &UiKit::Label(parent, fmt::format("{} Caption", name), "", 40.0f, Centre,
-                      position + Vector2(0.0f, -140.0f), {300.0f, 60.0f}, Look::BodyText.WithColor(InkColor));
+                      position + Vector2(0.0f, -140.0f), {300.0f, 60.0f}, Look::BodyText.WithColor(Look::PanelInk));
     if (!captionKey.empty()) UIBuild::Localize(*option.caption, captionKey);
     option.button = &disc.GetGameObject().AddComponent<engine::Button>();
     return option;
@@ -133,7 +131,7 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
     UiKit::Picture(panel, "Shield", GameSprite::Lock, Top, {0.0f, -170.0f}, {220.0f, 220.0f}).raycastTarget =
         false;
     UIBuild::Localize(UiKit::Label(panel, "Text", "", 48.0f, Top, {0.0f, -440.0f}, {860.0f, 220.0f},
-                                   Look::BodyText.WithColor(InkColor)),
+                                   Look::BodyText.WithColor(Look::PanelInk)),
                       "privacy_text");
     engine::TextLabel& link =
         UIBuild::Localize(UiKit::Label(panel, "Policy Link", "", 48.0f, Top, {0.0f, -665.0f}, {700.0f, 80.0f},
@@ -183,16 +181,16 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
                                    {1160.0f, 1210.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f));
     shadow.raycastTarget = false;
     shadow.pixelsPerUnitMultiplier = 0.5f;
-    UiKit::AddImage(UiKit::Stretched(panel, "Body"), SpriteId::PanelOutlined, PanelColor);
-    UiKit::Picture(panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {800.0f, 150.0f},
+    UiKit::AddImage(UiKit::Stretched(panel, "Body"), SpriteId::PanelOutlined, Look::Panel);
+    UiKit::Picture(panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {880.0f, 150.0f},
                    Colors::FromHex("#FF8A3D"))
         .raycastTarget = false;
     UIBuild::Localize(
-        UiKit::Label(panel, "Title", "", 76.0f, Top, {0.0f, 50.0f}, {760.0f, 130.0f}, Look::FittedLabel),
+        UiKit::Label(panel, "Title", "", 76.0f, Top, {0.0f, 50.0f}, {800.0f, 130.0f}, Look::FittedLabel),
         "rate_title")
         .wordWrap = false;
     UIBuild::Localize(UiKit::Label(panel, "Text", "", 52.0f, Top, {0.0f, -230.0f}, {860.0f, 120.0f},
-                                   Look::BodyText.WithColor(InkColor)),
+                                   Look::BodyText.WithColor(Look::PanelInk)),
                       "rate_text");
     for (int i = 0; i < 5; ++i) {
         Image& star = UiKit::Picture(panel, fmt::format("Star {}", i + 1), GameSprite::Star, Centre,
@@ -234,7 +232,7 @@ WindowAnimations& PopupWindows::BuildNoConnectionWindow(RectTransform& canvas) {
     UiKit::Label(badge.GetRectTransform(), "Mark", "!", 170.0f, Centre, {0.0f, 6.0f}, {200.0f, 200.0f},
                  Look::FittedLabel);
     UIBuild::Localize(UiKit::Label(panel, "Text", "", 50.0f, Bottom, {0.0f, 220.0f}, {820.0f, 220.0f},
-                                   Look::BodyText.WithColor(InkColor)),
+                                   Look::BodyText.WithColor(Look::PanelInk)),
                       "no_connection_text");
     return Attach<WindowAnimations>(shell);
 }

@@ -4,9 +4,13 @@
 // same rules.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,6 +19,7 @@
 #include "engine/core/Find.h"
 #include "engine/services/LocalAdsService.h"
 #include "engine/testing/TestApp.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Contrast.h"
 #include "engine/ui/Image.h"
@@ -35,6 +40,10 @@ using Localization::LocalizationManager;
 constexpr float ReadableSize = 34.0f;
 /// Text at least this large counts as large text for contrast.
 constexpr float LargeTextSize = 60.0f;
+/// A text shrunk below this part of its size to fit reads as squeezed: the box wants widening.
+constexpr float LeastShrink = 0.7f;
+/// The room kept between a text and the edges of the panel or banner behind it.
+constexpr float Margin = 24.0f;
 
 /// What must come from the table: the text without tags, placeholders and numbers, spaces folded.
 std::string Words(const std::string& text) {
@@ -101,6 +110,10 @@ struct Seen {
     TextLabel* label = nullptr;
     std::string path;
     std::vector<Color> under;
+    /// The box of the topmost of them, in canvas units around the label's centre.
+    std::optional<engine::Vector2> backing;
+    /// True for a button's caption.
+    bool caption = false;
 };
 
 /// The shipped screens in each language of the table, with every hidden window shown.
@@ -175,13 +188,20 @@ private:
         for (size_t i = 0; i < drawn.size(); ++i) {
             auto* label = dynamic_cast<TextLabel*>(drawn[i]);
             if (!label) continue;
-            Seen seen{label, PathOf(label->GetTransform()), {}};
-            const engine::Vector2 centre = WorldBox(label->GetRectTransform()).Centre();
+            Seen seen{label, PathOf(label->GetTransform()), {}, std::nullopt, false};
+            const engine::Transform* parent = label->GetTransform().Parent();
+            seen.caption = parent && parent->GetGameObject().GetComponent<engine::Button>();
+            const Box own = WorldBox(label->GetRectTransform());
+            const float perUnit = (own.high.x - own.low.x) / std::max(1.0f, label->GetRectTransform().Size().x);
             for (size_t j = 0; j < i; ++j) {
                 const auto* image = dynamic_cast<const engine::Image*>(drawn[j]);
-                if (image && image->color.w > 0.0f && PaintsFlat(*image) &&
-                    WorldBox(image->GetRectTransform()).Contains(centre))
-                    seen.under.push_back(image->color);
+                if (!image || image->color.w <= 0.0f || !PaintsFlat(*image)) continue;
+                const Box box = WorldBox(image->GetRectTransform());
+                if (!box.Contains(own.Centre())) continue;
+                seen.under.push_back(image->color);
+                // The room on each side of the label's centre, doubled: the box a centred text has.
+                const engine::Vector2 room = glm::min(own.Centre() - box.low, box.high - own.Centre()) * 2.0f;
+                if (image->color.w >= 0.3f) seen.backing = room / perUnit;
             }
             look(seen);
         }
@@ -201,6 +221,49 @@ TEST_F(ShippedTextsTest, EveryLabelShowsATextOfTheTableInTheLanguageInUse) {
             if (!allowed.count(words))
                 problems.push_back(table.langs[static_cast<size_t>(lang)] + ": " + seen.path + ": \"" +
                                    seen.label->Text() + "\"");
+        });
+    }
+    EXPECT_TRUE(problems.empty()) << Report();
+}
+
+/// What is wrong with how the label lays out its text, or nothing.
+std::string FitProblem(const Seen& seen) {
+    TextLabel& label = *seen.label;
+    const engine::TextLayout& layout = label.Layout();
+    const engine::Vector2 box = label.GetRectTransform().Size();
+    const engine::Vector2 need = layout.Size();
+    if (need.x > box.x + 0.5f || need.y > box.y + 0.5f)
+        return fmt::format("needs {:.0f} x {:.0f} in a box of {:.0f} x {:.0f}", need.x, need.y, box.x, box.y);
+    if (layout.SplitsAWord()) return "cuts a word in two";
+    if (label.DisplayedFontSize() < ReadableSize - 0.5f)
+        return fmt::format("shrinks to {:.0f}, below the readable {:.0f}", label.DisplayedFontSize(), ReadableSize);
+    if (label.DisplayedFontSize() < label.fontSize * LeastShrink)
+        return fmt::format("shrinks from {:.0f} to {:.0f}", label.fontSize, label.DisplayedFontSize());
+    const std::vector<engine::TextLayout::Line>& lines = layout.Lines();
+    if (seen.caption && lines.size() > 1) return "breaks a button's caption onto two lines";
+    if (seen.backing && need.x > seen.backing->x - 2.0f * Margin)
+        return fmt::format("is {:.0f} wide on a panel with {:.0f} of room", need.x, seen.backing->x);
+    if (lines.size() >= 2 && std::count(label.Text().begin(), label.Text().end(), ' ') >= 2) {
+        const engine::TextLayout::Line& last = lines.back();
+        bool oneWord = true;
+        for (int i = last.first; i < last.first + last.count; ++i) {
+            const auto& element = label.Elements()[static_cast<size_t>(layout.Elements()[static_cast<size_t>(i)].element)];
+            if (element.kind == engine::TextElement::Kind::Character && element.codepoint == U' ') oneWord = false;
+        }
+        if (oneWord) return "leaves one word alone on its last line";
+    }
+    return {};
+}
+
+TEST_F(ShippedTextsTest, EveryLabelFitsItsBoxAtAReadableSizeInEveryLanguage) {
+    ASSERT_EQ(Languages(), 6);
+    for (int lang = 0; lang < Languages(); ++lang) {
+        Walk(lang, [&](const Seen& seen) {
+            if (seen.label->Text().empty()) return;
+            const std::string problem = FitProblem(seen);
+            if (!problem.empty())
+                problems.push_back(LocalizationManager::Table()->langs[static_cast<size_t>(lang)] + ": " + seen.path +
+                                   ": \"" + seen.label->Text() + "\" " + problem);
         });
     }
     EXPECT_TRUE(problems.empty()) << Report();

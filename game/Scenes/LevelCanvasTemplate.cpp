@@ -67,11 +67,11 @@ void LevelLabel(RectTransform& root, UIManager& ui) {
 
 void TopButtons(RectTransform& root, UIManager& ui) {
     UIBuild::IconButton(root, "Options Button", GameSprite::Language, Hex("#3D6FB6"), TopRight,
-                        {-110.0f, -120.0f}, 130.0f)
+                        {-110.0f, -120.0f}, 150.0f)
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
     // A developer control, shown only in developer builds; keyed like every other caption.
-    engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "", Hex("#8E44AD"), TopLeft,
-                                                  {170.0f, -120.0f}, {280.0f, 100.0f}, 48.0f);
+    engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "", Hex("#6C3483"), TopLeft,
+                                                  {170.0f, -120.0f}, {280.0f, 120.0f}, 48.0f);
     UIBuild::Localize(UIBuild::ButtonLabel(cheat), "cheat_win");
     cheat.onClick.AddListener([&ui] { ui.Win(); });
     ui.cheatButton = &cheat.GetTransform().Parent()->GetGameObject();

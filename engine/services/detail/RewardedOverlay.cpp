@@ -66,7 +66,7 @@ void RewardedOverlay::Build(RectTransform& root) {
     countdown = &UiKit::Label(timer.GetRectTransform(), "Ad Countdown", "", 70.0f, Centre, {0.0f, 0.0f},
                               {150.0f, 150.0f}, OverlayUi::LabelLook);
     Image& close = UiKit::Picture(root, "Ad Close", SpriteId::Close, {1.0f, 1.0f}, {-130.0f, -150.0f},
-                                  {150.0f, 150.0f}, Color(1.0f));
+                                  {160.0f, 160.0f}, Color(1.0f));
     close.GetGameObject().AddComponent<Button>().onClick.AddListener([this] { Close(); });
     UiKit::TextButton(root, "Ad Learn More", Text("ad_learn_more", "Learn more"), Colors::FromHex("#38C172"), {0.5f, 0.0f},
                       {0.0f, 220.0f}, {620.0f, 150.0f}, OverlayUi::ButtonLook)

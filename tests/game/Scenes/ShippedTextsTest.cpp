@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameManager.h"
 #include "tests/game/ShippedGame.h"
@@ -42,6 +43,8 @@ constexpr float ReadableSize = 34.0f;
 constexpr float LargeTextSize = 60.0f;
 /// A text shrunk below this part of its size to fit reads as squeezed: the box wants widening.
 constexpr float LeastShrink = 0.7f;
+/// The smallest tap target: 44 points, about 100 units of the 1242-wide reference canvas.
+constexpr float TapTarget = 100.0f;
 /// The room kept between a text and the edges of the panel or banner behind it.
 constexpr float Margin = 24.0f;
 
@@ -121,6 +124,11 @@ class ShippedTextsTest : public ::testing::Test {
 protected:
     /// Calls `look` with every label of every screen in language `lang`.
     void Walk(int lang, const std::function<void(const Seen&)>& look) {
+        WalkCanvases(lang, [&look](engine::Canvas& canvas) { Look(canvas, look); });
+    }
+
+    /// Calls `look` with every canvas of every screen in language `lang`, all of it shown.
+    void WalkCanvases(int lang, const std::function<void(engine::Canvas&)>& look) {
         ASSERT_TRUE(app.Load("Startup"));
         app.Step(2);
         Show(lang, look);
@@ -165,7 +173,7 @@ protected:
     ShippedGame game{std::nullopt};
 
 private:
-    void Show(int lang, const std::function<void(const Seen&)>& look) {
+    void Show(int lang, const std::function<void(engine::Canvas&)>& look) {
         std::vector<engine::Canvas*> canvases;
         engine::FindObjectsOfType(canvases, true);
         for (engine::Canvas* canvas : canvases) ShowAll(canvas->GetTransform());
@@ -174,12 +182,20 @@ private:
         ASSERT_NE(manager, nullptr);
         manager->ChangeLang(lang);
         app.Step();
-        for (engine::Canvas* canvas : canvases) Look(*canvas, look);
+        // Windows shown without their opening animation sit at its first scale: put them at rest.
+        for (engine::Canvas* canvas : canvases) AtRest(canvas->GetTransform());
+        engine::UiSystem::Get().UpdateCanvases();
+        for (engine::Canvas* canvas : canvases) look(*canvas);
     }
 
     static void ShowAll(engine::Transform& transform) {
         transform.GetGameObject().SetActive(true);
         for (engine::Transform* child : transform.Children()) ShowAll(*child);
+    }
+
+    static void AtRest(engine::Transform& transform) {
+        transform.SetLocalScale(engine::Vector3(1.0f));
+        for (engine::Transform* child : transform.Children()) AtRest(*child);
     }
 
     static void Look(engine::Canvas& canvas, const std::function<void(const Seen&)>& look) {
@@ -266,6 +282,56 @@ TEST_F(ShippedTextsTest, EveryLabelFitsItsBoxAtAReadableSizeInEveryLanguage) {
                                    ": \"" + seen.label->Text() + "\" " + problem);
         });
     }
+    EXPECT_TRUE(problems.empty()) << Report();
+}
+
+/// The worst contrast of the label's text with what is behind it, the scene being unknown
+/// (black or white); a rim counts for large text, whose strokes are wide enough to carry one.
+float WorstContrast(const Seen& seen) {
+    namespace Contrast = engine::Contrast;
+    const TextLabel& label = *seen.label;
+    float worst = 21.0f;
+    for (const Color& scene : {Color(0.0f, 0.0f, 0.0f, 1.0f), Color(1.0f)}) {
+        Color behind = scene;
+        for (const Color& layer : seen.under) behind = Contrast::Over(layer, behind);
+        worst = std::min(worst, Contrast::Ratio(Contrast::Over(label.color, behind), behind));
+    }
+    const bool rimmed = label.outlineWidth > 0.0f && label.outlineColor.w >= 0.5f;
+    if (rimmed && label.fontSize >= LargeTextSize)
+        worst = std::max(worst, Contrast::Ratio(label.color, label.outlineColor));
+    return worst;
+}
+
+TEST_F(ShippedTextsTest, EveryLabelStandsOutFromWhatIsBehindIt) {
+    Walk(0, [&](const Seen& seen) {
+        if (!HasLetters(Words(seen.label->Text()))) return;
+        const bool large = seen.label->DisplayedFontSize() >= LargeTextSize;
+        const float need = large ? engine::Contrast::LargeText : engine::Contrast::BodyText;
+        const float ratio = WorstContrast(seen);
+        if (ratio < need)
+            problems.push_back(fmt::format("{}: \"{}\" has a contrast of {:.2f}, {:.1f} needed", seen.path,
+                                           seen.label->Text(), ratio, need));
+    });
+    EXPECT_TRUE(problems.empty()) << Report();
+}
+
+TEST_F(ShippedTextsTest, EveryButtonIsAFingerWideAtLeast) {
+    WalkCanvases(0, [&](engine::Canvas& canvas) {
+        std::vector<engine::Button*> buttons;
+        canvas.GetGameObject().GetComponentsInChildren(buttons, true);
+        const auto* root = canvas.GetGameObject().GetComponent<engine::RectTransform>();
+        ASSERT_NE(root, nullptr);
+        const Box whole = WorldBox(*root);
+        const float perUnit = (whole.high.x - whole.low.x) / root->Size().x;
+        for (engine::Button* button : buttons) {
+            const auto* rect = button->GetGameObject().GetComponent<engine::RectTransform>();
+            if (!rect) continue;
+            const Box box = WorldBox(*rect);
+            const engine::Vector2 size = (box.high - box.low) / perUnit;
+            if (std::min(size.x, size.y) < TapTarget - 0.5f)
+                problems.push_back(fmt::format("{} is {:.0f} x {:.0f}", PathOf(button->GetTransform()), size.x, size.y));
+        }
+    });
     EXPECT_TRUE(problems.empty()) << Report();
 }
 

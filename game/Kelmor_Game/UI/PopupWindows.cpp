@@ -144,6 +144,14 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
     link.wordWrap = false;
     auto& window = Attach<PrivacyWindowAnimations>(shell);
     pill.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
+    Image& notice = UiKit::Picture(panel, "Browser Notice", SpriteId::Panel, Top, {0.0f, -770.0f},
+                                   {860.0f, 100.0f}, Colors::FromHex("#2A2F45"));
+    notice.raycastTarget = false;
+    UIBuild::Localize(UiKit::Label(notice.GetRectTransform(), "Text", "", 42.0f, Centre, {0.0f, 0.0f},
+                                   {820.0f, 90.0f}, Look::BodyText),
+                      "browser_failed");
+    notice.GetGameObject().SetActive(false);
+    window.browserFailed = &notice.GetGameObject();
 
     RectTransform& options = UiKit::Element(panel, "Options", Centre, {0.0f, -200.0f}, {900.0f, 300.0f});
     AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, GameSprite::Sound, "sound",

@@ -134,21 +134,22 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
                                    Look::BodyText.WithColor(Look::PanelInk)),
                       "privacy_text");
     // The link is a pill, so it reads as something to tap without relying on its colour.
-    Image& pill = UiKit::Picture(panel, "Policy Link", SpriteId::Panel, Top, {0.0f, -640.0f}, {760.0f, 120.0f},
+    Image& pill = UiKit::Picture(panel, "Policy Link", SpriteId::Panel, Top, {0.0f, -680.0f}, {860.0f, 120.0f},
                                  Colors::FromHex("#DCE7FA"));
     engine::TextLabel& link = UIBuild::Localize(
-        UiKit::Label(pill.GetRectTransform(), "Label", "", 48.0f, Centre, {0.0f, 0.0f}, {700.0f, 100.0f},
+        UiKit::Label(pill.GetRectTransform(), "Label", "", 48.0f, Centre, {0.0f, 0.0f}, {800.0f, 100.0f},
                      Look::BodyText.WithColor(Colors::FromHex("#1F4E9E"))),
         "privacy_policy");
     link.bold = true;
     link.wordWrap = false;
     auto& window = Attach<PrivacyWindowAnimations>(shell);
     pill.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
-    Image& notice = UiKit::Picture(panel, "Browser Notice", SpriteId::Panel, Top, {0.0f, -770.0f},
-                                   {860.0f, 100.0f}, Colors::FromHex("#2A2F45"));
+    // The notice covers the link for a moment, where the finger just was.
+    Image& notice = UiKit::Picture(panel, "Browser Notice", SpriteId::Panel, Top, {0.0f, -680.0f},
+                                   {860.0f, 120.0f}, Colors::FromHex("#2A2F45"));
     notice.raycastTarget = false;
     UIBuild::Localize(UiKit::Label(notice.GetRectTransform(), "Text", "", 42.0f, Centre, {0.0f, 0.0f},
-                                   {820.0f, 90.0f}, Look::BodyText),
+                                   {800.0f, 100.0f}, Look::BodyText),
                       "browser_failed");
     notice.GetGameObject().SetActive(false);
     window.browserFailed = &notice.GetGameObject();

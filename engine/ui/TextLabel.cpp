@@ -24,8 +24,10 @@ void TextLabel::SetText(std::string_view value) {
 }
 
 TextLabel::LayoutInputs TextLabel::Inputs() const {
-    return {fontSize, fontSizeMin,      bold,        alignment,
-            wordWrap, balanceLines,     richText,    enableAutoSizing,
+    return {fontSize,    fontSizeMin,
+            bold,        alignment,
+            wordWrap,    balanceLines,
+            richText,    enableAutoSizing,
             lineSpacing, GetRectTransform().Size()};
 }
 

@@ -92,9 +92,10 @@ void BuildTitle(RectTransform& root) {
     Image& arrow =
         UiKit::Picture(title, "Arrow", GameSprite::Arrow, Centre, {60.0f, 110.0f}, {360.0f, 360.0f});
     arrow.GetRectTransform().SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
-    engine::TextLabel& name = UIBuild::Localize(
-        UiKit::Label(title, "Name", "", 190.0f, Centre, {0.0f, -240.0f}, {1200.0f, 260.0f}, Look::FittedLabel),
-        "game_name");
+    engine::TextLabel& name =
+        UIBuild::Localize(UiKit::Label(title, "Name", "", 190.0f, Centre, {0.0f, -240.0f}, {1200.0f, 260.0f},
+                                       Look::FittedLabel),
+                          "game_name");
     name.color = Colors::FromHex("#FFD34A");
     name.outlineWidth = 18.0f;
     name.outlineColor = Colors::FromHex("#5A2E12");

@@ -61,8 +61,8 @@ void LevelLabel(RectTransform& root, UIManager& ui) {
     UiKit::Picture(root, "Level Plate", SpriteId::Panel, Top, {0.0f, -120.0f}, {540.0f, 120.0f},
                    Color(0.0f, 0.0f, 0.0f, 0.35f))
         .raycastTarget = false;
-    ui.levelCount = &UiKit::Label(root, "Level Count", "", 72.0f, Top, {0.0f, -120.0f}, {480.0f, 110.0f},
-                                  Look::OneLine);
+    ui.levelCount =
+        &UiKit::Label(root, "Level Count", "", 72.0f, Top, {0.0f, -120.0f}, {480.0f, 110.0f}, Look::OneLine);
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
@@ -121,9 +121,10 @@ engine::Button& StartButton(RectTransform& root, Kelmor_Game::UI::UIButtons& but
 }
 
 void TapToPlay(RectTransform& root, UIManager& ui) {
-    engine::TextLabel& hint = UIBuild::Localize(
-        UiKit::Label(root, "Tap To Play", "", 80.0f, Centre, {0.0f, -200.0f}, {1100.0f, 140.0f}, Look::OneLine),
-        "tap_to_play");
+    engine::TextLabel& hint =
+        UIBuild::Localize(UiKit::Label(root, "Tap To Play", "", 80.0f, Centre, {0.0f, -200.0f},
+                                       {1100.0f, 140.0f}, Look::OneLine),
+                          "tap_to_play");
     auto& animate = hint.GetGameObject().AddComponent<Template::Tweaks::UIAnimate>();
     const engine::Handle<engine::TextLabel> label = &hint;
     animate.forward = [label] {
@@ -135,14 +136,15 @@ void TapToPlay(RectTransform& root, UIManager& ui) {
     ui.tapToPlay = &animate;
 }
 
-RectTransform& ResultPanel(RectTransform& screen, std::string_view titleKey, const Color& color, SpriteId icon) {
+RectTransform& ResultPanel(RectTransform& screen, std::string_view titleKey, const Color& color,
+                           SpriteId icon) {
     UiKit::Fill(screen, "Backdrop", Dim);
     engine::Image& panel =
         UiKit::Picture(screen, "Panel", SpriteId::PanelOutlined, Centre, {0.0f, 60.0f}, {940.0f, 1000.0f});
     RectTransform& rect = panel.GetRectTransform();
     UiKit::Picture(rect, "Ribbon", SpriteId::Panel, Top, {0.0f, 0.0f}, {1000.0f, 200.0f}, color);
-    UIBuild::Localize(UiKit::Label(rect, "Title", "", 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f}, Look::Label),
-                      titleKey);
+    UIBuild::Localize(
+        UiKit::Label(rect, "Title", "", 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f}, Look::Label), titleKey);
     UiKit::Picture(rect, "Icon", icon, Centre, {0.0f, 185.0f}, {230.0f, 230.0f});
     return rect;
 }
@@ -168,10 +170,9 @@ engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Death UI", &root);
     screen.Stretch();
     RectTransform& panel = ResultPanel(screen, "defeat", Hex("#C0392B"), GameSprite::Skull);
-    UIBuild::Localize(
-        UiKit::Label(panel, "Hint", "", 40.0f, Centre, {0.0f, 35.0f}, {880.0f, 66.0f},
-                     Look::BodyText.WithColor(Look::PanelInk)),
-        "half_reward");
+    UIBuild::Localize(UiKit::Label(panel, "Hint", "", 40.0f, Centre, {0.0f, 35.0f}, {880.0f, 66.0f},
+                                   Look::BodyText.WithColor(Look::PanelInk)),
+                      "half_reward");
     engine::Button& restart = UIBuild::CanvasButton(panel, "Restart Button", "", Hex("#E67E22"), Bottom,
                                                     {0.0f, 150.0f}, {560.0f, 170.0f}, 84.0f);
     UIBuild::Localize(UIBuild::ButtonLabel(restart), "restart");

@@ -20,12 +20,13 @@ inline const LabelStyle LabelLook{
 };
 /// Rounded buttons with the same captions on one line, a little smaller where a language needs it.
 inline const ButtonStyle ButtonLook{
-    .caption = [] {
-        LabelStyle style = LabelLook;
-        style.shrinkTo = 0.7f;
-        style.wordWrap = false;
-        return style;
-    }(),
+    .caption =
+        [] {
+            LabelStyle style = LabelLook;
+            style.shrinkTo = 0.7f;
+            style.wordWrap = false;
+            return style;
+        }(),
     .captionInset = {70.0f, 10.0f},
 };
 

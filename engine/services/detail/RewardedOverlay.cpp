@@ -51,10 +51,10 @@ void RewardedOverlay::Build(RectTransform& root) {
     glyph = &UiKit::Picture(screen, "Ad Glyph", SpriteId::Video, Centre, {0.0f, 120.0f}, {440.0f, 440.0f},
                             Color(1.0f));
     glyph->raycastTarget = false;
-    UiKit::Label(screen, "Ad Title", Text("ad_title", "Sponsored video"), 84.0f, {0.5f, 1.0f}, {0.0f, -110.0f},
-                 {1000.0f, 120.0f}, OverlayUi::LabelLook);
-    status = &UiKit::Label(screen, "Ad Status", Text("ad_watch", "Watch to the end for your reward"), 52.0f, Centre,
-                           {0.0f, -270.0f}, {1000.0f, 140.0f}, OverlayUi::LabelLook);
+    UiKit::Label(screen, "Ad Title", Text("ad_title", "Sponsored video"), 84.0f, {0.5f, 1.0f},
+                 {0.0f, -110.0f}, {1000.0f, 120.0f}, OverlayUi::LabelLook);
+    status = &UiKit::Label(screen, "Ad Status", Text("ad_watch", "Watch to the end for your reward"), 52.0f,
+                           Centre, {0.0f, -270.0f}, {1000.0f, 140.0f}, OverlayUi::LabelLook);
     UiKit::Picture(screen, "Ad Bar Back", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 56.0f},
                    Color(0.05f, 0.07f, 0.15f, 0.8f));
     progress = &UiKit::Picture(screen, "Ad Bar", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 123.0f}, {888.0f, 44.0f},
@@ -68,8 +68,8 @@ void RewardedOverlay::Build(RectTransform& root) {
     Image& close = UiKit::Picture(root, "Ad Close", SpriteId::Close, {1.0f, 1.0f}, {-130.0f, -150.0f},
                                   {160.0f, 160.0f}, Color(1.0f));
     close.GetGameObject().AddComponent<Button>().onClick.AddListener([this] { Close(); });
-    UiKit::TextButton(root, "Ad Learn More", Text("ad_learn_more", "Learn more"), Colors::FromHex("#38C172"), {0.5f, 0.0f},
-                      {0.0f, 220.0f}, {620.0f, 150.0f}, OverlayUi::ButtonLook)
+    UiKit::TextButton(root, "Ad Learn More", Text("ad_learn_more", "Learn more"), Colors::FromHex("#38C172"),
+                      {0.5f, 0.0f}, {0.0f, 220.0f}, {620.0f, 150.0f}, OverlayUi::ButtonLook)
         .onClick.AddListener([this] {
             if (service && !closed) service->OverlayClicked();
         });

@@ -92,9 +92,9 @@ Option OptionButton(RectTransform& parent, std::string_view name, Vector2 positi
     option.icon =
         &UiKit::Picture(disc.GetRectTransform(), "Icon", icon, Centre, {0.0f, 0.0f}, {140.0f, 140.0f});
     option.icon->raycastTarget = false;
-    option.caption =
-        &UiKit::Label(parent, fmt::format("{} Caption", name), "", 40.0f, Centre,
-                      position + Vector2(0.0f, -140.0f), {300.0f, 60.0f}, Look::BodyText.WithColor(Look::PanelInk));
+    option.caption = &UiKit::Label(parent, fmt::format("{} Caption", name), "", 40.0f, Centre,
+                                   position + Vector2(0.0f, -140.0f), {300.0f, 60.0f},
+                                   Look::BodyText.WithColor(Look::PanelInk));
     if (!captionKey.empty()) UIBuild::Localize(*option.caption, captionKey);
     option.button = &disc.GetGameObject().AddComponent<engine::Button>();
     return option;
@@ -134,8 +134,8 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
                                    Look::BodyText.WithColor(Look::PanelInk)),
                       "privacy_text");
     // The link is a pill, so it reads as something to tap without relying on its colour.
-    Image& pill = UiKit::Picture(panel, "Policy Link", SpriteId::Panel, Top, {0.0f, -680.0f}, {860.0f, 120.0f},
-                                 Colors::FromHex("#DCE7FA"));
+    Image& pill = UiKit::Picture(panel, "Policy Link", SpriteId::Panel, Top, {0.0f, -680.0f},
+                                 {860.0f, 120.0f}, Colors::FromHex("#DCE7FA"));
     engine::TextLabel& link = UIBuild::Localize(
         UiKit::Label(pill.GetRectTransform(), "Label", "", 48.0f, Centre, {0.0f, 0.0f}, {800.0f, 100.0f},
                      Look::BodyText.WithColor(Colors::FromHex("#1F4E9E"))),
@@ -214,10 +214,10 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
         if (i == 4) rate.star5Animation = &star.GetRectTransform();
     }
     // Dark red on the cream panel: the old yellow could not be read there.
-    engine::TextLabel& tip = UIBuild::Localize(UiKit::Label(panel, "Tip", "", 48.0f, Centre, {0.0f, -110.0f},
-                                                            {800.0f, 80.0f},
-                                                            Look::BodyText.WithColor(Colors::FromHex("#A8322A"))),
-                                               "rate_tip");
+    engine::TextLabel& tip =
+        UIBuild::Localize(UiKit::Label(panel, "Tip", "", 48.0f, Centre, {0.0f, -110.0f}, {800.0f, 80.0f},
+                                       Look::BodyText.WithColor(Colors::FromHex("#A8322A"))),
+                          "rate_tip");
     tip.bold = true;
     tip.GetGameObject().SetActive(false);
     rate.tipGM = &tip.GetGameObject();

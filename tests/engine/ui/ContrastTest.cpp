@@ -14,11 +14,10 @@ TEST(ContrastTest, RatiosMatchTheGuidelinesReferenceValues) {
         const char* b;
         float ratio;
     } cases[] = {
-        {"#000000", "#FFFFFF", 21.0f},  // the largest there is
-        {"#FFFFFF", "#FFFFFF", 1.0f},
-        {"#777777", "#FFFFFF", 4.48f},  // the grey that just misses body text
-        {"#767676", "#FFFFFF", 4.54f},  // and the one that just passes
-        {"#FFD34A", "#FFF8EC", 1.35f},  // yellow on cream: unreadable
+        {"#000000", "#FFFFFF", 21.0f},                                 // the largest there is
+        {"#FFFFFF", "#FFFFFF", 1.0f},  {"#777777", "#FFFFFF", 4.48f},  // the grey that just misses body text
+        {"#767676", "#FFFFFF", 4.54f},                                 // and the one that just passes
+        {"#FFD34A", "#FFF8EC", 1.35f},                                 // yellow on cream: unreadable
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " on " + c.b);

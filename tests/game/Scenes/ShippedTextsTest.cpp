@@ -99,10 +99,12 @@ Box WorldBox(const engine::RectTransform& rect) {
 bool PaintsFlat(const engine::Image& image) {
     if (!image.sprite.Valid()) return true;
     const engine::SpriteSheet& sheet = engine::SpriteSheet::Default();
-    for (engine::SpriteId id : {engine::SpriteId::White, engine::SpriteId::Panel, engine::SpriteId::PanelOutlined,
-                                engine::SpriteId::Bar, engine::SpriteId::Circle}) {
+    for (engine::SpriteId id :
+         {engine::SpriteId::White, engine::SpriteId::Panel, engine::SpriteId::PanelOutlined,
+          engine::SpriteId::Bar, engine::SpriteId::Circle}) {
         const engine::Sprite& flat = sheet.Get(id);
-        if (image.sprite.texture == flat.texture && image.sprite.uv.x == flat.uv.x && image.sprite.uv.y == flat.uv.y)
+        if (image.sprite.texture == flat.texture && image.sprite.uv.x == flat.uv.x &&
+            image.sprite.uv.y == flat.uv.y)
             return true;
     }
     return false;
@@ -208,7 +210,8 @@ private:
             const engine::Transform* parent = label->GetTransform().Parent();
             seen.caption = parent && parent->GetGameObject().GetComponent<engine::Button>();
             const Box own = WorldBox(label->GetRectTransform());
-            const float perUnit = (own.high.x - own.low.x) / std::max(1.0f, label->GetRectTransform().Size().x);
+            const float perUnit =
+                (own.high.x - own.low.x) / std::max(1.0f, label->GetRectTransform().Size().x);
             for (size_t j = 0; j < i; ++j) {
                 const auto* image = dynamic_cast<const engine::Image*>(drawn[j]);
                 if (!image || image->color.w <= 0.0f || !PaintsFlat(*image)) continue;
@@ -252,7 +255,8 @@ std::string FitProblem(const Seen& seen) {
         return fmt::format("needs {:.0f} x {:.0f} in a box of {:.0f} x {:.0f}", need.x, need.y, box.x, box.y);
     if (layout.SplitsAWord()) return "cuts a word in two";
     if (label.DisplayedFontSize() < ReadableSize - 0.5f)
-        return fmt::format("shrinks to {:.0f}, below the readable {:.0f}", label.DisplayedFontSize(), ReadableSize);
+        return fmt::format("shrinks to {:.0f}, below the readable {:.0f}", label.DisplayedFontSize(),
+                           ReadableSize);
     if (label.DisplayedFontSize() < label.fontSize * LeastShrink)
         return fmt::format("shrinks from {:.0f} to {:.0f}", label.fontSize, label.DisplayedFontSize());
     const std::vector<engine::TextLayout::Line>& lines = layout.Lines();
@@ -263,8 +267,10 @@ std::string FitProblem(const Seen& seen) {
         const engine::TextLayout::Line& last = lines.back();
         bool oneWord = true;
         for (int i = last.first; i < last.first + last.count; ++i) {
-            const auto& element = label.Elements()[static_cast<size_t>(layout.Elements()[static_cast<size_t>(i)].element)];
-            if (element.kind == engine::TextElement::Kind::Character && element.codepoint == U' ') oneWord = false;
+            const auto& element =
+                label.Elements()[static_cast<size_t>(layout.Elements()[static_cast<size_t>(i)].element)];
+            if (element.kind == engine::TextElement::Kind::Character && element.codepoint == U' ')
+                oneWord = false;
         }
         if (oneWord) return "leaves one word alone on its last line";
     }
@@ -278,8 +284,8 @@ TEST_F(ShippedTextsTest, EveryLabelFitsItsBoxAtAReadableSizeInEveryLanguage) {
             if (seen.label->Text().empty()) return;
             const std::string problem = FitProblem(seen);
             if (!problem.empty())
-                problems.push_back(LocalizationManager::Table()->langs[static_cast<size_t>(lang)] + ": " + seen.path +
-                                   ": \"" + seen.label->Text() + "\" " + problem);
+                problems.push_back(LocalizationManager::Table()->langs[static_cast<size_t>(lang)] + ": " +
+                                   seen.path + ": \"" + seen.label->Text() + "\" " + problem);
         });
     }
     EXPECT_TRUE(problems.empty()) << Report();
@@ -329,7 +335,8 @@ TEST_F(ShippedTextsTest, EveryButtonIsAFingerWideAtLeast) {
             const Box box = WorldBox(*rect);
             const engine::Vector2 size = (box.high - box.low) / perUnit;
             if (std::min(size.x, size.y) < TapTarget - 0.5f)
-                problems.push_back(fmt::format("{} is {:.0f} x {:.0f}", PathOf(button->GetTransform()), size.x, size.y));
+                problems.push_back(
+                    fmt::format("{} is {:.0f} x {:.0f}", PathOf(button->GetTransform()), size.x, size.y));
         }
     });
     EXPECT_TRUE(problems.empty()) << Report();

@@ -182,6 +182,10 @@ private:
         app.Step(2);
         LocalizationManager* manager = LocalizationManager::Instance();
         ASSERT_NE(manager, nullptr);
+        // The player may switch language on a screen: come from another one, so a label that
+        // does not follow the switch shows up.
+        manager->ChangeLang((lang + 1) % Languages());
+        app.Step();
         manager->ChangeLang(lang);
         app.Step();
         // Windows shown without their opening animation sit at its first scale: put them at rest.

@@ -41,7 +41,7 @@ using Localization::LocalizationManager;
 constexpr float ReadableSize = 34.0f;
 /// Text at least this large counts as large text for contrast.
 constexpr float LargeTextSize = 60.0f;
-/// A text shrunk below this part of its size to fit reads as squeezed: the box wants widening.
+/// A text shrunk below this share of its size to fit reads as squeezed: the box wants widening.
 constexpr float LeastShrink = 0.7f;
 /// The smallest tap target: 44 points, about 100 units of the 1242-wide reference canvas.
 constexpr float TapTarget = 100.0f;

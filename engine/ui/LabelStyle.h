@@ -19,6 +19,10 @@ struct LabelStyle {
     Vector2 shadowOffset{0.0f, -0.09f};
     /// The smallest size the text shrinks to so that it fits its box (0: it keeps its size).
     float shrinkTo = 0.0f;
+    /// Breaks lines at the box's width; a caption that must stay on one line sets it false.
+    bool wordWrap = true;
+    /// Evens out wrapped lines, so no word is left alone on the last one.
+    bool balanceLines = false;
     /// Labels on buttons must not take the button's touches.
     bool raycastTarget = false;
 

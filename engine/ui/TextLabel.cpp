@@ -24,9 +24,11 @@ void TextLabel::SetText(std::string_view value) {
 }
 
 TextLabel::LayoutInputs TextLabel::Inputs() const {
-    return {fontSize,         fontSizeMin, bold,
-            alignment,        wordWrap,    richText,
-            enableAutoSizing, lineSpacing, GetRectTransform().Size()};
+    return {fontSize,    fontSizeMin,
+            bold,        alignment,
+            wordWrap,    balanceLines,
+            richText,    enableAutoSizing,
+            lineSpacing, GetRectTransform().Size()};
 }
 
 void TextLabel::LayOut(float size) {
@@ -37,7 +39,26 @@ void TextLabel::LayOut(float size) {
     settings.alignment = alignment;
     settings.lineSpacing = lineSpacing;
     layout.Build(elements, Font::Default(false), Font::Default(true), settings);
+    if (wordWrap && balanceLines && layout.Lines().size() > 1) Balance(settings);
     displayedSize = size;
+}
+
+void TextLabel::Balance(TextLayout::Settings settings) {
+    // The narrowest width that keeps the number of lines, found by halving the range.
+    const size_t count = layout.Lines().size();
+    const float full = settings.rect.width;
+    const float pinned = settings.rect.x + full * AnchorPoint(alignment).x;
+    float low = layout.Size().x / static_cast<float>(count), high = full;
+    for (int step = 0; step < 8; ++step) {
+        const float middle = (low + high) * 0.5f;
+        settings.rect.width = middle;
+        layout.Build(elements, Font::Default(false), Font::Default(true), settings);
+        (layout.Lines().size() == count && !layout.SplitsAWord() ? high : low) = middle;
+    }
+    // The lines keep the place the full box gives them.
+    settings.rect.width = high;
+    settings.rect.x = pinned - high * AnchorPoint(alignment).x;
+    layout.Build(elements, Font::Default(false), Font::Default(true), settings);
 }
 
 void TextLabel::Refresh() {
@@ -49,7 +70,8 @@ void TextLabel::Refresh() {
     if (!enableAutoSizing) return;
     const auto fits = [&] {
         const Vector2 need = layout.Size();
-        return need.y <= inputs.size.y + 1e-3f && need.x <= inputs.size.x + 1e-3f;
+        // A word cut in two reads worse than a smaller size.
+        return need.y <= inputs.size.y + 1e-3f && need.x <= inputs.size.x + 1e-3f && !layout.SplitsAWord();
     };
     if (fits()) return;
     // Halve the range of sizes a few times; the largest size that fits wins.

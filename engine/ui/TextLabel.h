@@ -22,11 +22,15 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     /// Breaks lines to fit the rectangle's width.
     bool wordWrap = true;
+    /// With wrapping, narrows the lines as far as their count allows, so they come out even
+    /// and the last one holds more than a lone word.
+    bool balanceLines = false;
     /// Reads tags; when false every character is shown as written.
     bool richText = true;
     /// Multiplies the font's line height.
     float lineSpacing = 1.0f;
-    /// Shrinks the font (down to fontSizeMin) until the text fits the rectangle; fontSize is the largest.
+    /// Shrinks the font (down to fontSizeMin) until the text fits the rectangle without cutting a
+    /// word; fontSize is the largest.
     bool enableAutoSizing = false;
     float fontSizeMin = 12.0f;
     /// Colour and width in canvas units of a rim around each character (0 for none).
@@ -56,6 +60,7 @@ private:
         bool bold = false;
         TextAnchor alignment = TextAnchor::MiddleCenter;
         bool wordWrap = false;
+        bool balanceLines = false;
         bool richText = false;
         bool autoSize = false;
         float lineSpacing = 0.0f;
@@ -64,6 +69,7 @@ private:
     };
     void Refresh();
     void LayOut(float size);
+    void Balance(TextLayout::Settings settings);
     void AddCopies(UiMesh& mesh, float pixelsPerUnit, Vector2 offset, const Color* overrideColor);
 
     LayoutInputs Inputs() const;

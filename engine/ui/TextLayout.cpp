@@ -37,6 +37,7 @@ void TextLayout::EndLine(int first, int end) {
 
 void TextLayout::BreakLines(const std::vector<TextElement>& elements, const Settings& settings) {
     spans.clear();
+    splitsAWord = false;
     const int count = static_cast<int>(elements.size());
     const float width = settings.rect.width;
     int start = 0;
@@ -54,6 +55,7 @@ void TextLayout::BreakLines(const std::vector<TextElement>& elements, const Sett
         if (settings.wrap && !m.space && pen + m.advance > width + 1e-3f && i > start) {
             const bool atSpace = lastSpace >= start;
             const int breakAt = atSpace ? lastSpace : i;
+            splitsAWord = splitsAWord || !atSpace;
             EndLine(start, breakAt);
             start = atSpace ? lastSpace + 1 : i;
             lastSpace = -1;

@@ -44,6 +44,8 @@ public:
     const std::vector<Line>& Lines() const { return lines; }
     /// Width of the widest line and height of all lines.
     Vector2 Size() const { return size; }
+    /// True when a word too long for a line had to be cut inside it.
+    bool SplitsAWord() const { return splitsAWord; }
 
 private:
     struct Measure {
@@ -67,6 +69,7 @@ private:
     std::vector<Placed> placed;
     std::vector<Line> lines;
     Vector2 size{0.0f};
+    bool splitsAWord = false;
 };
 
 }  // namespace engine

@@ -73,6 +73,8 @@ TextLabel& Label(RectTransform& parent, std::string_view name, std::string_view 
     label.color = style.color;
     label.bold = style.bold;
     label.alignment = style.alignment;
+    label.wordWrap = style.wordWrap;
+    label.balanceLines = style.balanceLines;
     if (style.shrinkTo > 0.0f) {
         label.enableAutoSizing = true;
         label.fontSizeMin = size * style.shrinkTo;

@@ -109,4 +109,9 @@ void UiSystem::RunPhase(Phase phase) {
     glPass->Draw(*drawList, detail::ScreenPixels());
 }
 
+std::string_view UiSystem::Text(std::string_view key, std::string_view fallback) const {
+    const std::string* found = textSource ? textSource(key) : nullptr;
+    return found && !found->empty() ? std::string_view(*found) : fallback;
+}
+
 }  // namespace engine

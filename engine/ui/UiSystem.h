@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -37,6 +40,13 @@ public:
     void BuildDrawList();
     const detail::UiDrawList& DrawList() const { return *drawList; }
 
+    /// Gives the shown text of a key, or nullptr when it has none.
+    using TextSource = std::function<const std::string*(std::string_view key)>;
+    /// Installs the game's text table, so the engine's own screens speak its language.
+    void SetTextSource(TextSource source) { textSource = std::move(source); }
+    /// The installed source's text of `key`, else `fallback`.
+    std::string_view Text(std::string_view key, std::string_view fallback) const;
+
 private:
     void SortCanvases();
     void AddCanvasTriangles(Canvas& canvas);
@@ -46,6 +56,7 @@ private:
     UiMesh scratch;
     std::unique_ptr<detail::UiDrawList> drawList;
     std::unique_ptr<detail::UiGlPass> glPass;
+    TextSource textSource;
 };
 
 }  // namespace engine

@@ -92,8 +92,10 @@ void BuildTitle(RectTransform& root) {
     Image& arrow =
         UiKit::Picture(title, "Arrow", GameSprite::Arrow, Centre, {60.0f, 110.0f}, {360.0f, 360.0f});
     arrow.GetRectTransform().SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
-    engine::TextLabel& name = UiKit::Label(title, "Name", "TOLVENAR", 190.0f, Centre, {0.0f, -240.0f},
-                                           {1200.0f, 260.0f}, Look::FittedLabel);
+    engine::TextLabel& name =
+        UIBuild::Localize(UiKit::Label(title, "Name", "", 190.0f, Centre, {0.0f, -240.0f}, {1200.0f, 260.0f},
+                                       Look::FittedLabel),
+                          "game_name");
     name.color = Colors::FromHex("#FFD34A");
     name.outlineWidth = 18.0f;
     name.outlineColor = Colors::FromHex("#5A2E12");
@@ -119,8 +121,9 @@ engine::GameObject& BuildDeveloperOverlay() {
     RectTransform& root = RectTransform::Create("Developer Overlay");
     root.GetGameObject().AddComponent<engine::Canvas>().sortingOrder = 900;
     root.GetGameObject().AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
-    engine::Button& button = UIBuild::PanelButton(root, "Ads Debugger", "Ads", Colors::FromHex("#9B6BFF"),
+    engine::Button& button = UIBuild::PanelButton(root, "Ads Debugger", "", Colors::FromHex("#9B6BFF"),
                                                   {0.0f, 0.0f}, {130.0f, 90.0f}, {200.0f, 110.0f});
+    UIBuild::Localize(UIBuild::ButtonLabel(button), "dev_ads");
     auto& debugger = button.GetGameObject().AddComponent<Analytics::MediationDebuggerButton>();
     button.onClick.AddListener([&debugger] { debugger.OpenMediationDebugger(); });
     return root.GetGameObject();

@@ -13,6 +13,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/routine/Routines.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Localization/LocCSVParcer.h"
 #include "game/Localization/LocalizationSettings.h"
 #include "game/Localization/detail/LocTimestamp.h"
@@ -61,6 +62,8 @@ std::shared_ptr<Template::Scriptable::AbstractSavesDataObject> LocalizationManag
 
 void LocalizationManager::Init() {
     instance = this;
+    // The engine's own screens (the video overlay) read the same table.
+    engine::UiSystem::Get().SetTextSource(&LocalizationManager::Word);
     TextTable& table = Text();
     table.path = engine::DataFolder::Path() / "loc.csv";
     if (!table.loc) LoadTable();

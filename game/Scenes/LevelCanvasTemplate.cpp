@@ -62,19 +62,21 @@ Color Hex(const char* hex) {
 }
 
 void LevelLabel(RectTransform& root, UIManager& ui) {
-    UiKit::Picture(root, "Level Plate", SpriteId::Panel, Top, {0.0f, -120.0f}, {460.0f, 120.0f},
+    UiKit::Picture(root, "Level Plate", SpriteId::Panel, Top, {0.0f, -120.0f}, {540.0f, 120.0f},
                    Color(0.0f, 0.0f, 0.0f, 0.35f))
         .raycastTarget = false;
-    ui.levelCount = &UiKit::Label(root, "Level Count", "Level", 72.0f, Top, {0.0f, -120.0f}, {440.0f, 110.0f},
-                                  Look::Label);
+    ui.levelCount =
+        &UiKit::Label(root, "Level Count", "", 72.0f, Top, {0.0f, -120.0f}, {480.0f, 110.0f}, Look::OneLine);
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
     UIBuild::IconButton(root, "Options Button", SpriteId::Gear, Hex("#3D6FB6"), TopRight,
-                        {-110.0f, -120.0f}, 130.0f)
+                        {-110.0f, -120.0f}, 150.0f)
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
-    engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "WIN", Hex("#8E44AD"), TopLeft,
-                                                  {150.0f, -120.0f}, {200.0f, 100.0f}, 48.0f);
+    // A developer control, shown only in developer builds; keyed like every other caption.
+    engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "", Hex("#6C3483"), TopLeft,
+                                                  {170.0f, -120.0f}, {280.0f, 120.0f}, 48.0f);
+    UIBuild::Localize(UIBuild::ButtonLabel(cheat), "cheat_win");
     cheat.onClick.AddListener([&ui] { ui.Win(); });
     ui.cheatButton = &cheat.GetTransform().Parent()->GetGameObject();
 }
@@ -109,8 +111,9 @@ engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButton
 
 engine::Button& StartButton(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons,
                             engine::GameObject& side, engine::GameObject& ammo) {
-    engine::Button& start = UIBuild::CanvasButton(root, "Start Button", "START", Hex("#3FB649"), Bottom,
+    engine::Button& start = UIBuild::CanvasButton(root, "Start Button", "", Hex("#3FB649"), Bottom,
                                                   {0.0f, 330.0f}, {560.0f, 190.0f}, 96.0f);
+    UIBuild::Localize(UIBuild::ButtonLabel(start), "start");
     engine::GameObject& shown = start.GetTransform().Parent()->GetGameObject();
     shown.AddComponent<Kelmor_Game::UI::ButtonStart>();
     const engine::Handle<engine::GameObject> sideButtons = &side;
@@ -125,8 +128,10 @@ engine::Button& StartButton(RectTransform& root, Kelmor_Game::UI::UIButtons& but
 }
 
 void TapToPlay(RectTransform& root, UIManager& ui) {
-    engine::TextLabel& hint = UiKit::Label(root, "Tap To Play", "Tap to play", 80.0f, Centre, {0.0f, -200.0f},
-                                           {900.0f, 140.0f}, Look::Label);
+    engine::TextLabel& hint =
+        UIBuild::Localize(UiKit::Label(root, "Tap To Play", "", 80.0f, Centre, {0.0f, -200.0f},
+                                       {1100.0f, 140.0f}, Look::OneLine),
+                          "tap_to_play");
     auto& animate = hint.GetGameObject().AddComponent<Template::Tweaks::UIAnimate>();
     const engine::Handle<engine::TextLabel> label = &hint;
     animate.forward = [label] {
@@ -138,13 +143,15 @@ void TapToPlay(RectTransform& root, UIManager& ui) {
     ui.tapToPlay = &animate;
 }
 
-RectTransform& ResultPanel(RectTransform& screen, std::string_view title, const Color& color, SpriteId icon) {
+RectTransform& ResultPanel(RectTransform& screen, std::string_view titleKey, const Color& color,
+                           SpriteId icon) {
     UiKit::Fill(screen, "Backdrop", Dim);
     engine::Image& panel =
         UiKit::Picture(screen, "Panel", SpriteId::PanelOutlined, Centre, {0.0f, 60.0f}, {940.0f, 1000.0f});
     RectTransform& rect = panel.GetRectTransform();
     UiKit::Picture(rect, "Ribbon", SpriteId::Panel, Top, {0.0f, 0.0f}, {1000.0f, 200.0f}, color);
-    UiKit::Label(rect, "Title", title, 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f}, Look::Label);
+    UIBuild::Localize(
+        UiKit::Label(rect, "Title", "", 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f}, Look::Label), titleKey);
     UiKit::Picture(rect, "Icon", icon, Centre, {0.0f, 185.0f}, {230.0f, 230.0f});
     return rect;
 }
@@ -152,11 +159,12 @@ RectTransform& ResultPanel(RectTransform& screen, std::string_view title, const 
 engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Win UI", &root);
     screen.Stretch();
-    RectTransform& panel = ResultPanel(screen, "VICTORY", Hex("#F2A516"), GameSprite::Star);
+    RectTransform& panel = ResultPanel(screen, "victory", Hex("#F2A516"), GameSprite::Star);
     UiKit::Picture(panel, "Star Left", GameSprite::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
     UiKit::Picture(panel, "Star Right", GameSprite::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
-    engine::Button& next = UIBuild::CanvasButton(panel, "Next Button", "NEXT", Hex("#3FB649"), Bottom,
+    engine::Button& next = UIBuild::CanvasButton(panel, "Next Button", "", Hex("#3FB649"), Bottom,
                                                  {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
+    UIBuild::Localize(UIBuild::ButtonLabel(next), "next");
     engine::Button* nextButton = &next;
     next.onClick.AddListener([&ui, nextButton] { ui.NextAds(nextButton); });
     ui.nextBtn = &next;
@@ -168,12 +176,14 @@ engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
 engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Death UI", &root);
     screen.Stretch();
-    RectTransform& panel = ResultPanel(screen, "DEFEAT", Hex("#C0392B"), GameSprite::Skull);
-    UiKit::Label(panel, "Hint", "Half the reward is yours", 44.0f, Centre, {0.0f, 35.0f}, {860.0f, 60.0f},
-                 Look::Label);
-    UIBuild::CanvasButton(panel, "Restart Button", "RESTART", Hex("#E67E22"), Bottom, {0.0f, 150.0f},
-                          {560.0f, 170.0f}, 84.0f)
-        .onClick.AddListener([&ui] { ui.Restart(); });
+    RectTransform& panel = ResultPanel(screen, "defeat", Hex("#C0392B"), GameSprite::Skull);
+    UIBuild::Localize(UiKit::Label(panel, "Hint", "", 40.0f, Centre, {0.0f, 35.0f}, {880.0f, 66.0f},
+                                   Look::BodyText.WithColor(Look::PanelInk)),
+                      "half_reward");
+    engine::Button& restart = UIBuild::CanvasButton(panel, "Restart Button", "", Hex("#E67E22"), Bottom,
+                                                    {0.0f, 150.0f}, {560.0f, 170.0f}, 84.0f);
+    UIBuild::Localize(UIBuild::ButtonLabel(restart), "restart");
+    restart.onClick.AddListener([&ui] { ui.Restart(); });
     screen.GetGameObject().SetActive(false);
     return screen.GetGameObject();
 }

@@ -24,13 +24,13 @@ namespace {
 
 engine::GameObject& Prompt(engine::RectTransform& root, const char* name, const char* key,
                            engine::SpriteId icon) {
-    engine::Image& panel = UiKit::Picture(root, name, engine::SpriteId::Panel, {0.5f, 1.0f}, {0.0f, -330.0f},
-                                          {900.0f, 200.0f}, engine::Color(0.03f, 0.05f, 0.12f, 0.7f));
+    engine::Image& panel = UiKit::Picture(root, name, engine::SpriteId::Panel, {0.5f, 1.0f}, {0.0f, -520.0f},
+                                          {1040.0f, 200.0f}, engine::Color(0.03f, 0.05f, 0.12f, 0.7f));
     panel.raycastTarget = false;
     engine::RectTransform& rect = panel.GetRectTransform();
     UiKit::Picture(rect, "Icon", icon, {0.0f, 0.5f}, {100.0f, 0.0f}, {130.0f, 130.0f}).raycastTarget = false;
     engine::TextLabel& label =
-        UiKit::Label(rect, "Text", key, 48.0f, {0.5f, 0.5f}, {95.0f, 0.0f}, {660.0f, 180.0f}, Look::Label);
+        UiKit::Label(rect, "Text", key, 48.0f, {0.5f, 0.5f}, {95.0f, 0.0f}, {780.0f, 180.0f}, Look::Label);
     label.GetGameObject().AddComponent<Localization::LocalizedText>().text = &label;
     panel.GetGameObject().SetActive(false);
     return panel.GetGameObject();

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiKit.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine::detail {
@@ -22,8 +23,9 @@ MediationDebuggerOverlay& MediationDebuggerOverlay::Create(std::string_view repo
     RectTransform& panel = UiKit::Picture(root, "Debugger Panel", SpriteId::PanelOutlined, {0.5f, 0.5f},
                                           {0.0f, 0.0f}, {1100.0f, 1500.0f}, Colors::FromHex("#F4F6FB"))
                                .GetRectTransform();
-    TextLabel& title = UiKit::Label(panel, "Debugger Title", "Mediation debugger", 72.0f, {0.5f, 1.0f},
-                                    {0.0f, -90.0f}, {1000.0f, 110.0f}, OverlayUi::LabelLook);
+    TextLabel& title =
+        UiKit::Label(panel, "Debugger Title", UiSystem::Get().Text("debugger_title", "Mediation debugger"),
+                     72.0f, {0.5f, 1.0f}, {0.0f, -90.0f}, {1000.0f, 110.0f}, OverlayUi::LabelLook);
     title.color = Colors::FromHex("#FF8A3D");
     TextLabel& body = UiKit::Label(panel, "Debugger Report", report, 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
                                    {960.0f, 1050.0f}, OverlayUi::LabelLook);
@@ -31,8 +33,9 @@ MediationDebuggerOverlay& MediationDebuggerOverlay::Create(std::string_view repo
     body.outlineWidth = 0.0f;
     body.color = Colors::FromHex("#2A2F45");
     body.alignment = TextAnchor::UpperLeft;
-    UiKit::TextButton(panel, "Debugger Close", "Close", Colors::FromHex("#3C7BE0"), {0.5f, 0.0f},
-                      {0.0f, 120.0f}, {460.0f, 140.0f}, OverlayUi::ButtonLook)
+    UiKit::TextButton(panel, "Debugger Close", UiSystem::Get().Text("close", "Close"),
+                      Colors::FromHex("#3C7BE0"), {0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 140.0f},
+                      OverlayUi::ButtonLook)
         .onClick.AddListener([&overlay] { overlay.Close(); });
     return overlay;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiKit.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::detail {
 namespace {
@@ -21,6 +22,11 @@ namespace {
 constexpr float ShowRewardSeconds = 1.2f;
 constexpr int OverlayOrder = 1000;
 const Vector2 Centre{0.5f, 0.5f};
+
+/// The game's text of `key`, else the English one.
+std::string_view Text(std::string_view key, std::string_view english) {
+    return UiSystem::Get().Text(key, english);
+}
 }  // namespace
 
 RewardedOverlay& RewardedOverlay::Create(LocalAdsService& service, float seconds) {
@@ -45,10 +51,10 @@ void RewardedOverlay::Build(RectTransform& root) {
     glyph = &UiKit::Picture(screen, "Ad Glyph", SpriteId::Video, Centre, {0.0f, 120.0f}, {440.0f, 440.0f},
                             Color(1.0f));
     glyph->raycastTarget = false;
-    UiKit::Label(screen, "Ad Title", "Sponsored video", 84.0f, {0.5f, 1.0f}, {0.0f, -110.0f},
-                 {1000.0f, 120.0f}, OverlayUi::LabelLook);
-    status = &UiKit::Label(screen, "Ad Status", "Watch to the end for your reward", 52.0f, Centre,
-                           {0.0f, -270.0f}, {1000.0f, 90.0f}, OverlayUi::LabelLook);
+    UiKit::Label(screen, "Ad Title", Text("ad_title", "Sponsored video"), 84.0f, {0.5f, 1.0f},
+                 {0.0f, -110.0f}, {1000.0f, 120.0f}, OverlayUi::LabelLook);
+    status = &UiKit::Label(screen, "Ad Status", Text("ad_watch", "Watch to the end for your reward"), 52.0f,
+                           Centre, {0.0f, -270.0f}, {1000.0f, 140.0f}, OverlayUi::LabelLook);
     UiKit::Picture(screen, "Ad Bar Back", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 56.0f},
                    Color(0.05f, 0.07f, 0.15f, 0.8f));
     progress = &UiKit::Picture(screen, "Ad Bar", SpriteId::Bar, {0.5f, 0.0f}, {0.0f, 123.0f}, {888.0f, 44.0f},
@@ -60,10 +66,10 @@ void RewardedOverlay::Build(RectTransform& root) {
     countdown = &UiKit::Label(timer.GetRectTransform(), "Ad Countdown", "", 70.0f, Centre, {0.0f, 0.0f},
                               {150.0f, 150.0f}, OverlayUi::LabelLook);
     Image& close = UiKit::Picture(root, "Ad Close", SpriteId::Close, {1.0f, 1.0f}, {-130.0f, -150.0f},
-                                  {150.0f, 150.0f}, Color(1.0f));
+                                  {160.0f, 160.0f}, Color(1.0f));
     close.GetGameObject().AddComponent<Button>().onClick.AddListener([this] { Close(); });
-    UiKit::TextButton(root, "Ad Learn More", "Learn more", Colors::FromHex("#38C172"), {0.5f, 0.0f},
-                      {0.0f, 220.0f}, {620.0f, 150.0f}, OverlayUi::ButtonLook)
+    UiKit::TextButton(root, "Ad Learn More", Text("ad_learn_more", "Learn more"), Colors::FromHex("#38C172"),
+                      {0.5f, 0.0f}, {0.0f, 220.0f}, {620.0f, 150.0f}, OverlayUi::ButtonLook)
         .onClick.AddListener([this] {
             if (service && !closed) service->OverlayClicked();
         });
@@ -88,7 +94,8 @@ void RewardedOverlay::Update() {
 void RewardedOverlay::Reward() {
     rewarded = true;
     countdown->SetText("<sprite=7>");
-    status->SetText("<color=#FFD34A>Reward earned!</color>");
+    status->color = Colors::FromHex("#FFD34A");
+    status->SetText(Text("ad_rewarded", "Reward earned!"));
     if (service) service->OverlayRewarded();
 }
 

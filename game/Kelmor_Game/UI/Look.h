@@ -8,6 +8,9 @@ namespace Kelmor_Game::UI::Look {
 
 /// The rim of every caption.
 inline const engine::Color Ink{0.08f, 0.1f, 0.18f, 0.9f};
+/// The cream of the windows' panels and the brown of the text written on them.
+inline const engine::Color Panel{1.0f, 0.973f, 0.925f, 1.0f};
+inline const engine::Color PanelInk{0.353f, 0.29f, 0.227f, 1.0f};
 
 /// Captions on the canvases and the pictures.
 inline const engine::LabelStyle Label{
@@ -15,6 +18,7 @@ inline const engine::LabelStyle Label{
     .outlineWidth = 0.07f,
     .outlineColor = Ink,
     .shadowColor = {0.0f, 0.0f, 0.0f, 0.35f},
+    .balanceLines = true,
 };
 
 /// Captions of the windows, which shrink to half their size to fit any language.
@@ -33,18 +37,27 @@ inline const engine::LabelStyle BodyText = [] {
     return style;
 }();
 
-/// The buttons of the canvases; the caption keeps a fixed size.
+/// One-line captions (buttons, counters, prompts), which shrink a little to fit a longer language.
+inline const engine::LabelStyle OneLine = [] {
+    engine::LabelStyle style = Label;
+    style.shrinkTo = 0.7f;
+    style.wordWrap = false;
+    return style;
+}();
+
+/// The buttons of the canvases; the caption keeps its size unless a language needs less.
 inline const engine::ButtonStyle CanvasButton{
-    .caption = Label,
+    .caption = OneLine,
     .fontSize = 72.0f,
+    .captionInset = {70.0f, 10.0f},
     .gloss = {1.0f, 1.0f, 1.0f, 0.22f},
     .shadow = {1.0f, 1.0f, 1.0f, 0.5f},
 };
 
 /// The buttons of the windows: the caption follows the button's height and fits its box.
 inline const engine::ButtonStyle PanelButton{
-    .caption = FittedLabel,
-    .captionInset = {40.0f, 10.0f},
+    .caption = OneLine,
+    .captionInset = {70.0f, 10.0f},
     .gloss = {1.0f, 1.0f, 1.0f, 0.22f},
     .glossPixelsPerUnit = 1.6f,
     .shadow = {1.0f, 1.0f, 1.0f, 0.5f},

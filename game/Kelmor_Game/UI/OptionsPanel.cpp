@@ -67,7 +67,7 @@ RectTransform& Row(RectTransform& panel, std::string_view name, int index, std::
     UIBuild::Localize(
         UiKit::Label(
             row, "Caption", "", 52.0f, Left, {0.0f, 0.0f}, {440.0f, RowHeight},
-            Look::BodyText.WithColor(WindowShell::InkColor).WithAlignment(engine::TextAnchor::MiddleLeft)),
+            Look::BodyText.WithColor(Look::PanelInk).WithAlignment(engine::TextAnchor::MiddleLeft)),
         captionKey);
     return row;
 }

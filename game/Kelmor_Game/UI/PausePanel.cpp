@@ -29,7 +29,6 @@ const Vector2 Top{0.5f, 1.0f};
 const Vector2 Centre{0.5f, 0.5f};
 const Vector2 PanelSize{900.0f, 1000.0f};
 const Vector2 ButtonSize{620.0f, 170.0f};
-const Color PanelColor{1.0f, 0.973f, 0.925f, 1.0f};
 
 engine::Button& MenuButton(RectTransform& panel, const char* name, const char* key, const char* color,
                            float y) {
@@ -44,7 +43,7 @@ RectTransform& Shell(RectTransform& canvas) {
     // The backdrop takes every tap, so nothing behind the panel can be aimed or pressed.
     UiKit::Fill(root, "Backdrop", Color(0.02f, 0.03f, 0.08f, 0.72f));
     RectTransform& panel = UiKit::Element(root, "Panel", Centre, {0.0f, 0.0f}, PanelSize);
-    UiKit::AddImage(UiKit::Stretched(panel, "Body"), engine::SpriteId::PanelOutlined, PanelColor);
+    UiKit::AddImage(UiKit::Stretched(panel, "Body"), engine::SpriteId::PanelOutlined, Look::Panel);
     UiKit::Picture(panel, "Ribbon", engine::SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f},
                    engine::Colors::FromHex("#3C7BE0"))
         .raycastTarget = false;

@@ -39,9 +39,7 @@ const Vector2 Centre{0.5f, 0.5f};
 const Vector2 Bottom{0.5f, 0.0f};
 using WindowShell::Attach;
 using WindowShell::BackdropAlpha;
-using WindowShell::InkColor;
 using WindowShell::MakeShell;
-using WindowShell::PanelColor;
 using WindowShell::Shell;
 
 /// A round option button with an icon, and the caption under it.
@@ -59,9 +57,9 @@ Option OptionButton(RectTransform& parent, std::string_view name, Vector2 positi
     option.icon =
         &UiKit::Picture(disc.GetRectTransform(), "Icon", icon, Centre, {0.0f, 0.0f}, {140.0f, 140.0f});
     option.icon->raycastTarget = false;
-    option.caption =
-        &UiKit::Label(parent, fmt::format("{} Caption", name), "", 40.0f, Centre,
-                      position + Vector2(0.0f, -140.0f), {300.0f, 60.0f}, Look::BodyText.WithColor(InkColor));
+    option.caption = &UiKit::Label(parent, fmt::format("{} Caption", name), "", 40.0f, Centre,
+                                   position + Vector2(0.0f, -140.0f), {300.0f, 60.0f},
+                                   Look::BodyText.WithColor(Look::PanelInk));
     if (!captionKey.empty()) UIBuild::Localize(*option.caption, captionKey);
     option.button = &disc.GetGameObject().AddComponent<engine::Button>();
     return option;
@@ -98,16 +96,28 @@ PrivacyWindowAnimations& PopupWindows::BuildPrivacyWindow(RectTransform& canvas)
     UiKit::Picture(panel, "Shield", GameSprite::Lock, Top, {0.0f, -170.0f}, {220.0f, 220.0f}).raycastTarget =
         false;
     UIBuild::Localize(UiKit::Label(panel, "Text", "", 48.0f, Top, {0.0f, -440.0f}, {860.0f, 220.0f},
-                                   Look::BodyText.WithColor(InkColor)),
+                                   Look::BodyText.WithColor(Look::PanelInk)),
                       "privacy_text");
-    engine::TextLabel& link =
-        UIBuild::Localize(UiKit::Label(panel, "Policy Link", "", 48.0f, Top, {0.0f, -665.0f}, {700.0f, 80.0f},
-                                       Look::BodyText.WithColor(Colors::FromHex("#3C7BE0"))),
-                          "privacy_policy");
+    // The link is a pill, so it reads as something to tap without relying on its colour.
+    Image& pill = UiKit::Picture(panel, "Policy Link", SpriteId::Panel, Top, {0.0f, -680.0f},
+                                 {860.0f, 120.0f}, Colors::FromHex("#DCE7FA"));
+    engine::TextLabel& link = UIBuild::Localize(
+        UiKit::Label(pill.GetRectTransform(), "Label", "", 48.0f, Centre, {0.0f, 0.0f}, {800.0f, 100.0f},
+                     Look::BodyText.WithColor(Colors::FromHex("#1F4E9E"))),
+        "privacy_policy");
     link.bold = true;
-    link.raycastTarget = true;
+    link.wordWrap = false;
     auto& window = Attach<PrivacyWindowAnimations>(shell);
-    link.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
+    pill.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&window] { window.OpenURL(); });
+    // The notice covers the link for a moment, where the finger just was.
+    Image& notice = UiKit::Picture(panel, "Browser Notice", SpriteId::Panel, Top, {0.0f, -680.0f},
+                                   {860.0f, 120.0f}, Colors::FromHex("#2A2F45"));
+    notice.raycastTarget = false;
+    UIBuild::Localize(UiKit::Label(notice.GetRectTransform(), "Text", "", 42.0f, Centre, {0.0f, 0.0f},
+                                   {800.0f, 100.0f}, Look::BodyText),
+                      "browser_failed");
+    notice.GetGameObject().SetActive(false);
+    window.browserFailed = &notice.GetGameObject();
 
     RectTransform& options = UiKit::Element(panel, "Options", Centre, {0.0f, -200.0f}, {900.0f, 300.0f});
     AddOnOffOption(options, "Sound", {-280.0f, 40.0f}, GameSprite::Sound, "sound",
@@ -142,22 +152,22 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
     rate.raycastBlocker = &blocker.GetGameObject();
 
     const Shell shell{&root, nullptr,
-                      &UiKit::Element(root, "Rate Panel", Centre, {0.0f, 40.0f}, {1000.0f, 1050.0f})};
+                      &UiKit::Element(root, "Rate Panel", Centre, {0.0f, 40.0f}, {1100.0f, 1050.0f})};
     RectTransform& panel = *shell.panel;
     Image& shadow = UiKit::Picture(panel, "Shadow", SpriteId::Shadow, Centre, {0.0f, -30.0f},
-                                   {1160.0f, 1210.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f));
+                                   {1260.0f, 1210.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f));
     shadow.raycastTarget = false;
     shadow.pixelsPerUnitMultiplier = 0.5f;
-    UiKit::AddImage(UiKit::Stretched(panel, "Body"), SpriteId::PanelOutlined, PanelColor);
+    UiKit::AddImage(UiKit::Stretched(panel, "Body"), SpriteId::PanelOutlined, Look::Panel);
     UiKit::Picture(panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {800.0f, 150.0f},
                    Colors::FromHex("#FF8A3D"))
         .raycastTarget = false;
     UIBuild::Localize(
-        UiKit::Label(panel, "Title", "", 76.0f, Top, {0.0f, 50.0f}, {760.0f, 130.0f}, Look::FittedLabel),
+        UiKit::Label(panel, "Title", "", 76.0f, Top, {0.0f, 50.0f}, {740.0f, 130.0f}, Look::FittedLabel),
         "rate_title")
         .wordWrap = false;
     UIBuild::Localize(UiKit::Label(panel, "Text", "", 52.0f, Top, {0.0f, -230.0f}, {860.0f, 120.0f},
-                                   Look::BodyText.WithColor(InkColor)),
+                                   Look::BodyText.WithColor(Look::PanelInk)),
                       "rate_text");
     for (int i = 0; i < 5; ++i) {
         Image& star = UiKit::Picture(panel, fmt::format("Star {}", i + 1), GameSprite::Star, Centre,
@@ -168,10 +178,12 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
             [&rate, i] { rate.StarWasPressed(i + 1); });
         if (i == 4) rate.star5Animation = &star.GetRectTransform();
     }
-    engine::TextLabel& tip = UIBuild::Localize(
-        UiKit::Label(panel, "Tip", "", 48.0f, Centre, {0.0f, -110.0f}, {800.0f, 80.0f}, Look::FittedLabel),
-        "rate_tip");
-    tip.color = Colors::FromHex("#FFD34A");
+    // Dark red on the cream panel: the old yellow could not be read there.
+    engine::TextLabel& tip =
+        UIBuild::Localize(UiKit::Label(panel, "Tip", "", 48.0f, Centre, {0.0f, -110.0f}, {800.0f, 80.0f},
+                                       Look::BodyText.WithColor(Colors::FromHex("#A8322A"))),
+                          "rate_tip");
+    tip.bold = true;
     tip.GetGameObject().SetActive(false);
     rate.tipGM = &tip.GetGameObject();
     engine::Button& rateButton = UIBuild::PanelButton(panel, "Rate", "", Colors::FromHex("#38C172"), Bottom,
@@ -179,7 +191,8 @@ RateUsWindow& PopupWindows::BuildRateUsWindow(RectTransform& canvas) {
     UIBuild::Localize(UIBuild::ButtonLabel(rateButton), "rate");
     rateButton.onClick.AddListener([&rate] { rate.RateUsButtonPressed(); });
     rate.rateButton = &rateButton;
-    Image& close = UiKit::Picture(panel, "Rate Close", SpriteId::Close, {1.0f, 1.0f}, {-20.0f, -20.0f},
+    // Right of the ribbon, so the two never overlap.
+    Image& close = UiKit::Picture(panel, "Rate Close", SpriteId::Close, {1.0f, 1.0f}, {-10.0f, -10.0f},
                                   {140.0f, 140.0f});
     auto& closeButton = close.GetGameObject().AddComponent<engine::Button>();
     closeButton.onClick.AddListener([&rate] { rate.CloseRateUsWindow(); });
@@ -199,7 +212,7 @@ WindowAnimations& PopupWindows::BuildNoConnectionWindow(RectTransform& canvas) {
     UiKit::Label(badge.GetRectTransform(), "Mark", "!", 170.0f, Centre, {0.0f, 6.0f}, {200.0f, 200.0f},
                  Look::FittedLabel);
     UIBuild::Localize(UiKit::Label(panel, "Text", "", 50.0f, Bottom, {0.0f, 220.0f}, {820.0f, 220.0f},
-                                   Look::BodyText.WithColor(InkColor)),
+                                   Look::BodyText.WithColor(Look::PanelInk)),
                       "no_connection_text");
     return Attach<WindowAnimations>(shell);
 }

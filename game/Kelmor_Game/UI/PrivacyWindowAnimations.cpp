@@ -2,6 +2,7 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "engine/routine/Routines.h"
+#include "engine/routine/Waits.h"
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Localization/LocalizationManager.h"
@@ -20,6 +21,11 @@ void PrivacyWindowAnimations::Awake() {
 }
 
 namespace {
+
+engine::Routine HideAfter(engine::Handle<engine::GameObject> shown, float seconds) {
+    co_await engine::WaitForSecondsRealtime(seconds);
+    if (engine::GameObject* alive = shown.Get()) alive->SetActive(false);
+}
 
 engine::Routine ClearClickNextFrame(engine::Handle<Gameplay::Player_Bastion> player) {
     co_await engine::NextFrame();
@@ -45,7 +51,13 @@ void PrivacyWindowAnimations::UpdateLocalization() {
 }
 
 void PrivacyWindowAnimations::OpenURL() {
-    engine::UrlOpener::Open(Analytics::ServicesSettings::Get().privacyPolicyUrl);
+    if (engine::UrlOpener::Open(Analytics::ServicesSettings::Get().privacyPolicyUrl)) return;
+    engine::GameObject* shown = browserFailed.Get();
+    if (!shown) return;
+    // A second tap starts the notice's time again.
+    engine::Routines::Stop(notice);
+    shown->SetActive(true);
+    notice = engine::Routines::Start(*this, HideAfter(browserFailed, NoticeSeconds));
 }
 
 }  // namespace Kelmor_Game::UI

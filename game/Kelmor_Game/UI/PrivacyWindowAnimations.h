@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/routine/RoutineHandle.h"
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
 
 namespace Localization {
@@ -19,10 +20,14 @@ public:
 
     /// The panel's texts.
     std::vector<engine::Handle<Localization::LocalizedText>> texts;
+    /// The notice shown for a few seconds when no browser could be started for the policy.
+    engine::Handle<engine::GameObject> browserFailed;
+    /// How long that notice stays, in real seconds.
+    static constexpr float NoticeSeconds = 3.0f;
 
     /// Shows every text of the panel in the language in use.
     void UpdateLocalization();
-    /// Opens the privacy-policy page (a setting) in the system browser.
+    /// Opens the privacy-policy page (a setting) in the system browser, or says it could not.
     void OpenURL();
 
 protected:
@@ -32,6 +37,7 @@ protected:
 
 private:
     static engine::Handle<PrivacyWindowAnimations> instance;
+    engine::RoutineHandle notice;
 };
 
 }  // namespace Kelmor_Game::UI

@@ -32,11 +32,11 @@ Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize,
                                    panelSize + Vector2(160.0f), Color(1.0f, 1.0f, 1.0f, 0.7f));
     shadow.raycastTarget = false;
     shadow.pixelsPerUnitMultiplier = 0.5f;
-    UiKit::AddImage(UiKit::Stretched(*shell.panel, "Body"), SpriteId::PanelOutlined, PanelColor);
-    UiKit::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f}, ribbon)
+    UiKit::AddImage(UiKit::Stretched(*shell.panel, "Body"), SpriteId::PanelOutlined, Look::Panel);
+    UiKit::Picture(*shell.panel, "Ribbon", SpriteId::Panel, Top, {0.0f, 50.0f}, {860.0f, 150.0f}, ribbon)
         .raycastTarget = false;
     // Titles shrink to stay on the ribbon's one line.
-    UIBuild::Localize(UiKit::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f},
+    UIBuild::Localize(UiKit::Label(*shell.panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {780.0f, 130.0f},
                                    Look::FittedLabel),
                       titleKey)
         .wordWrap = false;

@@ -13,9 +13,6 @@ class Image;
 
 namespace Kelmor_Game::UI::WindowShell {
 
-/// The panels' light body and the dark ink of their body text (contrast about 8:1).
-inline const engine::Color PanelColor{1.0f, 0.973f, 0.925f, 1.0f};
-inline const engine::Color InkColor{0.353f, 0.29f, 0.227f, 1.0f};
 /// How dark the backdrop gets while a panel is open.
 inline constexpr float BackdropAlpha = 0.72f;
 

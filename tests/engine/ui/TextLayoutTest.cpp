@@ -115,6 +115,34 @@ TEST_F(TextLayoutTest, AutoSizingShrinksTheFontUntilTheTextFits) {
     EXPECT_FLOAT_EQ(label.DisplayedFontSize(), 80.0f);
 }
 
+TEST_F(TextLayoutTest, AutoSizingShrinksRatherThanCutAWord) {
+    // At 60 the long word is wider than the box, and wrapping would cut it in two.
+    TextLabel& label = Label("Datenschutzerklärung lesen", {420.0f, 200.0f});
+    label.fontSize = 60.0f;
+    label.enableAutoSizing = true;
+    label.fontSizeMin = 10.0f;
+    EXPECT_LT(label.DisplayedFontSize(), 40.0f);
+    EXPECT_FALSE(label.Layout().SplitsAWord());
+    EXPECT_EQ(Lines(label).size(), 2u) << "broken at the space only";
+    label.enableAutoSizing = false;
+    EXPECT_TRUE(label.Layout().SplitsAWord()) << "without auto-sizing the word is cut";
+}
+
+TEST_F(TextLayoutTest, BalancedLinesLeaveNoWordAloneAtTheEnd) {
+    const std::string text = "Drag one archer onto the other to merge them";
+    TextLabel& measure = Label(text, {2000.0f, 200.0f});
+    // A box a little narrower than the text: only the last word would not fit.
+    const float width = measure.PreferredWidth() - 30.0f;
+    TextLabel& label = Label(text, {width, 200.0f});
+    ASSERT_EQ(Lines(label).size(), 2u);
+    EXPECT_EQ(Lines(label).back(), "them") << "the fault this mends";
+    label.balanceLines = true;
+    const std::vector<std::string> lines = Lines(label);
+    ASSERT_EQ(lines.size(), 2u) << "no more lines than before";
+    EXPECT_NE(lines.back().find(' '), std::string::npos) << lines.back();
+    EXPECT_LE(label.Layout().Size().x, width);
+}
+
 TEST(FontTest, AFontFileThatCannotBeReadIsNamedInTheLog) {
     LogCapture log;
     EXPECT_EQ(Font::Load("/nowhere/Missing.ttf"), nullptr);

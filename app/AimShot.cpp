@@ -39,7 +39,8 @@ bool RunUntil(Bot::BotFinger& finger, const std::function<bool()>& done) {
 
 bool PlayersTurn() {
     const LevelManager* level = GameManager::CurrentLevel();
-    return level && level->gameStage == LevelManager::GameStage::Game && level->turn == LevelManager::Turn::Player;
+    return level && level->gameStage == LevelManager::GameStage::Game &&
+           level->turn == LevelManager::Turn::Player;
 }
 
 bool ViewSettled(engine::Vector3& last) {

@@ -59,16 +59,17 @@ int main(int argc, char** argv) {
                  "Start with the trajectory developer view on: spheres along the full, weakest and\n"
                  "weakest aimed forces of the player and the enemy's hit and miss ranges (F3 switches it)");
     cli.add_option_function<std::string>(
-           "--window",
-           [&options](const std::string& size) {
-               if (std::sscanf(size.c_str(), "%dx%d", &options.windowSize[0], &options.windowSize[1]) != 2 ||
-                   options.windowSize[0] < 1 || options.windowSize[1] < 1)
-                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 1080x2340");
-           },
-           "Window size in points, WIDTHxHEIGHT (default 540x960)");
+        "--window",
+        [&options](const std::string& size) {
+            if (std::sscanf(size.c_str(), "%dx%d", &options.windowSize[0], &options.windowSize[1]) != 2 ||
+                options.windowSize[0] < 1 || options.windowSize[1] < 1)
+                throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 1080x2340");
+        },
+        "Window size in points, WIDTHxHEIGHT (default 540x960)");
     cli.add_option("--aim", options.aim,
                    "With --screenshot and a battle --scene: tap Start, wait for the aiming view, press at\n"
-                   "X0,Y0 and hold a drag to X1,Y1 (window points from the top-left) for the picture, e.g. 270,450,300,560")
+                   "X0,Y0 and hold a drag to X1,Y1 (window points from the top-left) for the picture, e.g. "
+                   "270,450,300,560")
         ->expected(4)
         ->delimiter(',');
     int toolStatus = 0;

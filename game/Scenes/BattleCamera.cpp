@@ -9,8 +9,8 @@
 
 namespace Scenes {
 
-using Template::CameraFollow;
 using BattleCamera::AimPlacement;
+using Template::CameraFollow;
 
 namespace {
 
@@ -99,11 +99,10 @@ void StandOnMergeView(CameraFollow& follow) {
 
 BattleCamera::AimPlacement BattleCamera::AimView(const LevelSettings& settings) {
     const engine::Vector3 crew = PlayerChest(settings);
-    const engine::Vector3 pos = engine::Vector3(PlayerX(settings), settings.battle.height, 0.0f) +
-                                settings.AimCameraOffset;
+    const engine::Vector3 pos =
+        engine::Vector3(PlayerX(settings), settings.battle.height, 0.0f) + settings.AimCameraOffset;
     // Halfway between the two crews as seen from the camera, so both are as far from the edges.
-    const engine::Vector3 between =
-        glm::normalize(crew - pos) + glm::normalize(EnemyChest(settings) - pos);
+    const engine::Vector3 between = glm::normalize(crew - pos) + glm::normalize(EnemyChest(settings) - pos);
     engine::Vector3 rot = engine::math::EulerAngles(engine::math::LookRotation(between));
     rot.x -= settings.AimCameraLift;
     rot.z = 0.0f;
@@ -113,8 +112,10 @@ BattleCamera::AimPlacement BattleCamera::AimView(const LevelSettings& settings) 
 std::string BattleCamera::AimViewProblem(const LevelSettings& settings) {
     const AimPlacement view = AimView(settings);
     if (view.pos.x < settings.XMinCamera || view.pos.x > settings.XMaxCamera ||
-        view.pos.y < settings.globalCameraOffcet.y + LowestCamera || view.pos.z < DeepestCamera || view.pos.z > 0.0f)
-        return "puts the aiming camera outside the camera limits (x within XMinCamera..XMaxCamera, y at least 9, "
+        view.pos.y < settings.globalCameraOffcet.y + LowestCamera || view.pos.z < DeepestCamera ||
+        view.pos.z > 0.0f)
+        return "puts the aiming camera outside the camera limits (x within XMinCamera..XMaxCamera, y at "
+               "least 9, "
                "z within -8..0)";
     if (!Pictured(view, EnemyChest(settings)))
         return "leaves the enemy's crew out of the aiming view on a portrait phone";

@@ -68,7 +68,8 @@ TEST(BattleCamera, AimViewProblemsNameWhatIsOff) {
         const char* problem;  // a part of the message, or empty for none
     };
     const Case cases[] = {
-        {"the shipped default", Scenes::LevelSettings{}.AimCameraOffset, Scenes::LevelSettings{}.AimCameraLift, ""},
+        {"the shipped default", Scenes::LevelSettings{}.AimCameraOffset,
+         Scenes::LevelSettings{}.AimCameraLift, ""},
         {"behind the left camera limit", {-30.0f, 7.0f, -3.0f}, -3.0f, "camera limits"},
         {"looking at the sky", {-10.0f, 7.0f, -3.0f}, 30.0f, "player's crew"},
         {"beside the crew, the enemy off to the right", {5.0f, 7.0f, -8.0f}, -3.0f, "enemy"},

@@ -110,13 +110,15 @@ BattleCamera::AimPlacement BattleCamera::AimView(const LevelSettings& settings) 
 }
 
 std::string BattleCamera::AimViewProblem(const LevelSettings& settings) {
-    const AimPlacement view = AimView(settings);
-    if (view.pos.x < settings.XMinCamera || view.pos.x > settings.XMaxCamera ||
-        view.pos.y < settings.globalCameraOffcet.y + LowestCamera || view.pos.z < DeepestCamera ||
-        view.pos.z > 0.0f)
+    AimPlacement view = AimView(settings);
+    // The level-wide camera offset moves the aiming view too.
+    view.pos += settings.globalCameraOffcet;
+    const bool inLimits = view.pos.x >= settings.XMinCamera && view.pos.x <= settings.XMaxCamera &&
+                          view.pos.y >= settings.globalCameraOffcet.y + LowestCamera &&
+                          view.pos.z >= DeepestCamera && view.pos.z <= 0.0f;
+    if (!inLimits)
         return "puts the aiming camera outside the camera limits (x within XMinCamera..XMaxCamera, y at "
-               "least 9, "
-               "z within -8..0)";
+               "least 9 above globalCameraOffcet, z within -8..0)";
     if (!Pictured(view, EnemyChest(settings)))
         return "leaves the enemy's crew out of the aiming view on a portrait phone";
     if (!Pictured(view, PlayerChest(settings)))

@@ -66,6 +66,7 @@ TEST(BattleCamera, AimViewProblemsNameWhatIsOff) {
         engine::Vector3 offset;
         float lift;
         const char* problem;  // a part of the message, or empty for none
+        engine::Vector3 global{0.0f};
     };
     const Case cases[] = {
         {"the shipped default", Scenes::LevelSettings{}.AimCameraOffset,
@@ -73,6 +74,7 @@ TEST(BattleCamera, AimViewProblemsNameWhatIsOff) {
         {"behind the left camera limit", {-30.0f, 7.0f, -3.0f}, -3.0f, "camera limits"},
         {"looking at the sky", {-10.0f, 7.0f, -3.0f}, 30.0f, "player's crew"},
         {"beside the crew, the enemy off to the right", {5.0f, 7.0f, -8.0f}, -3.0f, "enemy"},
+        {"moved out by the level-wide offset", {-10.0f, 7.0f, -3.0f}, -3.0f, "camera limits", {0.0f, 0.0f, -6.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,6 +85,7 @@ TEST(BattleCamera, AimViewProblemsNameWhatIsOff) {
         settings.battle.height = 4.0f;
         settings.AimCameraOffset = c.offset;
         settings.AimCameraLift = c.lift;
+        settings.globalCameraOffcet = c.global;
         const std::string problem = Scenes::BattleCamera::AimViewProblem(settings);
         if (*c.problem == '\0') {
             EXPECT_EQ(problem, "");

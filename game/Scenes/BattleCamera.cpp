@@ -2,9 +2,15 @@
 
 #include <cmath>
 
+#include "engine/figures/Parts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "game/Kelmor_Game/EnemyMarker.h"
 #include "game/Kelmor_Game/SmoothLookAt.h"
 
 namespace Scenes {
@@ -19,6 +25,8 @@ constexpr float ChestHeight = 1.2f;
 constexpr float AimFov = 60.0f;
 // How far from the picture's middle (1 the edge) a crew may stand: clear of the edge and of the buttons.
 constexpr float InPicture = 0.8f;
+// The marker's tip floats this far over the enemy's chests, clear of their heads.
+constexpr float MarkerHeight = 1.6f;
 // The camera's lowest height and depth limits (CameraFollow) in the aiming view.
 constexpr float LowestCamera = 9.0f;
 constexpr float DeepestCamera = -8.0f;
@@ -85,6 +93,23 @@ engine::GameObject& Confetti(engine::GameObject& camera) {
     return object;
 }
 
+/// The arrow over the enemy's crew while the player aims: dark against sky, sand and snow alike.
+void EnemyMarker(const LevelSettings& settings) {
+    engine::GameObject& marker = engine::GameObject::Create("Enemy Marker");
+    marker.GetTransform().SetPosition(EnemyChest(settings) + engine::Vector3(0.0f, MarkerHeight, 0.0f));
+    engine::GameObject& arrow = engine::GameObject::Create("Arrow");
+    arrow.GetTransform().SetParent(&marker.GetTransform(), false);
+    const engine::Color dark = engine::Colors::FromHex("#2B2D42");
+    engine::MeshBuilder mesh;
+    mesh.Add(engine::Primitives::Cone(1.3f, 2.0f, 12),
+             engine::figures::At({0.0f, 1.0f, 0.0f}, {180.0f, 0.0f, 0.0f}), dark)
+        .Add(engine::Primitives::Box({0.7f, 1.8f, 0.7f}), engine::figures::At({0.0f, 2.9f, 0.0f}), dark);
+    engine::figures::Draw(arrow, mesh, std::make_shared<engine::Material>(engine::Colors::FromHex("#FFFFFF")))
+        .castShadows = false;
+    arrow.SetActive(false);
+    marker.AddComponent<Kelmor_Game::EnemyMarker>().arrow = &arrow;
+}
+
 /// A level opens on the merge board: the camera starts where that view holds it.
 void StandOnMergeView(CameraFollow& follow) {
     const CameraFollow::ModeData& merge = follow.cameras.front();
@@ -138,6 +163,7 @@ CameraFollow& BattleCamera::Add(engine::GameObject& camera, const LevelSettings&
     follow.addLookUp = 12.0f;
     StandOnMergeView(follow);
     camera.AddComponent<Kelmor_Game::SmoothLookAt>().SetEnabled(false);
+    EnemyMarker(settings);
     return follow;
 }
 

@@ -104,3 +104,29 @@ TEST(BattleCamera, NarrowScreensWidenTheViewToKeepItsWidth) {
     }
     EXPECT_FLOAT_EQ(CameraFollow::WidthKeepingFov(60.0f, 1.0f), 60.0f);
 }
+
+// The arrow over the enemy's crew shows only while the player aims, and inside the picture.
+TEST(BattleCamera, TheEnemyMarkerShowsOverTheEnemyWhileThePlayerAims) {
+    engine::TestApp app;
+    Scenes::GameScenes::RegisterAll();
+    ASSERT_TRUE(app.Load("Level1"));
+    app.Step(2);
+    CameraFollow* follow = CameraFollow::Instance();
+    Template::Managers::LevelManager* level = GameManager::CurrentLevel();
+    const engine::GameObject* marker = engine::GameObject::Find("Enemy Marker");
+    ASSERT_TRUE(follow && level && marker);
+    const engine::GameObject& arrow = marker->GetTransform().GetChild(0)->GetGameObject();
+    EXPECT_FALSE(arrow.ActiveSelf()) << "not on the merge board";
+    level->InitMans();
+    level->gameStage = Template::Managers::LevelManager::GameStage::Game;
+    follow->SetMode(CameraFollow::CameraMode::Player);
+    app.StepSeconds(6.0f);
+    ASSERT_TRUE(arrow.ActiveSelf());
+    const engine::Vector3 over = arrow.GetTransform().Position();
+    EXPECT_NEAR(over.x, level->Enemy()->GetTransform().Position().x, 0.01f);
+    const engine::Vector3 seen = follow->camera->WorldToViewportPoint(over);
+    EXPECT_TRUE(seen.z > 0.0f && seen.x > 0.0f && seen.x < 1.0f && seen.y > 0.0f && seen.y < 1.0f);
+    follow->SetMode(CameraFollow::CameraMode::Arrow);
+    app.Step();
+    EXPECT_FALSE(arrow.ActiveSelf()) << "not while the volley flies";
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 /// What the command line asked the game to do.
 struct AppOptions {
@@ -33,12 +35,18 @@ struct AppOptions {
     std::string exitAt;
     /// Start with the trajectory developer view on.
     bool debugView = false;
+    /// Size of the window in points.
+    std::array<int, 2> windowSize{540, 960};
+    /// With a screenshot of a battle level: press at (x0, y0) and hold the drag at (x1, y1) after Start.
+    std::vector<float> aim;
 };
 
 /// Runs the game in a window (or the offscreen driver for screenshots); returns the exit status.
 int RunWindow(const AppOptions& options);
 /// Runs the game without a window as fast as it can; returns the exit status.
 int RunHeadless(const AppOptions& options);
+/// Taps Start on a battle level, holds the aim of `aim` and writes the screenshot; the exit status.
+int RunAimShot(const AppOptions& options);
 /// Lets the bot play `levels` levels headless and prints how each went; returns the exit status.
 int RunBot(const AppOptions& options);
 #ifdef __EMSCRIPTEN__

@@ -14,6 +14,8 @@
 int RunWindow(const AppOptions& options) {
     engine::WindowSettings settings;
     settings.offscreen = options.offscreen;
+    settings.width = options.windowSize[0];
+    settings.height = options.windowSize[1];
     // The window outlives the session, so the engine frees its GL objects while the context lives.
     engine::Window window(settings);
     if (!window.IsOpen()) return 1;

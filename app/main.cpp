@@ -1,6 +1,8 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 #include "app/AppOptions.h"
 #include "app/AppTools.h"
 #include "app/StartupProbe.h"
@@ -60,6 +62,20 @@ int main(int argc, char** argv) {
     cli.add_flag("--debug-view", options.debugView,
                  "Start with the trajectory developer view on: spheres along the full, weakest and\n"
                  "weakest aimed forces of the player and the enemy's hit and miss ranges (F3 switches it)");
+    cli.add_option_function<std::string>(
+        "--window",
+        [&options](const std::string& size) {
+            if (std::sscanf(size.c_str(), "%dx%d", &options.windowSize[0], &options.windowSize[1]) != 2 ||
+                options.windowSize[0] < 1 || options.windowSize[1] < 1)
+                throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 1080x2340");
+        },
+        "Window size in points, WIDTHxHEIGHT (default 540x960)");
+    cli.add_option("--aim", options.aim,
+                   "With --screenshot and a battle --scene: tap Start, wait for the aiming view, press at\n"
+                   "X0,Y0 and hold a drag to X1,Y1 (window points from the top-left) for the picture, e.g. "
+                   "270,450,300,560")
+        ->expected(4)
+        ->delimiter(',');
     int toolStatus = 0;
     AppTools::AttachAll(cli, toolStatus);
     CLI11_PARSE(cli, argc, argv);
@@ -68,6 +84,11 @@ int main(int argc, char** argv) {
     return RunWeb(options);
 #endif
 
+    if (!options.aim.empty()) {
+        if (!options.screenshot.empty()) return RunAimShot(options);
+        spdlog::error("--aim takes its picture for --screenshot; add --screenshot FILE");
+        return 1;
+    }
     if (!options.screenshot.empty() || !options.exitAt.empty()) {
         if (options.frames == 0 && options.exitAt.empty()) options.frames = DefaultScreenshotFrames;
         options.offscreen = options.headless || !engine::Window::DisplayAvailable();

@@ -83,7 +83,7 @@ engine::Vector3 CrewCentre(const BastionMans& crew) {
 }
 
 engine::Vector2 DragEnd(const Player_Bastion& player, float degrees) {
-    const float length = player.forceSence / 100.0f * Player_Bastion::sceen * OverDraw;
+    const float length = player.FullDragPixels() * OverDraw;
     const float a = glm::radians(degrees);
     return player.startPoint - length * engine::Vector2(std::cos(a), std::sin(a));
 }

@@ -17,6 +17,12 @@ float AimConstraint::EffectiveWeight() const {
     return std::clamp(weight * rigWeight, 0.0f, 1.0f);
 }
 
+Quaternion AimConstraint::Turn() const {
+    if (turnDegrees == 0.0f) return math::Identity();
+    const Transform* space = turnSpace.Get();
+    return math::AngleAxis(turnDegrees, space ? space->Rotation() * turnAxis : turnAxis);
+}
+
 void AimConstraint::ModifyPose(float /*deltaSeconds*/) {
     Transform* bone = constrainedObject ? constrainedObject.Get() : &GetTransform();
     const float w = EffectiveWeight();
@@ -30,7 +36,7 @@ void AimConstraint::ModifyPose(float /*deltaSeconds*/) {
                 math::LookRotation(direction, worldUp) * glm::inverse(math::LookRotation(aimAxis, upAxis));
         }
     }
-    aimed = aimed * math::Euler(offset);
+    aimed = Turn() * aimed * math::Euler(offset);
     const Quaternion world = math::Slerp(animated, aimed, w);
     const Transform* parent = bone->Parent();
     const Quaternion local = parent ? glm::inverse(parent->Rotation()) * world : world;

@@ -25,6 +25,11 @@ public:
     Vector3 worldUp = math::Up;
     /// Extra turn after aiming, Euler angles in degrees in the bone's own space.
     Vector3 offset{0.0f};
+    /// A further turn of `turnDegrees` about `turnAxis`, a direction in the space of `turnSpace`
+    /// (the world when empty): lets a limb carry on a turn another bone was limited in.
+    Handle<Transform> turnSpace;
+    Vector3 turnAxis = math::Right;
+    float turnDegrees = 0.0f;
     /// 0..1.
     float weight = 1.0f;
 
@@ -39,6 +44,8 @@ protected:
     void OnEnable() override;
 
 private:
+    Quaternion Turn() const;
+
     Handle<Rig> rig;
     detail::BoneBend bend;
 };

@@ -158,6 +158,7 @@ Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team
     pose.arrowMan = &man;
     pose.animator = parts.animator;
     pose.IKConstraint = parts.aim;
+    for (size_t side = 0; side < parts.armAims.size(); ++side) pose.armAims[side] = parts.armAims[side];
     // The aim offset turns the upper body about its side axis; negative aims higher.
     pose.offcetVector = {1.0f, 0.0f, 0.0f};
     pose.haveShield = parts.shield != nullptr;

@@ -1,6 +1,7 @@
 #include "game/Scenes/LevelSettings.h"
 
 #include "engine/platform/DataTable.h"
+#include "game/Scenes/BattleCamera.h"
 #include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Scriptable/ContentFile.h"
 #include "game/Template/Scriptable/Resources.h"
@@ -14,9 +15,13 @@ using Template::Scriptable::Resources;
 
 namespace {
 
-void CheckCameraRange(const DataReader& file, const LevelSettings& settings) {
-    if (settings.XMinCamera > settings.XMaxCamera)
+void CheckCamera(const DataReader& file, const LevelSettings& settings) {
+    if (settings.XMinCamera > settings.XMaxCamera) {
         file.Problem("XMinCamera", "expected XMinCamera to be at most XMaxCamera");
+        return;
+    }
+    const std::string aimView = BattleCamera::AimViewProblem(settings);
+    if (!aimView.empty()) file.Problem("AimCameraOffset", "with AimCameraLift " + aimView);
 }
 
 // Made at first use: the battle table it holds lives in another file.
@@ -31,12 +36,16 @@ const DataTable<LevelSettings>& FileTable() {
             {"EnemyZCamera", &LevelSettings::EnemyZCamera},
             {"EnemyYCamera", &LevelSettings::EnemyYCamera},
             {"globalCameraOffcet", &LevelSettings::globalCameraOffcet},
+            {"AimCameraOffset", &LevelSettings::AimCameraOffset},
+            {"AimCameraLift", &LevelSettings::AimCameraLift,
+             [](float degrees) { return degrees >= -30.0f && degrees <= 30.0f; },
+             "expected -30 to 30 degrees"},
             {"groundSize", &LevelSettings::groundSize,
              [](const Vector3& size) { return size.x > 0.0f && size.y > 0.0f && size.z > 0.0f; },
              "expected three sizes above 0"},
             {"battle", &LevelSettings::battle, BattleSettings::Table()},
         },
-        CheckCameraRange);
+        CheckCamera);
     return table;
 }
 

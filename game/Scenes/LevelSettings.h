@@ -22,6 +22,11 @@ struct LevelSettings {
     float EnemyZCamera = 0.0f;
     float EnemyYCamera = 0.0f;
     engine::Vector3 globalCameraOffcet{0.0f};
+    /// The aiming camera's place from the foot of the player's crew on its roof: behind and
+    /// beside it, so the crew and the enemy's bastion share the narrow portrait picture.
+    engine::Vector3 AimCameraOffset{-10.0f, 7.0f, -3.0f};
+    /// Degrees the aiming view looks above halfway between the crews, for the preview's arc.
+    float AimCameraLift = -3.0f;
     /// Extent of the ground box (x along the battlefield, z across it).
     engine::Vector3 groundSize{80.0f, 1.0f, 30.0f};
     BattleSettings battle;

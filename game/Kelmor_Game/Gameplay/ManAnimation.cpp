@@ -194,8 +194,22 @@ void ManAnimation::UpdateObject() {
         offcetVectorTime -= offcetVectorTime * ease;
         EaseDraw(frame);
     }
+    BendForAim();
+}
+
+void ManAnimation::BendForAim() {
+    // A waist bends only so far: the arms raise or lower the bow by the rest, about the same axis.
+    const float spine = std::clamp(angle, -SpineLeansBack, SpineLeansForward);
     if (engine::AimConstraint* aim = IKConstraint.Get())
-        aim->offset = offcetVectorTime * angle + offcetAngleTime;
+        aim->offset = offcetVectorTime * spine + offcetAngleTime;
+    const float reach = glm::length(offcetVector);
+    if (reach <= 0.0f) return;
+    for (const auto& handle : armAims) {
+        engine::AimConstraint* arm = handle.Get();
+        if (!arm) continue;
+        arm->turnAxis = offcetVector / reach;
+        arm->turnDegrees = (angle - spine) * glm::length(offcetVectorTime);
+    }
 }
 
 void ManAnimation::MoveShield(const ShieldPos& pose) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -59,6 +60,11 @@ public:
     engine::Handle<Gameplay::Arrowman> arrowMan;
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::AimConstraint> IKConstraint;
+    /// The upper arms' turns: they take the part of the aim angle beyond the spine's reach.
+    std::array<engine::Handle<engine::AimConstraint>, 2> armAims;
+    /// How far the spine leans back (aiming up) and forward (aiming down), degrees.
+    static constexpr float SpineLeansBack = 25.0f;
+    static constexpr float SpineLeansForward = 25.0f;
     /// Per-degree factor of the aim offset while aiming.
     engine::Vector3 offcetVector{0.0f, 1.0f, 0.0f};
     /// Constant part of the aim offset while aiming.
@@ -82,6 +88,7 @@ private:
     bool Dead() const;
     float TargetAngle() const;
     void EaseDraw(float frame);
+    void BendForAim();
     void MoveShield(const ShieldPos& pose);
     bool OwnTurn() const;
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
@@ -25,6 +26,10 @@ constexpr float EaseRate = 5.0f;
 
 float SignOf(float value) {
     return value < 0.0f ? -1.0f : 1.0f;
+}
+
+float ScreenDragScale() {
+    return Player_Bastion::DragScale(engine::Screen::Width(), engine::Screen::Height());
 }
 }  // namespace
 
@@ -46,8 +51,17 @@ engine::Vector2 Player_Bastion::DragDirection(engine::Vector2 pointer) const {
     return length > 0.0f ? d / length : engine::Vector2(0.0f);
 }
 
+float Player_Bastion::DragScale(int width, int height) {
+    const auto shortSide = static_cast<float>(std::max(1, std::min(width, height)));
+    return std::max(1.0f, PhoneShortSide / shortSide);
+}
+
+float Player_Bastion::FullDragPixels() const {
+    return forceSence / 100.0f * sceen / ScreenDragScale();
+}
+
 float Player_Bastion::DistAt(engine::Vector2 pointer) const {
-    return glm::length(startPoint - pointer) / sceen * 100.0f;
+    return glm::length(startPoint - pointer) * ScreenDragScale() / sceen * 100.0f;
 }
 
 float Player_Bastion::PowerAt(engine::Vector2 pointer) const {

@@ -11,6 +11,9 @@ class Player_Bastion : public Bastion {
 public:
     /// Reference screen size in pixels for drag lengths.
     static constexpr float sceen = 1242.0f;
+    /// The shorter side, in pixels, of the smallest phone screens: on these and larger screens a
+    /// drag counts in the screen's own pixels.
+    static constexpr float PhoneShortSide = 1080.0f;
     /// Above this force the bow-drawing sound plays.
     static constexpr float BowSoundForce = 10.0f;
 
@@ -32,6 +35,12 @@ public:
     engine::Vector2 GetCurrentForce() const { return ForceAt(PointerPosition()); }
     /// The force for a pointer at `pointer` (screen pixels) after a press at startPoint.
     engine::Vector2 ForceAt(engine::Vector2 pointer) const;
+    /// Phone pixels one pixel of a `width` x `height` screen counts as in a drag: 1 on a phone's
+    /// screen; a smaller window counts as if stretched to a phone's, so full power is the same
+    /// share of the screen.
+    static float DragScale(int width, int height);
+    /// The drag, in pixels of the current screen, that gives full power.
+    float FullDragPixels() const;
     /// The drag length in percent of the reference screen.
     float GetDist() const { return DistAt(PointerPosition()); }
     float DistAt(engine::Vector2 pointer) const;

@@ -130,6 +130,11 @@ void BuildRig(ArcherParts& parts, ArcherFigure::Role role) {
     parts.rig = &root.AddComponent<Rig>();
     parts.aimTarget = &Node(root.GetTransform(), "AimTarget", {0.0f, 1.3f, 12.0f}).GetTransform();
     parts.aim = &parts.bones.spine->GetGameObject().AddComponent<AimConstraint>();
+    for (size_t side = 0; side < parts.armAims.size(); ++side) {
+        AimConstraint& arm = parts.bones.upperArm[side]->GetGameObject().AddComponent<AimConstraint>();
+        arm.turnSpace = parts.bones.spine;
+        parts.armAims[side] = &arm;
+    }
     if (role == ArcherFigure::Role::BossBattle) {
         parts.aim->target = parts.aimTarget;
         parts.rig->weight = 0.0f;

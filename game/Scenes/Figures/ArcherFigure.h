@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct ArcherParts {
     /// side axis, negative aiming higher. Boss-battle shooters aim it at `aimTarget`.
     engine::Rig* rig = nullptr;
     engine::AimConstraint* aim = nullptr;
+    /// On the upper arms, turning about the spine's side axis: they raise or lower the bow by
+    /// the part of a steep aim the spine does not bend.
+    std::array<engine::AimConstraint*, 2> armAims{};
     engine::Transform* aimTarget = nullptr;
     engine::HitReaction* hitReaction = nullptr;
     /// The object tagged "Head" on the head bone, with the head's collider.

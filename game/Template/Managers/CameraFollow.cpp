@@ -1,6 +1,7 @@
 #include "game/Template/Managers/CameraFollow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -108,11 +109,22 @@ const CameraFollow::ModeData& CameraFollow::View() const {
     return index < cameras.size() ? cameras[index] : none;
 }
 
-float CameraFollow::FovGoal() const {
-    if (cameraMode != CameraMode::Player) return startFOV + OtherViewsFovAdd;
+float CameraFollow::WidthKeepingFov(float fov, float aspect) {
+    if (aspect <= 0.0f || aspect >= DesignAspect) return fov;
+    const float halfHeight = std::tan(glm::radians(fov * 0.5f)) * DesignAspect / aspect;
+    return glm::degrees(2.0f * std::atan(halfHeight));
+}
+
+float CameraFollow::Force() const {
     const Kelmor_Game::Gameplay::Player_Bastion* aiming = player.Get();
-    const float force = aiming ? aiming->GetForce() : 0.0f;
-    return startFOV + addFOV * force;
+    return aiming ? aiming->GetForce() : 0.0f;
+}
+
+float CameraFollow::FovGoal() const {
+    float goal = startFOV + OtherViewsFovAdd;
+    if (cameraMode == CameraMode::Player) goal = startFOV + addFOV * Force();
+    const engine::Camera* lens = camera.Get();
+    return lens ? WidthKeepingFov(goal, lens->Aspect()) : goal;
 }
 
 void CameraFollow::FixedUpdate() {
@@ -159,7 +171,9 @@ void CameraFollow::EaseRotation(float dt) {
         return;
     }
     lookTween.Kill();
-    transform.SetRotation(engine::math::Slerp(transform.Rotation(), engine::math::Euler(view.rot),
+    engine::Vector3 goal = view.rot;
+    if (cameraMode == CameraMode::Player) goal.x -= addLookUp * Force();
+    transform.SetRotation(engine::math::Slerp(transform.Rotation(), engine::math::Euler(goal),
                                               engine::math::Clamp01(dt * view.lookAdd)));
 }
 

@@ -54,6 +54,8 @@ public:
     float startFOV = 100.0f;
     /// Field-of-view gain per unit of draw force in the player view.
     float addFOV = 10.0f;
+    /// Degrees the player view tilts up at full draw, so a strong shot's arc stays in the picture.
+    float addLookUp = 0.0f;
     /// Field-of-view easing speed.
     float addFovSpeed = 1.0f;
     /// Level-wide offset, copied from the level manager.
@@ -79,6 +81,12 @@ public:
     /// Position easing speed towards a target.
     float targetspeed = 2.0f;
 
+    /// The portrait shape the views are laid out for: 9 wide to 16 high.
+    static constexpr float DesignAspect = 9.0f / 16.0f;
+    /// The vertical field of view that shows, on a screen narrower than the design shape, as much
+    /// across as `fov` shows on the design shape (on a wider screen, `fov` itself).
+    static float WidthKeepingFov(float fov, float aspect);
+
     /// Requests a view; leaving the player's volley holds the picture before the enemy's view.
     void SetMode(CameraMode value);
     CameraMode GetMode() const { return cameraMode; }
@@ -98,6 +106,7 @@ protected:
 
 private:
     const ModeData& View() const;
+    float Force() const;
     float FovGoal() const;
     void EasePosition(float dt);
     void EaseRotation(float dt);

@@ -80,6 +80,23 @@ TEST_F(ProceduralPoseTest, AimOffsetWithoutTargetTurnsTheAnimatedPoseOnce) {
     EXPECT_NEAR(PitchOf(*figure.spine), 0.8f, 0.5f) << "switched off, the clip alone shows";
 }
 
+TEST_F(ProceduralPoseTest, ATurnAboutAnotherBonesAxisIsLaidOverThePoseOnceByTheWeight) {
+    figure.spine->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});  // the spine's side axis now points along -Z
+    auto& aim = figure.arm->GetGameObject().AddComponent<engine::AimConstraint>();
+    aim.turnSpace = figure.spine;
+    aim.turnDegrees = 40.0f;
+    for (const float weight : {1.0f, 0.5f}) {
+        SCOPED_TRACE(weight);
+        aim.weight = weight;
+        app.Step(3);  // repeated frames must not pile the turn up
+        const Vector3 expected =
+            engine::math::AngleAxis(40.0f * weight, figure.spine->Rotation() * engine::math::Right) *
+            engine::math::Up;
+        EXPECT_NEAR(AngleBetween(figure.arm->Up(), expected), 0.0f, 0.5f);
+        EXPECT_NEAR(AngleBetween(figure.arm->Up(), engine::math::Up), 40.0f * weight, 0.5f);
+    }
+}
+
 TEST_F(ProceduralPoseTest, HitReactionFlinchesNearbyBonesAndSettlesWithinHalfASecond) {
     Sway(figure);
     auto& reaction = figure.root->AddComponent<engine::HitReaction>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/anim/AimConstraint.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/PoseModifier.h"
 #include "engine/core/Find.h"
@@ -21,6 +22,7 @@
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -56,6 +58,14 @@ protected:
     }
     engine::TestApp app;
 };
+
+const engine::Transform* Descendant(const engine::Transform& root, std::string_view name) {
+    if (root.GetGameObject().Name() == name) return &root;
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        if (const engine::Transform* found = Descendant(*root.GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
 
 int Health(const Kelmor_Game::BastionMans& crew) {
     int total = 0;
@@ -235,4 +245,25 @@ TEST_F(LevelBattle, TheLevelsButtonsClick) {
     ASSERT_NE(audio, nullptr);
     ASSERT_TRUE(app.ClickButton("Options Button"));
     EXPECT_GT(audio->fxCurCount[static_cast<size_t>(Audio::FxType::buttonClick)], 0);
+}
+
+// A steep aim leans the archer back only as far as a waist bends; the arms raise the bow the rest.
+TEST_F(LevelBattle, ASteepAimRaisesTheBowWithTheArmsNotTheWaist) {
+    LevelManager& level = StartLevel("Level1");
+    Template::CameraFollow::Instance()->SetMode(Template::CameraFollow::CameraMode::Player);
+    const Kelmor_Game::Gameplay::Arrowman& man = *level.Player()->GetMans()->Arrowmans.front();
+    const engine::Transform& spine = man.manAnimations->IKConstraint->GetTransform();
+    const engine::Transform& nock = *Descendant(man.GetGameObject().GetTransform(), "BowNock");
+    // Up and a little back: about 75 degrees above the horizon.
+    app.Press({270.0f, 510.0f});
+    app.Drag({300.0f, 400.0f}, 10);
+    app.StepSeconds(1.5f);
+    const float aimUp = -level.Player()->GetComponent<Player_Bastion>()->GetAngle();
+    ASSERT_GT(aimUp, 70.0f);
+    const float waist =
+        glm::degrees(std::acos(std::clamp(glm::dot(spine.Up(), spine.Parent()->Up()), -1.0f, 1.0f)));
+    EXPECT_LE(waist, 30.0f) << "a body leans back this far at most";
+    // The bow turns as far as a whole-body bend would turn it (about 66 degrees for this aim).
+    EXPECT_NEAR(glm::degrees(std::asin(nock.Forward().y)), aimUp, 10.0f)
+        << "the bow still points along the aim";
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
 #include "tests/game/Kelmor_Game/BattleFixture.h"
 
 namespace battletest {
@@ -19,6 +20,8 @@ struct DragCase {
 };
 
 TEST(PlayerDrag, ForceAndAngleFollowTheSlingRules) {
+    engine::TestApp app;
+    engine::Screen::SetSize(1242, 2208);  // a phone's screen: drags count in its own pixels
     Player_Bastion bastion;
     bastion.startPoint = {600.0f, 600.0f};
     bastion.forceSence = 30.0f;  // 30 % of 1242 px = 372.6 px gives full power
@@ -46,7 +49,32 @@ TEST(PlayerDrag, ForceAndAngleFollowTheSlingRules) {
     }
 }
 
+// Phones count drags in their own pixels; a smaller window as if stretched to the smallest phone's.
+TEST(PlayerDrag, FullPowerIsTheSameShareOfAnySmallWindow) {
+    struct Case {
+        int width;
+        int height;
+        float scale;
+    };
+    const Case cases[] = {{1080, 2340, 1.0f}, {1242, 2208, 1.0f}, {1440, 3120, 1.0f},
+                          {540, 960, 2.0f},   {960, 540, 2.0f},   {720, 1280, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_FLOAT_EQ(Player_Bastion::DragScale(c.width, c.height), c.scale);
+    }
+    engine::TestApp app;
+    engine::Screen::SetSize(540, 960);
+    Player_Bastion bastion;
+    bastion.startPoint = {300.0f, 500.0f};
+    bastion.forceSence = 30.0f;
+    const float full = bastion.FullDragPixels();
+    EXPECT_NEAR(full / 540.0f, 372.6f / 1080.0f, 1e-4f) << "the share of a 1080-pixel phone's width";
+    EXPECT_NEAR(bastion.PowerAt({300.0f, 500.0f - full}), 1.0f, 1e-4f);
+    EXPECT_NEAR(bastion.PowerAt({300.0f, 500.0f - full / 2}), 0.5f, 1e-4f);
+}
+
 TEST(PlayerDrag, TheHorizontalForceTakesTheSignOfTheForwardLimit) {
+    engine::TestApp app;
     Player_Bastion bastion;
     bastion.maxForce = {-20.0f, 40.0f};
     bastion.startPoint = {600.0f, 600.0f};

@@ -11,7 +11,6 @@ namespace {
 using Kelmor_Game::DisplayArrows;
 using Kelmor_Game::ManWeapon;
 using Kelmor_Game::Gameplay::Arrow;
-using Kelmor_Game::Gameplay::Player_Bastion;
 
 TEST_F(BattleFixture, BombsOfLowLevelArchersAreSmaller) {
     struct Case {
@@ -58,7 +57,7 @@ TEST_F(BattleFixture, HeldArrowsShowWhileAimingAndSlideBackWithTheDraw) {
     app.Press({600.0f, 600.0f});
     EXPECT_TRUE(held.ActiveSelf());
     EXPECT_NEAR(shaft.GetTransform().LocalPosition().x, 1.1f, 1e-4f) << "at rest it sits forward";
-    const float full = player->forceSence / 100.0f * Player_Bastion::sceen;
+    const float full = player->FullDragPixels();
     app.Drag({600.0f - full / 2, 600.0f}, 5);
     EXPECT_NEAR(shaft.GetTransform().LocalPosition().x, 0.6f, 1e-3f) << "half drawn";
     app.Drag({600.0f - 2 * full, 600.0f}, 5);

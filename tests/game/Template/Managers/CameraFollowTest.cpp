@@ -115,8 +115,7 @@ TEST_F(CameraFollowTest, FieldOfViewFollowsTheDrawOnlyInThePlayerView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " force " << c.force);
         // A drag of force × full-power length to the right of the press.
-        const float pixels =
-            c.force * bastion.forceSence * Kelmor_Game::Gameplay::Player_Bastion::sceen / 100.0f;
+        const float pixels = c.force * bastion.FullDragPixels();
         app.Press(bastion.startPoint + engine::Vector2(pixels, 0.0f));
         ASSERT_NEAR(bastion.GetForce(), c.force, 1e-4f);
         follow->SetMode(c.mode);

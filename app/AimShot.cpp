@@ -1,0 +1,106 @@
+#include <GLES3/gl3.h>
+#include <spdlog/spdlog.h>
+
+#include <functional>
+
+#include "app/AppOptions.h"
+#include "app/AppSession.h"
+#include "app/bot/BotFinger.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Network.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
+#include "game/Template/Managers/CameraFollow.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
+
+namespace {
+
+using Template::Managers::GameManager;
+using Template::Managers::LevelManager;
+
+constexpr float WaitSeconds = 20.0f;
+// The view has come to rest once a step moves it less than this.
+constexpr float SettledStep = 0.002f;
+constexpr int DragFrames = 20;
+// The archers' bend and the preview ease in while the aim is held.
+constexpr float HoldSeconds = 1.0f;
+
+bool RunUntil(Bot::BotFinger& finger, const std::function<bool()>& done) {
+    const double end = finger.Seconds() + WaitSeconds;
+    while (!done()) {
+        if (finger.Seconds() >= end) return false;
+        finger.Step();
+    }
+    return true;
+}
+
+bool PlayersTurn() {
+    const LevelManager* level = GameManager::CurrentLevel();
+    return level && level->gameStage == LevelManager::GameStage::Game &&
+           level->turn == LevelManager::Turn::Player;
+}
+
+bool ViewSettled(engine::Vector3& last) {
+    const Template::CameraFollow* follow = Template::CameraFollow::Instance();
+    if (!follow) return true;
+    const engine::Vector3 now = follow->GetGameObject().GetTransform().Position();
+    const bool settled = glm::distance(now, last) < SettledStep;
+    last = now;
+    return settled;
+}
+
+/// Starts the battle and holds the aim; false (with a message) when the level never let it.
+bool HoldAim(Bot::BotFinger& finger, const AppOptions& options) {
+    // The privacy panel of a fresh data folder may slide in over the level first.
+    const auto startTapped = [&] {
+        finger.Tap("Accept");
+        return finger.Tap("Start Button");
+    };
+    if (!RunUntil(finger, startTapped) || !RunUntil(finger, PlayersTurn)) {
+        spdlog::error("--aim: the battle did not start (is --scene a battle level?)");
+        return false;
+    }
+    engine::Vector3 last{0.0f};
+    RunUntil(finger, [&] { return ViewSettled(last); });
+    // Points count from the top-left as a window's do; the pointer from the bottom-left.
+    const auto height = static_cast<float>(engine::Screen::Height());
+    finger.Press({options.aim[0], height - options.aim[1]});
+    finger.Drag({options.aim[2], height - options.aim[3]}, DragFrames);
+    finger.StepSeconds(HoldSeconds);
+    return true;
+}
+
+}  // namespace
+
+int RunAimShot(const AppOptions& options) {
+    // Offline the no-connection window would cover the level.
+    engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::WindowSettings settings;
+    settings.offscreen = true;
+    settings.width = options.windowSize[0];
+    settings.height = options.windowSize[1];
+    engine::Window window(settings);
+    if (!window.IsOpen()) return 1;
+    int status = 1;
+    {
+        AppSession session(options);
+        engine::Engine& engine = session.Engine();
+        engine.System<engine::Renderer>();
+        Bot::BotFinger finger(engine);
+        // The offscreen driver queues frames without end; each is drawn before the next. The
+        // window hands the engine its size before each frame.
+        window.PumpEvents();
+        finger.afterFrame = [&window] {
+            glFinish();
+            window.PumpEvents();
+        };
+        if (session.OpenFirstScene() && HoldAim(finger, options))
+            status = engine::Screenshot::Write(options.screenshot) ? 0 : 1;
+        engine.ApplicationQuit();
+    }
+    engine::Network::SetOverride(std::nullopt);
+    return status;
+}

@@ -3,9 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
+#include "app/WebStatus.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PersistentFolder.h"
@@ -32,6 +34,12 @@ struct WebGame {
 AppOptions startOptions;
 std::unique_ptr<WebGame> game;
 
+// A test run shows its page what is on screen (tests/web reads it).
+void Publish() {
+    const std::string status = WebStatus::Describe();
+    EM_ASM({ window.tolvenarStatus = UTF8ToString($0); }, status.c_str());
+}
+
 void Frame() {
     engine::Engine& engine = game->session.Engine();
     if (!game->window.PumpEvents() || engine.QuitRequested()) {
@@ -48,6 +56,7 @@ void Frame() {
     game->lastMs = now;
     engine.Frame(seconds);
     if (engine.FrameDrawn()) game->window.Present();
+    if (game->options.frames > 0) Publish();
     if (game->options.frames > 0 && ++game->frame >= game->options.frames) emscripten_cancel_main_loop();
 }
 

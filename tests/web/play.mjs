@@ -108,12 +108,23 @@ try {
   const share = variedShare(Buffer.from(png));
   if (share < 0.2) fail(`the volley screenshot is nearly blank (${(share * 100).toFixed(1)}% varied)`);
 
-  // A phone-sized touch screen plays the same page.
-  const phone = await browser.newPage();
+  // The page keeps the save across a reload: the accepted panel stays accepted.
+  await page.reload({ waitUntil: 'domcontentloaded' });
+  await until('start button after a reload', (now) => now.frame > 30 && now.buttons && now.buttons['Start Button']);
+  if ((await status()).buttons.Accept) fail('a reload lost the accepted privacy panel');
+
+  // A phone-sized touch screen in Russian plays the same page from a fresh storage.
+  const fresh = await browser.createBrowserContext();
+  const phone = await fresh.newPage();
   await phone.emulate({ viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
                         userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
   // A phone's slower link shows the loading bar on its way.
   const link = await phone.createCDPSession();
+  // The browser's language, as a Russian phone reports it to the page.
+  await phone.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'ru-RU' });
+    Object.defineProperty(navigator, 'languages', { get: () => ['ru-RU', 'ru'] });
+  });
   await link.send('Network.enable');
   await link.send('Network.emulateNetworkConditions',
                   { offline: false, latency: 40, downloadThroughput: 2.5e6, uploadThroughput: 1e6 });
@@ -129,12 +140,18 @@ try {
   else {
     // Status boxes count drawable pixels; a touch counts CSS pixels.
     await phone.touchscreen.tap(...centre(box).map((v) => v / 2));
-    await new Promise((resolve) => setTimeout(resolve, 1500));
-    if ((await phoneStatus()).buttons.Accept) fail('a tap on the phone page did not accept the panel');
+    let accepted = false;
+    for (let i = 0; i < 100 && !accepted; i++) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      accepted = !(await phoneStatus()).buttons.Accept;
+    }
+    if (!accepted) fail('a tap on the phone page did not accept the panel');
   }
+  const language = (await phoneStatus()).language;
+  if (language !== 'Русский') fail(`a Russian browser plays in ${language}`);
   await phone.screenshot({ path: `${shots}/web-phone.png` });
   writeFileSync(`${shots}/web-status.json`, JSON.stringify(await status(), null, 1));
-  if (!process.exitCode) console.log('web test: the volley flew; the phone page took a tap');
+  if (!process.exitCode) console.log('web test: the volley flew, a reload kept the save, a Russian phone took a tap');
 } catch (error) {
   fail(error.message);
 } finally {

@@ -129,21 +129,16 @@ class CurlTransfers final : public DownloadTransfers {
 public:
     CurlTransfers() : worker(&CurlTransfers::Work, this) {}
     ~CurlTransfers() override;
-    void Queue(DownloadRequest request, std::function<void(const DownloadResult&)> onDone) override;
+    void Queue(DownloadRequest request, DownloadCallback onDone) override;
     void TakeFinished(std::vector<FinishedDownload>& out) override;
 
 private:
-    struct Job {
-        DownloadRequest request;
-        std::function<void(const DownloadResult&)> onDone;
-    };
-
     void Work();
-    bool WaitForJob(Job& job);
+    bool WaitForJob(QueuedDownload& job);
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<Job> pending;
+    std::deque<QueuedDownload> pending;
     std::vector<FinishedDownload> finished;
     std::atomic<bool> stopping{false};
     std::thread worker;
@@ -158,7 +153,7 @@ CurlTransfers::~CurlTransfers() {
     worker.join();
 }
 
-void CurlTransfers::Queue(DownloadRequest request, std::function<void(const DownloadResult&)> onDone) {
+void CurlTransfers::Queue(DownloadRequest request, DownloadCallback onDone) {
     {
         std::lock_guard lock(mutex);
         pending.push_back({std::move(request), std::move(onDone)});
@@ -171,7 +166,7 @@ void CurlTransfers::TakeFinished(std::vector<FinishedDownload>& out) {
     out.swap(finished);
 }
 
-bool CurlTransfers::WaitForJob(Job& job) {
+bool CurlTransfers::WaitForJob(QueuedDownload& job) {
     std::unique_lock lock(mutex);
     wake.wait(lock, [this] { return stopping || !pending.empty(); });
     if (stopping) return false;
@@ -185,7 +180,7 @@ void CurlTransfers::Work() {
     InitialiseCurlOnce();
     // One handle for the worker's life lets libcurl keep connections open between downloads.
     std::unique_ptr<CURL, HandleCloser> handle(curl_easy_init());
-    Job job;
+    QueuedDownload job;
     while (WaitForJob(job)) {
         DownloadResult result;
         if (handle) {

@@ -8,10 +8,19 @@
 
 namespace engine::detail {
 
+/// Called on the frame thread with how a download ended.
+using DownloadCallback = std::function<void(const DownloadResult&)>;
+
+/// A download waiting for its turn.
+struct QueuedDownload {
+    DownloadRequest request;
+    DownloadCallback onDone;
+};
+
 /// A download that has ended, waiting for its callback to run on the frame thread.
 struct FinishedDownload {
     DownloadResult result;
-    std::function<void(const DownloadResult&)> onDone;
+    DownloadCallback onDone;
 };
 
 /// The target's way of fetching: libcurl on a worker thread on desktops and phones, the
@@ -23,7 +32,7 @@ public:
     /// Aborts the transfer under way; queued downloads are dropped and never finish.
     virtual ~DownloadTransfers() = default;
     /// Queues one download.
-    virtual void Queue(DownloadRequest request, std::function<void(const DownloadResult&)> onDone) = 0;
+    virtual void Queue(DownloadRequest request, DownloadCallback onDone) = 0;
     /// Moves the downloads that ended since the last call into `out`.
     virtual void TakeFinished(std::vector<FinishedDownload>& out) = 0;
 };

@@ -18,20 +18,15 @@ namespace {
 class FetchTransfers final : public DownloadTransfers {
 public:
     ~FetchTransfers() override;
-    void Queue(DownloadRequest request, std::function<void(const DownloadResult&)> onDone) override;
+    void Queue(DownloadRequest request, DownloadCallback onDone) override;
     void TakeFinished(std::vector<FinishedDownload>& out) override;
 
 private:
-    struct Job {
-        DownloadRequest request;
-        std::function<void(const DownloadResult&)> onDone;
-    };
-
     static void OnEnded(emscripten_fetch_t* fetch);
     void StartNext();
     static DownloadResult Store(const DownloadRequest& request, const emscripten_fetch_t& fetch);
 
-    std::deque<Job> pending;  // the front one is under way while `current` is set
+    std::deque<QueuedDownload> pending;  // the front one is under way while `current` is set
     std::vector<FinishedDownload> finished;
     emscripten_fetch_t* current = nullptr;
 };
@@ -41,7 +36,7 @@ FetchTransfers::~FetchTransfers() {
     if (current) emscripten_fetch_close(current);
 }
 
-void FetchTransfers::Queue(DownloadRequest request, std::function<void(const DownloadResult&)> onDone) {
+void FetchTransfers::Queue(DownloadRequest request, DownloadCallback onDone) {
     pending.push_back({std::move(request), std::move(onDone)});
     if (!current) StartNext();
 }
@@ -66,7 +61,7 @@ void FetchTransfers::StartNext() {
 
 void FetchTransfers::OnEnded(emscripten_fetch_t* fetch) {
     auto& self = *static_cast<FetchTransfers*>(fetch->userData);
-    Job job = std::move(self.pending.front());
+    QueuedDownload job = std::move(self.pending.front());
     self.pending.pop_front();
     DownloadResult result = Store(job.request, *fetch);
     emscripten_fetch_close(fetch);

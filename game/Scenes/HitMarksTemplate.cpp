@@ -61,15 +61,17 @@ Kelmor_Game::UI::HealthBar& Bar(RectTransform& layer) {
 }
 
 Kelmor_Game::UI::DamagePopup& Popup(RectTransform& layer) {
-    RectTransform& root = UiKit::Element(layer, "Damage Number", Centre, {0.0f, 0.0f}, {600.0f, 190.0f});
+    RectTransform& root = UiKit::Element(layer, "Damage Number", Centre, {0.0f, 0.0f}, {680.0f, 196.0f});
     auto& popup = root.GetGameObject().AddComponent<Kelmor_Game::UI::DamagePopup>();
     popup.group = &root.GetGameObject().AddComponent<engine::CanvasGroup>();
     popup.group->blocksRaycasts = false;
     // Room for any blow without the label's text growing its storage.
     popup.number = &UiKit::Label(root, "Number", "-000", 84.0f, Top, {0.0f, 0.0f}, {600.0f, 100.0f},
                                  Look::Label.WithColor(Number));
-    engine::TextLabel& mark = UiKit::Label(root, "Head Shot", "", 58.0f, Top, {0.0f, -96.0f},
-                                           {600.0f, 80.0f}, Look::FittedLabel.WithColor(HeadShot));
+    // Large enough for its rim to carry it over a bright sky, and wide enough to stay large in
+    // every language.
+    engine::TextLabel& mark = UiKit::Label(root, "Head Shot", "", 64.0f, Top, {0.0f, -96.0f},
+                                           {680.0f, 90.0f}, Look::FittedLabel.WithColor(HeadShot));
     Kelmor_Game::UI::UIBuild::Localize(mark, "head_shot");
     popup.headShotMark = &mark;
     root.GetGameObject().SetActive(false);

@@ -27,8 +27,11 @@ namespace UiKit = engine::UiKit;
 using engine::Vector2;
 
 const Vector2 Centre{0.5f, 0.5f};
-constexpr float Diameter = 76.0f;
+// Round while it shows one digit; a longer number widens it into a capsule.
+constexpr float Diameter = 88.0f;
 constexpr float FontSize = 50.0f;
+// The least room between the number and the badge's ends, a touch over what the windows keep.
+constexpr float NumberRoom = 26.0f;
 // Above the archer's head, in the archer's own height units.
 constexpr float HeadClearance = 2.05f;
 // Below the level's screens, so windows and the pause cover the badges.
@@ -70,11 +73,12 @@ void ArcherLevelBadges::BuildPool(int size) {
     if (!root) return;
     badges.reserve(static_cast<size_t>(size));
     for (int i = 0; i < size; ++i) {
-        engine::Image& disc = UiKit::Picture(*root, "Badge", engine::SpriteId::Circle, {0.0f, 0.0f},
+        engine::Image& disc = UiKit::Picture(*root, "Badge", engine::SpriteId::Bar, {0.0f, 0.0f},
                                              {0.0f, 0.0f}, Vector2(Diameter), engine::Colors::FromHex("#1B2340"));
         disc.raycastTarget = false;
         engine::TextLabel& label = UiKit::Label(disc.GetRectTransform(), "Level", "", FontSize, Centre,
                                                 {0.0f, 0.0f}, Vector2(Diameter), Look::Label);
+        label.GetRectTransform().Stretch();
         label.raycastTarget = false;
         disc.GetGameObject().SetActive(false);
         badges.push_back({&disc.GetRectTransform(), &label, 0});
@@ -98,12 +102,12 @@ void ArcherLevelBadges::LateUpdate() {
         }
     }
     for (int i = used; i < inUse; ++i)
-        if (engine::Transform* rect = badges[static_cast<size_t>(i)].rect.Get()) rect->GetGameObject().SetActive(false);
+        if (engine::RectTransform* rect = badges[static_cast<size_t>(i)].rect.Get()) rect->GetGameObject().SetActive(false);
     inUse = used;
 }
 
 void ArcherLevelBadges::Place(Badge& badge, engine::Vector3 screen, int level) {
-    engine::Transform* rect = badge.rect.Get();
+    engine::RectTransform* rect = badge.rect.Get();
     if (!rect) return;
     rect->GetGameObject().SetActive(true);
     rect->SetPosition({screen.x, screen.y, 0.0f});
@@ -111,8 +115,10 @@ void ArcherLevelBadges::Place(Badge& badge, engine::Vector3 screen, int level) {
     badge.shown = level;
     std::array<char, 12> digits{};
     const auto written = fmt::format_to_n(digits.data(), digits.size(), "{}", level);
-    if (engine::TextLabel* label = badge.label.Get())
-        label->SetText(std::string_view(digits.data(), static_cast<size_t>(written.size)));
+    engine::TextLabel* label = badge.label.Get();
+    if (!label) return;
+    label->SetText(std::string_view(digits.data(), static_cast<size_t>(written.size)));
+    rect->SetSizeDelta({std::max(Diameter, label->PreferredWidth() + 2.0f * NumberRoom), Diameter});
 }
 
 }  // namespace Kelmor_Game::UI

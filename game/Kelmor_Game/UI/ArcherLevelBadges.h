@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
 namespace Kelmor_Game {
@@ -23,8 +23,8 @@ public:
 
     /// One badge of the pool.
     struct Badge {
-        /// The badge, placed in screen pixels.
-        engine::Handle<engine::Transform> rect;
+        /// The badge, placed in screen pixels, as wide as its number needs.
+        engine::Handle<engine::RectTransform> rect;
         /// Its number.
         engine::Handle<engine::TextLabel> label;
         /// The level its number shows (0: none yet).

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 
 namespace Kelmor_Game::UI {
 
@@ -11,6 +12,7 @@ void OptionChoice::Select(int index, bool notify) {
     for (size_t i = 0; i < panels.size(); ++i) {
         const bool chosen = static_cast<int>(i) == selected;
         if (engine::Image* panel = panels[i].Get()) panel->color = chosen ? chosenColor : otherColor;
+        if (engine::TextLabel* caption = captions[i].Get()) caption->color = chosen ? chosenInk : otherInk;
         if (engine::Image* mark = marks[i].Get()) mark->GetGameObject().SetActive(chosen);
     }
     if (changed && notify) onChanged.Invoke();

@@ -7,19 +7,25 @@
 
 namespace engine {
 class Image;
-}
+class TextLabel;
+}  // namespace engine
 
 namespace Kelmor_Game::UI {
 
 /// A pick of one among two buttons of the options panel (text size, frame rate). The chosen
-/// one is bright and carries a check mark, the other is grey without, so colour is not the only sign.
+/// one is filled dark and carries a check mark, the other is light without, so colour is not
+/// the only sign.
 class OptionChoice : public engine::Behaviour {
 public:
-    /// Each option's button panel and its check mark.
+    /// Each option's button panel, its caption and its check mark.
     std::array<engine::Handle<engine::Image>, 2> panels;
+    std::array<engine::Handle<engine::TextLabel>, 2> captions;
     std::array<engine::Handle<engine::Image>, 2> marks;
+    /// The panel's and the caption's colours of the chosen option and of the other.
     engine::Color chosenColor{1.0f};
+    engine::Color chosenInk{1.0f};
     engine::Color otherColor{1.0f};
+    engine::Color otherInk{1.0f};
     /// Runs after a tap chose another option; listeners read Selected().
     engine::UiEvent onChanged;
 

@@ -8,11 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextLabel.h"
-#include "engine/ui/UiKit.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
-#include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
+#include "game/Kelmor_Game/UI/WindowShell.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -20,14 +18,12 @@ namespace Kelmor_Game::UI {
 
 namespace {
 
-using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
-namespace UiKit = engine::UiKit;
 
-const Vector2 Top{0.5f, 1.0f};
 const Vector2 Centre{0.5f, 0.5f};
-const Vector2 PanelSize{900.0f, 1000.0f};
+// As wide as the other windows, so the shell's ribbon sits well inside it.
+const Vector2 PanelSize{1000.0f, 1000.0f};
 const Vector2 ButtonSize{620.0f, 170.0f};
 
 engine::Button& MenuButton(RectTransform& panel, const char* name, const char* key, const char* color,
@@ -38,22 +34,6 @@ engine::Button& MenuButton(RectTransform& panel, const char* name, const char* k
     return button;
 }
 
-RectTransform& Shell(RectTransform& canvas) {
-    RectTransform& root = UiKit::Stretched(canvas, "Pause Panel");
-    // The backdrop takes every tap, so nothing behind the panel can be aimed or pressed.
-    UiKit::Fill(root, "Backdrop", Color(0.02f, 0.03f, 0.08f, 0.72f));
-    RectTransform& panel = UiKit::Element(root, "Panel", Centre, {0.0f, 0.0f}, PanelSize);
-    UiKit::AddImage(UiKit::Stretched(panel, "Body"), engine::SpriteId::PanelOutlined, Look::Panel);
-    UiKit::Picture(panel, "Ribbon", engine::SpriteId::Panel, Top, {0.0f, 50.0f}, {760.0f, 150.0f},
-                   engine::Colors::FromHex("#3C7BE0"))
-        .raycastTarget = false;
-    UIBuild::Localize(UiKit::Label(panel, "Title", "", 80.0f, Top, {0.0f, 50.0f}, {720.0f, 130.0f},
-                                   Look::FittedLabel),
-                      "pause")
-        .wordWrap = false;
-    return panel;
-}
-
 bool PauseKeyPressed() {
     return engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Input::GetKeyDown(engine::KeyCode::Back);
 }
@@ -62,7 +42,12 @@ bool PauseKeyPressed() {
 
 PausePanel& PausePanel::AddTo(RectTransform& canvas, Template::Managers::UIManager& manager) {
     auto& pause = canvas.GetGameObject().AddComponent<PausePanel>();
-    RectTransform& panel = Shell(canvas);
+    const WindowShell::Shell shell =
+        WindowShell::MakeShell(canvas, "Pause Panel", PanelSize, "pause", engine::Colors::FromHex("#3C7BE0"));
+    // Shown at once rather than faded in, so the backdrop starts at its dimness; it takes every
+    // tap, so nothing behind the panel can be aimed or pressed.
+    shell.backdrop->color.w = WindowShell::BackdropAlpha;
+    RectTransform& panel = *shell.panel;
     MenuButton(panel, "Resume Button", "resume", "#38C172", 170.0f).onClick.AddListener([&pause] {
         pause.Close();
     });
@@ -70,7 +55,7 @@ PausePanel& PausePanel::AddTo(RectTransform& canvas, Template::Managers::UIManag
         pause.OpenOptions();
     });
     MenuButton(panel, "Quit Button", "quit", "#C0392B", -270.0f).onClick.AddListener([&pause] { pause.Quit(); });
-    engine::GameObject& shown = panel.Parent()->GetGameObject();
+    engine::GameObject& shown = shell.root->GetGameObject();
     shown.SetActive(false);
     pause.panel = &shown;
     pause.ui = &manager;

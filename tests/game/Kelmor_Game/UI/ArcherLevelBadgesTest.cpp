@@ -60,5 +60,23 @@ TEST_F(MergeLevel, EachArcherWearsItsLevelWhichFollowsItMergesAndLeavesForTheBat
         EXPECT_FALSE(badge.rect->GetGameObject().ActiveInHierarchy());
 }
 
+TEST_F(MergeLevel, ABadgeIsRoundForOneDigitAndWidensToKeepRoomAroundTwo) {
+    Open(ArmyText({{{0, 0}, 1}, {{1, 0}, 10}}));
+    auto* badges = board->GetGameObject().GetComponent<ArcherLevelBadges>();
+    ASSERT_NE(badges, nullptr);
+    app.Step();
+    ASSERT_EQ(Shown(*badges), (std::vector<std::string>{"1", "10"}));
+    for (int i = 0; i < badges->InUse(); ++i) {
+        const ArcherLevelBadges::Badge& badge = badges->Badges()[static_cast<size_t>(i)];
+        SCOPED_TRACE(badge.label->Text());
+        const engine::Vector2 size = badge.rect->Size();
+        // The room the windows keep between a text and its panel's edges.
+        EXPECT_GE(size.x - badge.label->PreferredWidth(), 2.0f * 24.0f);
+        if (badge.label->Text().size() == 1) {
+            EXPECT_FLOAT_EQ(size.x, size.y) << "round";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mergetest

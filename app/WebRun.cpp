@@ -1,6 +1,7 @@
 // The browser's frame loop: the page calls one frame at a time, so nothing here may block.
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <memory>
 #include <string>
@@ -13,11 +14,14 @@
 #include "engine/platform/PersistentFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/Template/Managers/GameManager.h"
 
 namespace {
 
 /// Where the page keeps saves and preferences (mirrored to its storage).
 constexpr const char* SaveFolder = "/save";
+/// How often the store is written while the page plays.
+constexpr double AutoSaveMs = 5000.0;
 
 /// What lives as long as the page: the loop returns to the browser between frames.
 struct WebGame {
@@ -27,12 +31,21 @@ struct WebGame {
     engine::Window window;
     AppSession session;
     double lastMs = emscripten_get_now();
+    double savedMs = lastMs;
     bool paused = false;
     int frame = 0;
 };
 
 AppOptions startOptions;
 std::unique_ptr<WebGame> game;
+
+// A page can be closed without a pause the game hears in time (its storage write is cut off
+// with it), so the store is written every few seconds as well.
+void AutoSave(double nowMs) {
+    if (nowMs - game->savedMs < AutoSaveMs) return;
+    game->savedMs = nowMs;
+    if (Template::Managers::GameManager::HasStore()) Template::Managers::GameManager::Store().Save();
+}
 
 // A test run shows its page what is on screen (tests/web reads it).
 void Publish() {
@@ -47,8 +60,6 @@ void Frame() {
         emscripten_cancel_main_loop();
         return;
     }
-    // A hidden tab is a paused app: the pause hooks save.
-    if (game->window.Paused() != game->paused) engine.ApplicationPause(game->paused = game->window.Paused());
     const double now = emscripten_get_now();
     // A test run steps a fixed time per frame, so the same clicks give the same game.
     const float seconds = game->options.frames > 0 ? engine::Time::FixedDeltaTime()
@@ -57,7 +68,26 @@ void Frame() {
     engine.Frame(seconds);
     if (engine.FrameDrawn()) game->window.Present();
     if (game->options.frames > 0) Publish();
+    AutoSave(now);
     if (game->options.frames > 0 && ++game->frame >= game->options.frames) emscripten_cancel_main_loop();
+}
+
+// A hidden or closing tab is a paused app, and the pause hooks save. It must happen inside the
+// browser's event: a closing page runs no further frame.
+void Pause(bool paused) {
+    if (!game || game->paused == paused) return;
+    game->paused = paused;
+    game->session.Engine().ApplicationPause(paused);
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    Pause(event->hidden != 0);
+    return EM_FALSE;
+}
+
+const char* OnUnload(int, const void*, void*) {
+    Pause(true);
+    return nullptr;  // no "leave this page?" question
 }
 
 void Start() {
@@ -66,6 +96,8 @@ void Start() {
     game->session.Engine().System<engine::Renderer>();
     if (!game->session.OpenFirstScene()) return;
     // A fixed-step run is paced by timers (60 a second), which headless browsers advance.
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    emscripten_set_beforeunload_callback(nullptr, OnUnload);
     emscripten_set_main_loop(Frame, game->options.frames > 0 ? 60 : 0, false);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -22,6 +23,14 @@ namespace {
 
 using Template::Managers::GameManager;
 using Template::Managers::LevelManager;
+
+/// The language in use, in its own name (its column of the text table).
+nlohmann::json Language() {
+    const Localization::Localizations* table = Localization::LocalizationManager::Table();
+    const int lang = Localization::LocalizationManager::CurrentLang();
+    if (!table || lang < 0 || lang >= static_cast<int>(table->langs.size())) return nullptr;
+    return table->langs[static_cast<size_t>(lang)];
+}
 
 nlohmann::json Turn() {
     const LevelManager* level = GameManager::CurrentLevel();
@@ -70,6 +79,7 @@ std::string Describe() {
         {"scene", engine.ActiveScene().Name()},
         {"level", GameManager::currentLevelNumber()},
         {"turn", Turn()},
+        {"language", Language()},
         {"frame", engine.time.frameCount},
         {"buttons", Buttons()},
     };

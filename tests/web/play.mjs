@@ -94,6 +94,12 @@ try {
   await page.mouse.click(...centre(merge.buttons['Start Button']));
   await until('aiming turn', (now) => now.turn === 'player' && !now.buttons['Start Button']);
   await settle(60);  // the camera swings to the aiming view
+  // The page steps on timers at up to 60 a second; fewer show what a battle frame costs here.
+  const before = await status();
+  const startedAt = Date.now();
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const rate = ((await status()).frame - before.frame) / ((Date.now() - startedAt) / 1000);
+  console.log(`web test: the aiming battle ran ${rate.toFixed(1)} frames a second`);
 
   // Drag back like a sling: down and to the left of where the finger lands.
   await page.mouse.move(300, 520);
@@ -109,6 +115,7 @@ try {
   if (share < 0.2) fail(`the volley screenshot is nearly blank (${(share * 100).toFixed(1)}% varied)`);
 
   // The page keeps the save across a reload: the accepted panel stays accepted.
+  await new Promise((resolve) => setTimeout(resolve, 6000));  // past the page's autosave
   await page.reload({ waitUntil: 'domcontentloaded' });
   await until('start button after a reload', (now) => now.frame > 30 && now.buttons && now.buttons['Start Button']);
   if ((await status()).buttons.Accept) fail('a reload lost the accepted privacy panel');

@@ -38,6 +38,7 @@ TEST_F(WebStatusTest, ABoxFromTheStatusIsWhereAClickPressesTheButton) {
     const json status = Status();
     EXPECT_EQ(status["scene"], "Level1");
     EXPECT_EQ(status["turn"], "player");
+    EXPECT_TRUE(status["language"].is_string());
     EXPECT_GT(status["frame"].get<int>(), 0);
 
     const json box = status["buttons"]["Accept"];

@@ -24,6 +24,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,9 +61,7 @@ namespace Look = Kelmor_Game::UI::Look;
 namespace UiKit = engine::UiKit;
 
 constexpr Color Sky{0.55f, 0.75f, 0.93f, 1.0f};
-const Vector2 Top{0.5f, 1.0f};
-const Vector2 Centre{0.5f, 0.5f};
-const Vector2 Bottom{0.5f, 0.0f};
+using namespace engine::Anchors;
 
 Color Hex(const char* hex) {
     return Colors::FromHex(hex);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -18,7 +19,7 @@ namespace {
 // A button's shadow is larger than its panel and drops below it.
 const Vector2 ShadowGrowth{40.0f};
 const Vector2 ShadowDrop{0.0f, -12.0f};
-const Vector2 Centre{0.5f, 0.5f};
+using namespace engine::Anchors;
 
 void DrawOnly(Image& image) {
     image.raycastTarget = false;

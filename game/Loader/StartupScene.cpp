@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -39,8 +40,7 @@ namespace Look = Kelmor_Game::UI::Look;
 namespace UIBuild = Kelmor_Game::UI::UIBuild;
 namespace UiKit = engine::UiKit;
 
-const Vector2 Centre{0.5f, 0.5f};
-const Vector2 Bottom{0.5f, 0.0f};
+using namespace engine::Anchors;
 
 /// A tower of the duel standing on a hill: body, battlements and a flag of its side.
 void BuildTower(RectTransform& root, std::string_view name, Vector2 anchor, const Color& flag) {

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Colors.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -30,10 +31,7 @@ namespace GameSprite = Kelmor_Game::UI::GameSprite;
 
 namespace {
 
-const Vector2 Centre{0.5f, 0.5f};
-const Vector2 Left{0.0f, 0.5f};
-const Vector2 TopLeft{0.0f, 1.0f};
-const Vector2 TopRight{1.0f, 1.0f};
+using namespace engine::Anchors;
 /// The coin counter sits under the options button, the key row across from it.
 const Vector2 CounterPosition{-40.0f, -300.0f};
 const Vector2 CounterSize{400.0f, 110.0f};

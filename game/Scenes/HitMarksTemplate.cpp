@@ -1,6 +1,7 @@
 #include "game/Scenes/HitMarksTemplate.h"
 
 #include "engine/render/Colors.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -24,10 +25,7 @@ using engine::Vector2;
 
 namespace {
 
-const Vector2 Centre{0.5f, 0.5f};
-const Vector2 Top{0.5f, 1.0f};
-const Vector2 Left{0.0f, 0.5f};
-const Vector2 Right{1.0f, 0.5f};
+using namespace engine::Anchors;
 const Color Backing{0.06f, 0.07f, 0.12f, 0.85f};
 const Color Number = engine::Colors::FromHex("#FFF4DC");
 const Color HeadShot = engine::Colors::FromHex("#FFC23D");

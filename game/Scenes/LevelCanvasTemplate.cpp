@@ -5,6 +5,7 @@
 #include "engine/core/Find.h"
 #include "engine/render/Colors.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -49,12 +50,7 @@ namespace GameSprite = Kelmor_Game::UI::GameSprite;
 
 namespace {
 
-const Vector2 Top{0.5f, 1.0f};
-const Vector2 Centre{0.5f, 0.5f};
-const Vector2 Bottom{0.5f, 0.0f};
-const Vector2 TopLeft{0.0f, 1.0f};
-const Vector2 TopRight{1.0f, 1.0f};
-const Vector2 BottomRight{1.0f, 0.0f};
+using namespace engine::Anchors;
 const Color Dim{0.03f, 0.05f, 0.12f, 0.72f};
 
 Color Hex(const char* hex) {

@@ -9,6 +9,7 @@
 #include "engine/render/Colors.h"
 #include "engine/services/LocalAdsService.h"
 #include "engine/services/detail/OverlayUi.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +22,7 @@ namespace {
 // The overlay stays up a moment after the reward so the player sees it was earned.
 constexpr float ShowRewardSeconds = 1.2f;
 constexpr int OverlayOrder = 1000;
-const Vector2 Centre{0.5f, 0.5f};
+using namespace engine::Anchors;
 
 /// The game's text of `key`, else the English one.
 std::string_view Text(std::string_view key, std::string_view english) {

@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,7 @@ namespace {
 namespace UiKit = engine::UiKit;
 using engine::Vector2;
 
-const Vector2 Centre{0.5f, 0.5f};
+using namespace engine::Anchors;
 // Round while it shows one digit; a longer number widens it into a capsule.
 constexpr float Diameter = 88.0f;
 constexpr float FontSize = 50.0f;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Colors.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
@@ -31,11 +32,7 @@ using engine::SpriteId;
 using engine::Vector2;
 namespace UiKit = engine::UiKit;
 
-const Vector2 Top{0.5f, 1.0f};
-const Vector2 Bottom{0.5f, 0.0f};
-const Vector2 Left{0.0f, 0.5f};
-const Vector2 Right{1.0f, 0.5f};
-const Vector2 Centre{0.5f, 0.5f};
+using namespace engine::Anchors;
 const Vector2 PanelSize{1060.0f, 1820.0f};
 constexpr float RowWidth = 960.0f;
 constexpr float RowHeight = 130.0f;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Colors.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +22,7 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-const Vector2 Centre{0.5f, 0.5f};
+using namespace engine::Anchors;
 // As wide as the other windows, so the shell's ribbon sits well inside it.
 const Vector2 PanelSize{1000.0f, 1000.0f};
 const Vector2 ButtonSize{620.0f, 170.0f};

@@ -4,6 +4,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/render/Colors.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,9 +35,7 @@ using engine::SpriteId;
 using engine::Vector2;
 namespace UiKit = engine::UiKit;
 
-const Vector2 Top{0.5f, 1.0f};
-const Vector2 Centre{0.5f, 0.5f};
-const Vector2 Bottom{0.5f, 0.0f};
+using namespace engine::Anchors;
 using WindowShell::Attach;
 using WindowShell::BackdropAlpha;
 using WindowShell::MakeShell;

@@ -1,5 +1,6 @@
 #include "game/Kelmor_Game/UI/WindowShell.h"
 
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiKit.h"
@@ -16,8 +17,7 @@ using engine::SpriteId;
 using engine::Vector2;
 namespace UiKit = engine::UiKit;
 
-const Vector2 Top{0.5f, 1.0f};
-const Vector2 Centre{0.5f, 0.5f};
+using namespace engine::Anchors;
 
 }  // namespace
 

@@ -21,8 +21,8 @@ struct VolleySight {
 class NaiveAimer {
 public:
     /// Elevations it tries, in degrees of the drag on screen above the horizontal. Above the
-    /// steepest a drag no longer carries further.
-    static constexpr float FlattestDegrees = 15.0f;
+    /// steepest a drag no longer carries further; below about 20 degrees the volley scatters.
+    static constexpr float FlattestDegrees = 22.0f;
     static constexpr float SteepestDegrees = 45.0f;
     static constexpr float FirstDegrees = 30.0f;
     /// How far it steps while every volley has missed to the same side.

@@ -19,6 +19,9 @@ constexpr float FirstDrawShare = 0.15f;
 constexpr float DrawGrowth = 1.2f;
 // The preview has stopped growing when its length changes less than this share.
 constexpr float SamePreview = 0.005f;
+// ... and its far end moves less than this: the view widens and tilts with the draw, which can
+// keep the arc's length on screen nearly the same while it still reaches further.
+constexpr float SameEndPixels = 1.0f;
 // The preview eases after the finger; it has settled once it moves less than this in a frame.
 constexpr float SettledPixels = 0.1f;
 constexpr float SettleSeconds = 3.0f;
@@ -108,7 +111,8 @@ float NaiveShooter::LearnFullDraw(const Bastion& player, engine::Vector2 press, 
         finger.Drag(press - longer * back, DrawFrames);
         const ScreenEye::PreviewLooks now = SettledPreview(player);
         const bool same = now.dots == last.dots &&
-                          std::abs(now.pixels - last.pixels) <= SamePreview * std::max(last.pixels, 1.0f);
+                          std::abs(now.pixels - last.pixels) <= SamePreview * std::max(last.pixels, 1.0f) &&
+                          glm::distance(now.end, last.end) <= SameEndPixels;
         if (same) break;
         length = longer;
         last = now;
@@ -136,6 +140,9 @@ void NaiveShooter::Track(const Bastion& player, engine::Vector2 enemyPixel) {
             if (landed == MaxArrows) continue;
             ++landed;
             *slot = {arrow.id, fromEnemy};
+            // First seen already past the enemy's column (the view looks along the flight then):
+            // how it went by was not seen.
+            slot->unseen = fromEnemy.x >= 0.0f;
         }
         // The height where the arrow crossed the enemy's column, between this frame and the last.
         if (!slot->passed && slot->fromEnemy.x < 0.0f && fromEnemy.x >= 0.0f) {
@@ -147,10 +154,19 @@ void NaiveShooter::Track(const Bastion& player, engine::Vector2 enemyPixel) {
     }
 }
 
+int NaiveShooter::Judged() const {
+    return static_cast<int>(std::count_if(landings.begin(), landings.begin() + landed,
+                                          [](const Landing& landing) { return !landing.unseen; }));
+}
+
 float NaiveShooter::MeanMiss() const {
     float sum = 0.0f;
-    for (int i = 0; i < landed; ++i) sum += landings[static_cast<size_t>(i)].MissPixels();
-    return landed > 0 ? sum / static_cast<float>(landed) : 0.0f;
+    for (int i = 0; i < landed; ++i) {
+        const Landing& landing = landings[static_cast<size_t>(i)];
+        if (!landing.unseen) sum += landing.MissPixels();
+    }
+    const int judged = Judged();
+    return judged > 0 ? sum / static_cast<float>(judged) : 0.0f;
 }
 
 void NaiveShooter::Watch(const Bastion& player, const Bastion& enemy, const std::function<bool()>& over) {
@@ -161,12 +177,12 @@ void NaiveShooter::Watch(const Bastion& player, const Bastion& enemy, const std:
     const double end = finger.Seconds() + WatchSeconds;
     while (!over() && finger.Seconds() < end) {
         const auto enemyPixel = ScreenEye::EnemyPixel(enemy);
-        if (enemyPixel && ScreenEye::InView(*enemyPixel)) Track(player, *enemyPixel);
+        if (enemyPixel) Track(player, *enemyPixel);
         finger.Wait();
     }
     const ScreenEye::EnemyLooks after = ScreenEye::Enemy(enemy);
     VolleySight sight;
-    sight.landed = landed > 0;
+    sight.landed = Judged() > 0;
     sight.hit = after.living < before.living || after.health < before.health;
     sight.missPixels = MeanMiss();
     spdlog::info("naive bot: volley {} at {:.1f} deg: {} {:.0f} px {}", volleys, aimer.Degrees(),

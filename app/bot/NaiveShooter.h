@@ -45,6 +45,8 @@ private:
         engine::Vector2 fromEnemy{0.0f};
         bool passed = false;
         float passHeight = 0.0f;
+        /// It was first seen already past the enemy, so how it went by is not known.
+        bool unseen = false;
         /// Pixels above the enemy it went by; an arrow that came down first counts as far short
         /// as it was from the enemy.
         float MissPixels() const;
@@ -55,6 +57,8 @@ private:
                         engine::Vector2 back);
     ScreenEye::PreviewLooks SettledPreview(const Kelmor_Game::Gameplay::Bastion& player);
     void Track(const Kelmor_Game::Gameplay::Bastion& player, engine::Vector2 enemyPixel);
+    /// Arrows of the volley whose way past the enemy was seen.
+    int Judged() const;
     float MeanMiss() const;
 
     BotFinger& finger;

@@ -81,6 +81,7 @@ ScreenEye::PreviewLooks ScreenEye::Preview(const Bastion& bastion) {
         last = pixel;
         ++looks.dots;
     }
+    if (last) looks.end = *last;
     return looks;
 }
 

@@ -38,6 +38,8 @@ struct PreviewLooks {
     float pixels = 0.0f;
     /// Dots in view.
     int dots = 0;
+    /// Where the last dot in view is drawn, in window pixels.
+    engine::Vector2 end{0.0f};
 };
 
 /// Where the living enemy archers stand on the screen's plane (their middle), beyond the

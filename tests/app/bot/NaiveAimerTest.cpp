@@ -91,6 +91,20 @@ TEST(NaiveAimerTest, ANewBattleStartsWhereTheLastAimedButForgetsItsMisses) {
     EXPECT_EQ(aimer.Degrees(), aimed - NaiveAimer::StepDegrees) << "a step, not a cut towards the old field";
 }
 
+TEST(NaiveAimerTest, AGuessFromThePreviewCountsOnlyBeforeAMissAndIsLeftInShortSteps) {
+    NaiveAimer aimer;
+    aimer.Guess(25.0f);
+    EXPECT_EQ(aimer.Degrees(), 25.0f);
+    aimer.Saw({true, false, -40.0f});
+    EXPECT_EQ(aimer.Degrees(), 25.0f + NaiveAimer::GuessedStepDegrees) << "a guess is near: a short step";
+    aimer.Guess(40.0f);
+    EXPECT_EQ(aimer.Degrees(), 25.0f + NaiveAimer::GuessedStepDegrees) << "a miss outweighs the preview";
+
+    NaiveAimer flat;
+    flat.Guess(5.0f);
+    EXPECT_EQ(flat.Degrees(), NaiveAimer::FlattestDegrees);
+}
+
 TEST(NaiveAimerTest, StaysBetweenItsFlattestAndSteepestDrag) {
     NaiveAimer shortEvery;
     NaiveAimer beyondEvery;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 
 namespace Bot {
 
@@ -21,12 +22,14 @@ struct VolleySight {
 class NaiveAimer {
 public:
     /// Elevations it tries, in degrees of the drag on screen above the horizontal. Above the
-    /// steepest a drag no longer carries further.
-    static constexpr float FlattestDegrees = 15.0f;
+    /// steepest a drag no longer carries further; below about 20 degrees the volley scatters.
+    static constexpr float FlattestDegrees = 22.0f;
     static constexpr float SteepestDegrees = 45.0f;
     static constexpr float FirstDegrees = 30.0f;
     /// How far it steps while every volley has missed to the same side.
     static constexpr float StepDegrees = 8.0f;
+    /// ... and after a guess read off the screen.
+    static constexpr float GuessedStepDegrees = 3.0f;
     /// A bracket narrower than this that still misses on both sides was not the elevation's
     /// doing (the crew changed, or one volley strayed): it is given up for short steps again.
     static constexpr float NarrowestDegrees = 0.3f;
@@ -34,6 +37,16 @@ public:
 
     /// The elevation for the next volley.
     float Degrees() const { return next; }
+    /// No volley of this battle has missed yet.
+    bool Fresh() const { return !over.seen && !shortOf.seen; }
+    /// Takes `degrees` (kept within the tried elevations) for the next volley, as long as
+    /// nothing has been learnt from misses in this battle; a guess is near, so the steps
+    /// from it are short.
+    void Guess(float degrees) {
+        if (!Fresh()) return;
+        next = std::clamp(degrees, FlattestDegrees, SteepestDegrees);
+        step = GuessedStepDegrees;
+    }
     /// Learns from the volley shot at Degrees().
     void Saw(const VolleySight& sight);
     /// A new battle: the enemy may stand elsewhere, so the misses seen are forgotten; the

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/bot/NaiveAimer.h"
 #include "app/bot/ScreenEye.h"
@@ -24,7 +25,8 @@ public:
     /// with the most room in the window for the drag back.
     engine::Vector2 PressPoint(const std::function<bool(engine::Vector2)>& onUi) const;
     /// With the finger pressed at `press`: where to drag it for the next volley. The first
-    /// time it draws slowly longer until the preview stops growing, to find the full draw.
+    /// time it draws slowly longer until the preview stops growing, to find the full draw;
+    /// before a battle's first miss it swings the preview until its curve runs into the enemy.
     engine::Vector2 DragEnd(const Kelmor_Game::Gameplay::Bastion& player,
                             const Kelmor_Game::Gameplay::Bastion& enemy, engine::Vector2 press);
     /// Watches the volley just released until `over` holds, and learns from where it came down.
@@ -45,6 +47,8 @@ private:
         engine::Vector2 fromEnemy{0.0f};
         bool passed = false;
         float passHeight = 0.0f;
+        /// It was first seen already past the enemy, so how it went by is not known.
+        bool unseen = false;
         /// Pixels above the enemy it went by; an arrow that came down first counts as far short
         /// as it was from the enemy.
         float MissPixels() const;
@@ -53,8 +57,16 @@ private:
 
     float LearnFullDraw(const Kelmor_Game::Gameplay::Bastion& player, engine::Vector2 press,
                         engine::Vector2 back);
+    float DrawLength(engine::Vector2 press, engine::Vector2 back) const;
+    float ArcGuess(const Kelmor_Game::Gameplay::Bastion& player, const Kelmor_Game::Gameplay::Bastion& enemy,
+                   engine::Vector2 press);
+    std::optional<float> ArcMiss(const Kelmor_Game::Gameplay::Bastion& player,
+                                 const Kelmor_Game::Gameplay::Bastion& enemy, engine::Vector2 press,
+                                 float degrees);
     ScreenEye::PreviewLooks SettledPreview(const Kelmor_Game::Gameplay::Bastion& player);
     void Track(const Kelmor_Game::Gameplay::Bastion& player, engine::Vector2 enemyPixel);
+    /// Arrows of the volley whose way past the enemy was seen.
+    int Judged() const;
     float MeanMiss() const;
 
     BotFinger& finger;
@@ -62,6 +74,7 @@ private:
     float fullDraw = 0.0f;
     ScreenEye::EnemyLooks before;
     std::array<ScreenEye::ArrowSeen, MaxArrows> seen{};
+    std::array<engine::Vector2, ScreenEye::MaxPreviewDots> dots{};
     std::array<Landing, MaxArrows> landings{};
     int landed = 0;
     int volleys = 0;

@@ -1,5 +1,7 @@
 #include "app/bot/ScreenEye.h"
 
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -68,20 +70,27 @@ ScreenEye::EnemyLooks ScreenEye::Enemy(const Bastion& enemy) {
 }
 
 ScreenEye::PreviewLooks ScreenEye::Preview(const Bastion& bastion) {
+    std::array<engine::Vector2, MaxPreviewDots> dots{};
     PreviewLooks looks;
+    looks.dots = PreviewDots(bastion, dots);
+    for (int i = 1; i < looks.dots; ++i)
+        looks.pixels += glm::distance(dots[static_cast<size_t>(i - 1)], dots[static_cast<size_t>(i)]);
+    if (looks.dots > 0) looks.end = dots[static_cast<size_t>(looks.dots - 1)];
+    return looks;
+}
+
+int ScreenEye::PreviewDots(const Bastion& bastion, std::span<engine::Vector2> out) {
     const Kelmor_Game::Trajectory* preview = bastion.trajectory.Get();
-    if (!preview) return looks;
-    std::optional<engine::Vector2> last;
+    if (!preview) return 0;
+    int count = 0;
     for (const auto& handle : preview->GetDots()) {
         const engine::Transform* dot = handle.Get();
-        if (!dot || !dot->GetGameObject().ActiveInHierarchy()) continue;
+        if (!dot || !dot->GetGameObject().ActiveInHierarchy() || static_cast<size_t>(count) >= out.size())
+            continue;
         const auto pixel = Pixel(dot->Position());
-        if (!pixel || !InView(*pixel)) continue;
-        if (last) looks.pixels += glm::distance(*last, *pixel);
-        last = pixel;
-        ++looks.dots;
+        if (pixel && InView(*pixel)) out[static_cast<size_t>(count++)] = *pixel;
     }
-    return looks;
+    return count;
 }
 
 int ScreenEye::Arrows(const Bastion& bastion, std::span<ArrowSeen> out) {

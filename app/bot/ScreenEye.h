@@ -15,6 +15,9 @@ namespace Bot {
 /// figures, the preview's dots and the arrows are drawn.
 namespace ScreenEye {
 
+/// The most preview dots the eye counts.
+inline constexpr int MaxPreviewDots = 64;
+
 /// One of the player's arrows in flight, as seen this frame.
 struct ArrowSeen {
     /// Tells the arrows of a volley apart from frame to frame; never dereferenced.
@@ -38,6 +41,8 @@ struct PreviewLooks {
     float pixels = 0.0f;
     /// Dots in view.
     int dots = 0;
+    /// Where the last dot in view is drawn, in window pixels.
+    engine::Vector2 end{0.0f};
 };
 
 /// Where the living enemy archers stand on the screen's plane (their middle), beyond the
@@ -49,6 +54,9 @@ bool InView(engine::Vector2 pixel);
 EnemyLooks Enemy(const Kelmor_Game::Gameplay::Bastion& enemy);
 /// How the dotted preview of `bastion`'s aim is drawn.
 PreviewLooks Preview(const Kelmor_Game::Gameplay::Bastion& bastion);
+/// The preview's dots in view, from the bow outwards, in window pixels, written into `out`;
+/// returns how many.
+int PreviewDots(const Kelmor_Game::Gameplay::Bastion& bastion, std::span<engine::Vector2> out);
 /// The arrows of `bastion`'s volley still in flight, written into `out`; returns how many.
 int Arrows(const Kelmor_Game::Gameplay::Bastion& bastion, std::span<ArrowSeen> out);
 

@@ -45,8 +45,8 @@ int VolleysToStrike(const Field& field, int most) {
 TEST(NaiveAimerTest, StrikesWithinFourVolleysWhereverTheEnemyStands) {
     // Near and far enemies, forces tall and wide, close and distant cameras.
     const Field fields[] = {
-        {24.0f, 1.08f, 900.0f, 25.0f}, {20.0f, 1.08f, 900.0f, 25.0f}, {38.0f, 1.0f, 900.0f, 25.0f},
-        {18.0f, 2.0f, 600.0f, 20.0f},  {30.5f, 0.7f, 1500.0f, 30.0f}, {26.0f, 1.0f, 300.0f, 10.0f},
+        {24.0f, 1.08f, 900.0f, 25.0f}, {22.5f, 1.08f, 900.0f, 25.0f}, {38.0f, 1.0f, 900.0f, 25.0f},
+        {23.0f, 2.0f, 600.0f, 20.0f},  {30.5f, 0.7f, 1500.0f, 30.0f}, {26.0f, 1.0f, 300.0f, 10.0f},
     };
     for (const Field& field : fields) {
         EXPECT_LE(VolleysToStrike(field, 4), 4)
@@ -82,13 +82,27 @@ TEST(NaiveAimerTest, RepeatsAVolleyThatHurtOrWasNotSeenToLand) {
 
 TEST(NaiveAimerTest, ANewBattleStartsWhereTheLastAimedButForgetsItsMisses) {
     NaiveAimer aimer;
-    aimer.Saw({true, false, 300.0f});
-    aimer.Saw({true, false, -100.0f});
+    aimer.Saw({true, false, -300.0f});
+    aimer.Saw({true, false, 100.0f});
     const float aimed = aimer.Degrees();
     aimer.NewBattle();
     EXPECT_EQ(aimer.Degrees(), aimed);
     aimer.Saw({true, false, 50.0f});
     EXPECT_EQ(aimer.Degrees(), aimed - NaiveAimer::StepDegrees) << "a step, not a cut towards the old field";
+}
+
+TEST(NaiveAimerTest, AGuessFromThePreviewCountsOnlyBeforeAMissAndIsLeftInShortSteps) {
+    NaiveAimer aimer;
+    aimer.Guess(25.0f);
+    EXPECT_EQ(aimer.Degrees(), 25.0f);
+    aimer.Saw({true, false, -40.0f});
+    EXPECT_EQ(aimer.Degrees(), 25.0f + NaiveAimer::GuessedStepDegrees) << "a guess is near: a short step";
+    aimer.Guess(40.0f);
+    EXPECT_EQ(aimer.Degrees(), 25.0f + NaiveAimer::GuessedStepDegrees) << "a miss outweighs the preview";
+
+    NaiveAimer flat;
+    flat.Guess(5.0f);
+    EXPECT_EQ(flat.Degrees(), NaiveAimer::FlattestDegrees);
 }
 
 TEST(NaiveAimerTest, StaysBetweenItsFlattestAndSteepestDrag) {

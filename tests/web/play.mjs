@@ -107,6 +107,8 @@ try {
   await page.mouse.move(230, 640, { steps: 12 });
   await settle(10);
   await page.mouse.up();
+  await settle(25);  // the arrows are in the air
+  await page.screenshot({ path: `${shots}/web-flight.png` });
   const level = privacy.level;
   await until('volley', (now) => now.turn === 'enemy' || now.level !== level || now.scene !== privacy.scene, 60);
   await settle(20);

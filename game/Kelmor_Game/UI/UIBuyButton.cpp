@@ -74,6 +74,10 @@ void UIBuyButton::UpdateButton() {
     Merger* board = Merger::Instance();
     engine::Button* button = _button.Get();
     if (!board || !button) return;
+    // A board that sells nothing (the first level's) shows no button to press in vain: its
+    // face and shadow go, while this holder stays awake to show them once the board offers.
+    const bool sells = board->OffersPurchases();
+    for (engine::Transform* part : GetTransform().Children()) part->GetGameObject().SetActive(sells);
     const int price = Price();
     const bool room = board->OffersPurchases() && board->IsCanPlaceUnit();
     const bool shortOfCoins = detail::StoredInt(Prefs::Points) < price;

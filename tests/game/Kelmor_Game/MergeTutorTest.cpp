@@ -177,6 +177,12 @@ TEST_F(MergeTutorTest, TheFirstLevelsBoardOffersNoPurchase) {
     Merger* board = Merger::Instance();
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(board->OffersPurchases());
+    app.Step(3);
+    const engine::GameObject* holder = engine::GameObject::Find("Buy Button");
+    ASSERT_NE(holder, nullptr);
+    const engine::Transform* face = holder->GetTransform().Find("Panel");
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(face->GetGameObject().ActiveInHierarchy()) << "no buy button shows where nothing is sold";
     board->AddUnit(false);
     board->AddUnit(true);
     app.Step(2);

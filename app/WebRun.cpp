@@ -33,6 +33,8 @@ struct WebGame {
     double lastMs = emscripten_get_now();
     double savedMs = lastMs;
     bool paused = false;
+    /// The first picture is up, and the page's loading bar gone.
+    bool shown = false;
     int frame = 0;
 };
 
@@ -66,7 +68,11 @@ void Frame() {
                                                    : static_cast<float>((now - game->lastMs) / 1000.0);
     game->lastMs = now;
     engine.Frame(seconds);
-    if (engine.FrameDrawn()) game->window.Present();
+    if (engine.FrameDrawn()) {
+        game->window.Present();
+        if (!game->shown) EM_ASM({ if (Module.firstFrame) Module.firstFrame(); });
+        game->shown = true;
+    }
     if (game->options.frames > 0) Publish();
     AutoSave(now);
     if (game->options.frames > 0 && ++game->frame >= game->options.frames) emscripten_cancel_main_loop();

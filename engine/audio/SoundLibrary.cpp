@@ -25,7 +25,9 @@ const SoundLibrary& SoundLibrary::Get() {
 }
 
 void SoundLibrary::Prepare() {
-    Shared();
+    const auto& library = Shared();
+    // Without threads the synthesis runs now, at load, rather than inside a later frame.
+    if (!WorkRunsAside) library.wait();
 }
 
 SoundLibrary::SoundLibrary(int frequency) {

@@ -27,7 +27,8 @@ public:
     /// The shared catalogue; waits for its synthesis when that has not finished yet.
     static const SoundLibrary& Get();
     /// Starts synthesising the shared catalogue in the background, so that the first Get
-    /// (when a level loads) finds it ready. Calling it again does nothing.
+    /// (when a level loads) finds it ready; where there are no threads (the browser), it
+    /// synthesises it at once. Calling it again does nothing.
     static void Prepare();
     /// Synthesises every sound at `frequency` hertz, each on its own thread.
     explicit SoundLibrary(int frequency);

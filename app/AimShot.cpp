@@ -1,18 +1,14 @@
 #include <GLES3/gl3.h>
 #include <spdlog/spdlog.h>
 
-#include <functional>
-
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
 #include "app/bot/BotFinger.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Network.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
-#include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -22,34 +18,14 @@ using Template::Managers::GameManager;
 using Template::Managers::LevelManager;
 
 constexpr float WaitSeconds = 20.0f;
-// The view has come to rest once a step moves it less than this.
-constexpr float SettledStep = 0.002f;
 constexpr int DragFrames = 20;
 // The archers' bend and the preview ease in while the aim is held.
 constexpr float HoldSeconds = 1.0f;
-
-bool RunUntil(Bot::BotFinger& finger, const std::function<bool()>& done) {
-    const double end = finger.Seconds() + WaitSeconds;
-    while (!done()) {
-        if (finger.Seconds() >= end) return false;
-        finger.Step();
-    }
-    return true;
-}
 
 bool PlayersTurn() {
     const LevelManager* level = GameManager::CurrentLevel();
     return level && level->gameStage == LevelManager::GameStage::Game &&
            level->turn == LevelManager::Turn::Player;
-}
-
-bool ViewSettled(engine::Vector3& last) {
-    const Template::CameraFollow* follow = Template::CameraFollow::Instance();
-    if (!follow) return true;
-    const engine::Vector3 now = follow->GetGameObject().GetTransform().Position();
-    const bool settled = glm::distance(now, last) < SettledStep;
-    last = now;
-    return settled;
 }
 
 /// Starts the battle and holds the aim; false (with a message) when the level never let it.
@@ -59,12 +35,11 @@ bool HoldAim(Bot::BotFinger& finger, const AppOptions& options) {
         finger.Tap("Accept");
         return finger.Tap("Start Button");
     };
-    if (!RunUntil(finger, startTapped) || !RunUntil(finger, PlayersTurn)) {
+    if (!finger.WaitUntil(startTapped, WaitSeconds) || !finger.WaitUntil(PlayersTurn, WaitSeconds)) {
         spdlog::error("--aim: the battle did not start (is --scene a battle level?)");
         return false;
     }
-    engine::Vector3 last{0.0f};
-    RunUntil(finger, [&] { return ViewSettled(last); });
+    finger.WaitForTheView(WaitSeconds);
     // Points count from the top-left as a window's do; the pointer from the bottom-left.
     const auto height = static_cast<float>(engine::Screen::Height());
     finger.Press({options.aim[0], height - options.aim[1]});

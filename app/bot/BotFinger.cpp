@@ -11,8 +11,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Template/Managers/CameraFollow.h"
 
 namespace Bot {
+
+namespace {
+// The view has come to rest once a physics step moves it less than this.
+constexpr float SettledStep = 0.005f;
+}  // namespace
 
 void BotFinger::Step(int frames) {
     // One physics step per frame keeps a seeded run exactly repeatable.
@@ -37,6 +43,29 @@ void BotFinger::Wait() {
 void BotFinger::WaitSeconds(float seconds) {
     const double end = Seconds() + seconds - 1e-6;
     while (Seconds() < end && !engine.QuitRequested()) Wait();
+}
+
+bool BotFinger::WaitUntil(const std::function<bool()>& done, float seconds) {
+    const double end = Seconds() + seconds;
+    while (!done()) {
+        if (Seconds() >= end || engine.QuitRequested()) return false;
+        Wait();
+    }
+    return true;
+}
+
+void BotFinger::WaitForTheView(float seconds) {
+    const Template::CameraFollow* follow = Template::CameraFollow::Instance();
+    if (!follow) return;
+    const engine::Transform& view = follow->GetGameObject().GetTransform();
+    const double end = Seconds() + seconds;
+    engine::Vector3 last = view.Position();
+    bool settled = false;
+    while (!settled && Seconds() < end && !engine.QuitRequested()) {
+        Wait();
+        settled = glm::distance(view.Position(), last) < SettledStep * static_cast<float>(idleSteps);
+        last = view.Position();
+    }
 }
 
 void BotFinger::Press(engine::Vector2 position) {

@@ -24,6 +24,10 @@ public:
     void Wait();
     /// Waits frame by frame until at least `seconds` of frame time have passed.
     void WaitSeconds(float seconds);
+    /// Waits frame by frame until `done` holds; false when `seconds` passed first.
+    bool WaitUntil(const std::function<bool()>& done, float seconds);
+    /// Waits (at most `seconds`) until the battle camera has come to rest, as a player waits to see.
+    void WaitForTheView(float seconds);
     /// Physics steps in a frame while the bot only watches (a slower phone's frame rate);
     /// frames with the finger on the screen are always one step.
     int idleSteps = 1;

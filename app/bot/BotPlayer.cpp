@@ -42,8 +42,6 @@ constexpr float PanelSlideSeconds = 0.6f;
 constexpr float ThinkSeconds = 0.3f;
 // ... once the view has come back to the crew, or this long after the turn came.
 constexpr float CameraReturnSeconds = 4.0f;
-// The view is back when it moves less than this in a frame.
-constexpr float SettledStep = 0.005f;
 // Long enough for the aim to settle on the drag's force.
 constexpr float HoldSeconds = 1.2f;
 constexpr int DragFrames = 12;
@@ -107,24 +105,15 @@ bool LevelUp() {
 }
 }  // namespace
 
-bool BotPlayer::RunUntil(const std::function<bool()>& done, float seconds) {
-    const double end = finger.Seconds() + seconds;
-    while (!done()) {
-        if (finger.Seconds() >= end) return false;
-        finger.Wait();
-    }
-    return true;
-}
-
 bool BotPlayer::TapWhenReachable(const char* name, float seconds) {
-    return RunUntil([&] { return finger.Tap(name); }, seconds);
+    return finger.WaitUntil([&] { return finger.Tap(name); }, seconds);
 }
 
 bool BotPlayer::LeaveResultScreen(const char* button) {
     for (int attempt = 0; attempt < ResultTaps; ++attempt) {
         if (!TapWhenReachable(button, TapSeconds)) return false;
         // A window may ask for a rating first; closing it hands the result screen back.
-        const bool settled = RunUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, LoadSeconds);
+        const bool settled = finger.WaitUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, LoadSeconds);
         if (settled && LevelUp()) return true;
     }
     return false;
@@ -136,14 +125,14 @@ void BotPlayer::AcceptPrivacyIfShown() {
     finger.WaitSeconds(PanelSlideSeconds);
     // The panel may also go by itself, when the ads service reports consent meanwhile.
     const bool closed =
-        RunUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, TapSeconds);
+        finger.WaitUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, TapSeconds);
     if (!closed)
         spdlog::warn("bot: the privacy panel's Accept stayed covered by '{}'", finger.TopAt("Accept"));
 }
 
 LevelReport BotPlayer::PlayLevel() {
     LevelReport report;
-    if (!RunUntil(LevelUp, LoadSeconds)) {
+    if (!finger.WaitUntil(LevelUp, LoadSeconds)) {
         const LevelManager* level = GameManager::CurrentLevel();
         report.name = engine::SceneManager::ActiveScene().Name();
         report.fault = fmt::format(
@@ -163,7 +152,7 @@ LevelReport BotPlayer::PlayLevel() {
         return report;
     }
     // The privacy panel may slide in over the level a moment after it came up.
-    const bool started = RunUntil(
+    const bool started = finger.WaitUntil(
         [&] {
             AcceptPrivacyIfShown();
             return finger.Tap("Start Button");
@@ -183,7 +172,7 @@ LevelReport BotPlayer::PlayLevel() {
             return report;
         }
         if (ReadyToShoot(*level)) {
-            WaitForTheView();
+            finger.WaitForTheView(CameraReturnSeconds);
             finger.WaitSeconds(ThinkSeconds);
             if (ReadyToShoot(*level) && Shoot(*level)) ++report.turns;
         } else {
@@ -192,7 +181,7 @@ LevelReport BotPlayer::PlayLevel() {
     }
     report.seconds = finger.Seconds() - start;
     // The result screens grow in; their buttons are found once they are up.
-    if (!RunUntil(
+    if (!finger.WaitUntil(
             [] {
                 return engine::GameObject::Find("Next Button") || engine::GameObject::Find("Restart Button");
             },
@@ -207,20 +196,6 @@ LevelReport BotPlayer::PlayLevel() {
     if (!LeaveResultScreen(button))
         report.fault = fmt::format("{} did not lead on (covered by '{}')", button, finger.TopAt(button));
     return report;
-}
-
-void BotPlayer::WaitForTheView() {
-    const Template::CameraFollow* follow = Template::CameraFollow::Instance();
-    if (!follow) return;
-    const engine::Transform& view = follow->GetGameObject().GetTransform();
-    const double end = finger.Seconds() + CameraReturnSeconds;
-    engine::Vector3 last = view.Position();
-    bool settled = false;
-    while (!settled && finger.Seconds() < end) {
-        finger.Wait();
-        settled = glm::distance(view.Position(), last) < SettledStep * static_cast<float>(finger.idleSteps);
-        last = view.Position();
-    }
 }
 
 bool BotPlayer::ReadyToShoot(const LevelManager& level) const {

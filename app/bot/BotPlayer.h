@@ -51,14 +51,11 @@ public:
     MomentHook onMoment;
 
 private:
-    bool RunUntil(const std::function<bool()>& done, float seconds);
     bool TapWhenReachable(const char* name, float seconds);
     void AcceptPrivacyIfShown();
     /// Taps `button` (NEXT or RESTART) and any window in between until a new level is up.
     bool LeaveResultScreen(const char* button);
     bool ReadyToShoot(const Template::Managers::LevelManager& level) const;
-    /// Lets the battle camera come back to the crew after a volley, as a player waits to see.
-    void WaitForTheView();
     /// One press, drag, hold and release; false when the press did not start an aim.
     bool Shoot(Template::Managers::LevelManager& level);
     engine::Vector2 PressPoint(const Kelmor_Game::Gameplay::Player_Bastion& player) const;

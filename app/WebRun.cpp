@@ -25,7 +25,8 @@ constexpr double AutoSaveMs = 5000.0;
 
 /// What lives as long as the page: the loop returns to the browser between frames.
 struct WebGame {
-    explicit WebGame(const AppOptions& options) : options(options), window(engine::WindowSettings{}), session(this->options) {}
+    explicit WebGame(const AppOptions& options)
+        : options(options), window(engine::WindowSettings{}), session(this->options) {}
 
     AppOptions options;
     engine::Window window;

@@ -60,8 +60,10 @@ nlohmann::json Buttons() {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(&button->GetTransform());
         if (!rect) continue;
         const engine::Rect local = rect->GetRect();
-        const engine::Vector2 a = origin + engine::RectTransformUtility::ElementToScreenPoint(*rect, local.Min());
-        const engine::Vector2 b = origin + engine::RectTransformUtility::ElementToScreenPoint(*rect, local.Max());
+        const engine::Vector2 a =
+            origin + engine::RectTransformUtility::ElementToScreenPoint(*rect, local.Min());
+        const engine::Vector2 b =
+            origin + engine::RectTransformUtility::ElementToScreenPoint(*rect, local.Max());
         const engine::Vector2 low = glm::min(a, b);
         const engine::Vector2 size = glm::max(a, b) - low;
         if (size.x <= 0.0f || size.y <= 0.0f) continue;

@@ -113,7 +113,8 @@ bool BotPlayer::LeaveResultScreen(const char* button) {
     for (int attempt = 0; attempt < ResultTaps; ++attempt) {
         if (!TapWhenReachable(button, TapSeconds)) return false;
         // A window may ask for a rating first; closing it hands the result screen back.
-        const bool settled = finger.WaitUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, LoadSeconds);
+        const bool settled =
+            finger.WaitUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, LoadSeconds);
         if (settled && LevelUp()) return true;
     }
     return false;
@@ -124,8 +125,8 @@ void BotPlayer::AcceptPrivacyIfShown() {
     if (!panel || !panel->isShowed || !engine::GameObject::Find("Accept")) return;
     finger.WaitSeconds(PanelSlideSeconds);
     // The panel may also go by itself, when the ads service reports consent meanwhile.
-    const bool closed =
-        finger.WaitUntil([&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, TapSeconds);
+    const bool closed = finger.WaitUntil(
+        [&] { return !engine::GameObject::Find("Accept") || finger.Tap("Accept"); }, TapSeconds);
     if (!closed)
         spdlog::warn("bot: the privacy panel's Accept stayed covered by '{}'", finger.TopAt("Accept"));
 }

@@ -29,7 +29,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void TolvenarFolderLoaded(int failed) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void TolvenarFolderMirrored(int failed) {
-    if (failed) spdlog::warn("PersistentFolder: the page's storage refused the data folder; it is kept in memory");
+    if (failed)
+        spdlog::warn("PersistentFolder: the page's storage refused the data folder; it is kept in memory");
     mirroring = false;
     if (changedAgain) {
         changedAgain = false;

@@ -88,7 +88,8 @@ DownloadResult FetchTransfers::Store(const DownloadRequest& request, const emscr
         part += ".part";
         AtomicFile file(request.target, part);
         const bool stored = file.Error().empty() &&
-                            file.Write({fetch.data, static_cast<std::size_t>(fetch.numBytes)}) && file.Commit();
+                            file.Write({fetch.data, static_cast<std::size_t>(fetch.numBytes)}) &&
+                            file.Commit();
         result.ok = stored;
         if (!stored) result.error = file.Error();
     }

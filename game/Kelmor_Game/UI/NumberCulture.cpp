@@ -14,10 +14,9 @@ constexpr NumberCulture Cultures[] = {
 };
 
 const NumberCulture* Exact(std::string_view tag) {
-    const auto found = std::lower_bound(std::begin(Cultures), std::end(Cultures), tag,
-                                        [](const NumberCulture& culture, std::string_view wanted) {
-                                            return culture.tag < wanted;
-                                        });
+    const auto found = std::lower_bound(
+        std::begin(Cultures), std::end(Cultures), tag,
+        [](const NumberCulture& culture, std::string_view wanted) { return culture.tag < wanted; });
     return found != std::end(Cultures) && found->tag == tag ? found : nullptr;
 }
 

@@ -99,7 +99,8 @@ try {
   const startedAt = Date.now();
   await new Promise((resolve) => setTimeout(resolve, 3000));
   const rate = ((await status()).frame - before.frame) / ((Date.now() - startedAt) / 1000);
-  console.log(`web test: the aiming battle ran ${rate.toFixed(1)} frames a second`);
+  console.log(`web test: the aiming battle ran ${rate.toFixed(1)} frames a second ` +
+              `(${(1000 / rate).toFixed(1)} ms a frame)`);
 
   // Drag back like a sling: down and to the left of where the finger lands.
   await page.mouse.move(300, 520);

@@ -1,9 +1,10 @@
-// `tolvenar structure hidden|scale|gizmos`: the level-design tools for destructible structures.
+// `tolvenar structure hidden|scale|gizmos|blast`: the level-design tools for destructible structures.
 #include <GLES3/gl3.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@
 #include "game/Kelmor_Game/Destroyable.h"
 #include "game/Scenes/StructureTools.h"
 #include "game/Template/Managers/CameraFollow.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
 
 namespace {
 
@@ -28,11 +31,15 @@ namespace {
 constexpr int SettleFrames = 10;
 // Where the gizmo picture looks from, relative to the first structure's foot.
 const engine::Vector3 GizmoViewOffset{-14.0f, 9.0f, -10.0f};
+// Where a previewed blast goes off, from the structure's foot: on the player's side.
+const engine::Vector3 BlastOffset{-3.0f, 0.0f, 0.0f};
 
 std::string level;
 float factor = 1.0f;
 std::string output;
 std::string screenshot;
+int blastLayers = 1;
+float blastSeconds = 0.6f;
 
 /// Options for a look at `level` with saves kept away from the player's.
 AppOptions LookAt(bool headless) {
@@ -77,7 +84,9 @@ void AimAtStructure() {
     camera->GetTransform().LookAt(foot + engine::Vector3(0.0f, 2.0f, 0.0f));
 }
 
-int Gizmos() {
+/// Opens the level offscreen, lets `stage` dress it (it returns what to report, or nothing
+/// on failure), looks at the first structure, runs `seconds` more and writes the picture.
+int Picture(const std::function<std::optional<std::string>()>& stage, float seconds) {
     const AppOptions options = LookAt(false);
     engine::WindowSettings settings;
     settings.offscreen = true;
@@ -91,14 +100,33 @@ int Gizmos() {
     engine.System<engine::Renderer>();
     if (!OpenLevel(session)) return 1;
     Settle(engine, SettleFrames);
-    const int boxes = Scenes::StructureTools::DrawGizmos();
+    const std::optional<std::string> report = stage();
     AimAtStructure();
-    Settle(engine, 2);
+    Settle(engine, 2 + static_cast<int>(seconds / engine::Time::FixedDeltaTime()));
     glFinish();
-    if (!engine.FrameDrawn() || !engine::Screenshot::Write(screenshot)) return 1;
-    std::cout << boxes << " boxes outlined in " << screenshot << "\n";
+    if (!report || !engine.FrameDrawn() || !engine::Screenshot::Write(screenshot)) return 1;
+    std::cout << *report << " in " << screenshot << "\n";
     engine.ApplicationQuit();
-    return boxes > 0 ? 0 : 1;
+    return 0;
+}
+
+std::optional<std::string> Outline() {
+    const int boxes = Scenes::StructureTools::DrawGizmos();
+    if (boxes == 0) return std::nullopt;
+    return std::to_string(boxes) + " boxes outlined";
+}
+
+/// Blasts the first structure from just in front of it, as a bomb landing there would (no
+/// layers: leaves it whole, for a picture of the intact model).
+std::optional<std::string> Blast() {
+    auto* structure = engine::FindObjectOfType<Kelmor_Game::Destroyable>();
+    if (!structure) return std::nullopt;
+    if (blastLayers == 0) return std::string("the intact structure");
+    // The archers find what they stand on when the battle starts.
+    if (auto* battle = Template::Managers::GameManager::CurrentLevel()) battle->InitMans();
+    structure->Demolish(structure->GetTransform().Position() + BlastOffset, blastLayers);
+    return std::to_string(structure->layer) + " of " + std::to_string(structure->layers.size()) +
+           " layers knocked loose";
 }
 
 const bool registered = AppTools::Register([](CLI::App& cli, int& status) {
@@ -143,7 +171,23 @@ const bool registered = AppTools::Register([](CLI::App& cli, int& status) {
     gizmos->add_option("--screenshot", screenshot, "The PNG to write")->option_text("FILE")->required();
     gizmos->callback([&status, quietLog] {
         quietLog();
-        status = Gizmos();
+        status = Picture(Outline, 0.0f);
+    });
+
+    CLI::App* blast = structure->add_subcommand(
+        "blast",
+        "Open LEVEL offscreen, blast its first structure from just in front of it as a bomb would, "
+        "knocking LAYERS layers loose, and write a PNG SECONDS later: how the pieces fly. Exit status 1 "
+        "when the level has no structure.");
+    blast->add_option("LEVEL", level, "The level's scene name (Level22)")->required();
+    blast->add_option("--screenshot", screenshot, "The PNG to write")->option_text("FILE")->required();
+    blast->add_option("--layers", blastLayers, "Layers the blast knocks loose (default 1; 0: no blast)")
+        ->check(CLI::NonNegativeNumber);
+    blast->add_option("--seconds", blastSeconds, "Seconds after the blast (default 0.6)")
+        ->check(CLI::NonNegativeNumber);
+    blast->callback([&status, quietLog] {
+        quietLog();
+        status = Picture(Blast, blastSeconds);
     });
 });
 

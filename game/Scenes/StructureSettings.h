@@ -50,8 +50,9 @@ struct StructureSettings {
     engine::Vector3 position{0.0f};
     /// Added to the blast position when the structure is blasted.
     engine::Vector3 explosionOffcet{0.0f, 1.0f, 0.0f};
-    /// Mass of each piece once loose, in kilograms; light pieces fly further.
-    float pieceMass = 0.05f;
+    /// Mass of each piece once loose, in kilograms: the blast's push is small, so pieces
+    /// this light tumble well clear of the structure instead of slumping in place.
+    float pieceMass = 0.01f;
     /// Outermost first.
     std::vector<Layer> layers;
     /// Boxes switched off at the first blast (flags, torches).

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/platform/DataTable.h"
 
 namespace Scenes {
@@ -41,7 +39,8 @@ const DataTable<StructureSettings::Piece>& PieceTable() {
          "expected three sizes of at least 0.05 m"},
         {"position", &StructureSettings::Piece::position},
         {"rotation", &StructureSettings::Piece::rotation},
-        {"material", &StructureSettings::Piece::material, KnownMaterial, "expected one of " + MaterialNames()},
+        {"material", &StructureSettings::Piece::material, KnownMaterial,
+         "expected one of " + MaterialNames()},
         {"massive", &StructureSettings::Piece::massive},
     };
     return table;
@@ -62,9 +61,10 @@ void CheckStructure(const DataReader& object, const StructureSettings& structure
     for (size_t i = 0; i < structure.archers.size(); ++i) {
         const Vector3 feet = structure.archers[i].position;
         if (structure.Supports(feet)) continue;
-        object.Problem(fmt::format("archers[{}].position", i),
-                       fmt::format("expected feet on top of a piece (at most {} m above it), found [{}, {}, {}]",
-                                   StandHeight, feet.x, feet.y, feet.z));
+        object.Problem(
+            fmt::format("archers[{}].position", i),
+            fmt::format("expected feet on top of a piece (at most {} m above it), found [{}, {}, {}]",
+                        StandHeight, feet.x, feet.y, feet.z));
     }
 }
 
@@ -86,9 +86,8 @@ void PieceBounds(const StructureSettings::Piece& piece, Vector3& low, Vector3& h
 const std::vector<StructureSettings::Material>& StructureSettings::Palette() {
     // Warm light stone and timber read on the green ground and apart from the red crews.
     static const std::vector<Material> palette{
-        {"stone", "#C9C1AE"}, {"darkStone", "#9A9282"}, {"timber", "#8A5A32"},
-        {"plank", "#B58650"}, {"iron", "#5C6068"},     {"roof", "#6B5E57"},
-        {"banner", "#E8D36A"},
+        {"stone", "#C9C1AE"}, {"darkStone", "#9A9282"}, {"timber", "#8A5A32"}, {"plank", "#B58650"},
+        {"iron", "#5C6068"},  {"roof", "#6B5E57"},      {"banner", "#E8D36A"},
     };
     return palette;
 }

@@ -31,10 +31,12 @@ struct StructureSettings {
     };
     /// The pieces knocked loose by one blast.
     struct Layer {
+        /// At least one.
         std::vector<Piece> pieces;
     };
     /// An enemy archer standing on the structure.
     struct Archer {
+        /// Unit level, 1 to 10.
         int level = 1;
         /// The archer's feet, from the structure's foot; on top of a piece.
         engine::Vector3 position{0.0f};
@@ -42,9 +44,11 @@ struct StructureSettings {
     /// A material of the palette and its colour.
     struct Material {
         std::string_view name;
+        /// "#RRGGBB".
         std::string_view colour;
     };
 
+    /// The structure's object name, used in the tools' reports.
     std::string name = "Structure";
     /// The structure's foot, from the foot of the enemy bastion.
     engine::Vector3 position{0.0f};
@@ -57,6 +61,7 @@ struct StructureSettings {
     std::vector<Layer> layers;
     /// Boxes switched off at the first blast (flags, torches).
     std::vector<Piece> toDestroy;
+    /// Enemy archers standing on top, who join the enemy crew.
     std::vector<Archer> archers;
 
     /// The materials a piece may name.

@@ -27,7 +27,9 @@ class Materials {
 public:
     std::shared_ptr<engine::Material> Of(const std::string& name) {
         std::shared_ptr<engine::Material>& made = byName[name];
-        if (!made) made = std::make_shared<engine::Material>(engine::Colors::FromHex(StructureSettings::Colour(name)));
+        if (!made)
+            made =
+                std::make_shared<engine::Material>(engine::Colors::FromHex(StructureSettings::Colour(name)));
         return made;
     }
 
@@ -35,13 +37,14 @@ private:
     std::map<std::string, std::shared_ptr<engine::Material>> byName;
 };
 
-engine::GameObject& AddBox(engine::Transform& parent, const Piece& piece, Materials& materials, const char* name) {
+engine::GameObject& AddBox(engine::Transform& parent, const Piece& piece, Materials& materials,
+                           const char* name) {
     engine::GameObject& box = engine::GameObject::Create(name);
     box.GetTransform().SetParent(&parent, false);
     box.GetTransform().SetLocalPosition(piece.position);
     box.GetTransform().SetLocalEulerAngles(piece.rotation);
-    box.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Primitives::Box(piece.size)),
-                                           materials.Of(piece.material));
+    box.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Primitives::Box(piece.size)), materials.Of(piece.material));
     return box;
 }
 
@@ -74,8 +77,8 @@ engine::GameObject& AddIntact(engine::Transform& parent, const StructureSettings
     return whole;
 }
 
-Kelmor_Game::Destroyable& BuildOne(const StructureSettings& settings, Kelmor_Game::Gameplay::Enemy_Bastion& enemy,
-                                   Materials& materials) {
+Kelmor_Game::Destroyable& BuildOne(const StructureSettings& settings,
+                                   Kelmor_Game::Gameplay::Enemy_Bastion& enemy, Materials& materials) {
     engine::GameObject& root = engine::GameObject::Create(settings.name);
     engine::Transform& place = root.GetTransform();
     place.SetPosition(enemy.GetTransform().Position() + settings.position);
@@ -110,7 +113,8 @@ std::vector<Kelmor_Game::Destroyable*> Build(const std::vector<StructureSettings
                                              Kelmor_Game::Gameplay::Enemy_Bastion& enemy) {
     Materials materials;
     std::vector<Kelmor_Game::Destroyable*> built;
-    for (const StructureSettings& settings : structures) built.push_back(&BuildOne(settings, enemy, materials));
+    for (const StructureSettings& settings : structures)
+        built.push_back(&BuildOne(settings, enemy, materials));
     return built;
 }
 

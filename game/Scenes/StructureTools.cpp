@@ -106,7 +106,8 @@ void ListHidden(std::ostream& out) {
 int ScaleFile(const std::string& level, float factor, const std::optional<std::filesystem::path>& output,
               std::ostream& out, std::ostream& errors) {
     if (!Resources::IsSafeName(level)) {
-        fmt::print(errors, "the level name \"{}\" may only use letters, digits, '_', '-', '.' and spaces\n", level);
+        fmt::print(errors, "the level name \"{}\" may only use letters, digits, '_', '-', '.' and spaces\n",
+                   level);
         return 1;
     }
     if (!std::isfinite(factor) || factor <= 0.0f) {
@@ -159,7 +160,8 @@ int DrawGizmos() {
                 const engine::BoxCollider* box = body ? body->GetComponent<engine::BoxCollider>() : nullptr;
                 if (!box) continue;
                 const engine::Transform& place = box->GetTransform();
-                RaycastBoxGizmos::DrawBox({place.Position(), box->Size() * 0.5f, place.Rotation()}, colour, 0.0f);
+                RaycastBoxGizmos::DrawBox({place.Position(), box->Size() * 0.5f, place.Rotation()}, colour,
+                                          0.0f);
                 ++drawn;
             }
         }

@@ -27,10 +27,10 @@ void ModelPartsRaycast::CastRow(engine::Vector3 start, engine::Vector3 across, e
     engine::RaycastHit hit;
     for (int i = 0; i < GridRays; ++i) {
         for (int j = 0; j < GridRays; ++j) {
-            const engine::Vector3 origin =
-                start + across * (GridSpacing * static_cast<float>(i)) +
-                engine::Vector3(0.0f, GridSpacing * static_cast<float>(j), 0.0f);
-            if (!engine::Physics::Raycast({origin, direction}, hit, RayLength, parts) || !hit.gameObject) continue;
+            const engine::Vector3 origin = start + across * (GridSpacing * static_cast<float>(i)) +
+                                           engine::Vector3(0.0f, GridSpacing * static_cast<float>(j), 0.0f);
+            if (!engine::Physics::Raycast({origin, direction}, hit, RayLength, parts) || !hit.gameObject)
+                continue;
             engine::GameObject* part = hit.gameObject;
             const bool known = std::any_of(raycastedParts.begin(), raycastedParts.end(),
                                            [part](const auto& each) { return each.Get() == part; });

@@ -24,7 +24,7 @@ Box::Box(engine::Vector3 at, engine::Vector3 halfExtents, engine::Quaternion ori
 
 std::array<engine::Vector3, 8> Box::Corners() const {
     // The back face mirrors the front through the origin: its top left is the front's bottom right.
-    return {origin + localFrontTopLeft,     origin + localFrontTopRight,   origin + localFrontBottomLeft,
+    return {origin + localFrontTopLeft,     origin + localFrontTopRight,    origin + localFrontBottomLeft,
             origin + localFrontBottomRight, origin - localFrontBottomRight, origin - localFrontBottomLeft,
             origin - localFrontTopRight,    origin - localFrontTopLeft};
 }
@@ -63,7 +63,8 @@ void DrawBoxCastOnHit(engine::Vector3 origin, engine::Vector3 halfExtents, engin
     DrawBox(Box(origin + Along(direction, hitDistance), halfExtents, orientation), color, duration);
 }
 
-engine::Vector3 RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot, engine::Quaternion rotation) {
+engine::Vector3 RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
+                                       engine::Quaternion rotation) {
     return pivot + rotation * (point - pivot);
 }
 

@@ -39,6 +39,7 @@ void DrawBoxCastBox(engine::Vector3 origin, engine::Vector3 halfExtents, engine:
 void DrawBoxCastOnHit(engine::Vector3 origin, engine::Vector3 halfExtents, engine::Quaternion orientation,
                       engine::Vector3 direction, float hitDistance, engine::Color color, float duration);
 /// `point` turned by `rotation` about `pivot`.
-engine::Vector3 RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot, engine::Quaternion rotation);
+engine::Vector3 RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
+                                       engine::Quaternion rotation);
 
 }  // namespace RaycastBoxGizmos

@@ -24,7 +24,8 @@ struct Structure : BattleFixture {
         for (int l = 0; l < layers; ++l) {
             DestroyableLayers ring;
             for (int p = 0; p < perLayer; ++p) {
-                engine::Rigidbody& body = AddPiece(root, {2.5f * static_cast<float>(l), 0.5f, 1.2f * static_cast<float>(p)});
+                engine::Rigidbody& body =
+                    AddPiece(root, {2.5f * static_cast<float>(l), 0.5f, 1.2f * static_cast<float>(p)});
                 ring.rigidbodies.emplace_back(&body);
             }
             structure->layers.push_back(std::move(ring));

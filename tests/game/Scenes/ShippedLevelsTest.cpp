@@ -71,7 +71,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
         // Archers standing on a structure join the enemy's crew at the structure's top.
         std::vector<float> enemyFeet(settings.enemyCrew.size(), settings.height);
         for (const Scenes::StructureSettings& structure : StructuresOf(name))
-            for (const auto& archer : structure.archers) enemyFeet.push_back(structure.position.y + archer.position.y);
+            for (const auto& archer : structure.archers)
+                enemyFeet.push_back(structure.position.y + archer.position.y);
         const std::vector<float> playerFeet(settings.playerCrew.size(), settings.height);
         const std::pair<const Kelmor_Game::BastionMans*, const std::vector<float>*> crews[] = {
             {level->Player()->GetMans(), &playerFeet}, {level->Enemy()->GetMans(), &enemyFeet}};

@@ -67,14 +67,17 @@ TEST(StructureSettings, AMistakeNamesTheFileTheFieldAndWhatWasExpected) {
         {R"([{"layers": [{"pieces": []}]}])",
          "levels/T.json: structures[0].layers[0].pieces: expected at least one piece"},
         {R"([{"layers": [{"pieces": [{"material": "gold"}]}]}])",
-         "levels/T.json: structures[0].layers[0].pieces[0].material: expected one of stone, darkStone, timber, "
+         "levels/T.json: structures[0].layers[0].pieces[0].material: expected one of stone, darkStone, "
+         "timber, "
          "plank, iron, roof, banner"},
         // The piece is 2 m along x and 1 m high: feet beside it or high above it stand on nothing.
         {"[{\"layers\": [" + one + R"(], "archers": [{"position": [1.5, 1, 0]}]}])",
-         "levels/T.json: structures[0].archers[0].position: expected feet on top of a piece (at most 1 m above "
+         "levels/T.json: structures[0].archers[0].position: expected feet on top of a piece (at most 1 m "
+         "above "
          "it), found [1.5, 1, 0]"},
         {"[{\"layers\": [" + one + R"(], "archers": [{"position": [0, 2.5, 0]}]}])",
-         "levels/T.json: structures[0].archers[0].position: expected feet on top of a piece (at most 1 m above "
+         "levels/T.json: structures[0].archers[0].position: expected feet on top of a piece (at most 1 m "
+         "above "
          "it), found [0, 2.5, 0]"},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,8 @@ using Template::Managers::GameManager;
 int LayerOf(const Destroyable& structure, const engine::Rigidbody* body) {
     for (size_t l = 0; l < structure.layers.size(); ++l) {
         const auto& bodies = structure.layers[l].rigidbodies;
-        if (std::any_of(bodies.begin(), bodies.end(), [body](const auto& each) { return each.Get() == body; }))
+        if (std::any_of(bodies.begin(), bodies.end(),
+                        [body](const auto& each) { return each.Get() == body; }))
             return static_cast<int>(l);
     }
     return -1;
@@ -69,13 +70,15 @@ TEST_F(StructureLevels, ArchersOnAStructureStandOnItsInnerLayerAndFallWithIt) {
         const size_t onStructure = settings.structures.front().archers.size();
         ASSERT_EQ(crew.size(), settings.battle.enemyCrew.size() + onStructure);
         std::vector<Kelmor_Game::Gameplay::Arrowman*> standing;
-        for (size_t i = settings.battle.enemyCrew.size(); i < crew.size(); ++i) standing.push_back(crew[i].Get());
+        for (size_t i = settings.battle.enemyCrew.size(); i < crew.size(); ++i)
+            standing.push_back(crew[i].Get());
         for (auto* man : standing) EXPECT_EQ(LayerOf(*structure, man->floor.Get()), c.archersLayer);
         for (int blast = 0; blast < static_cast<int>(c.layers); ++blast) {
             structure->Demolish(structure->GetTransform().Position(), 1);
             structure->ResetBoom();
             app.Step();
-            for (auto* man : standing) EXPECT_EQ(man->IsDeath(), blast >= c.archersLayer) << "blast " << blast;
+            for (auto* man : standing)
+                EXPECT_EQ(man->IsDeath(), blast >= c.archersLayer) << "blast " << blast;
         }
         EXPECT_FALSE(structure->fullMesh->ActiveSelf());
     }

@@ -90,12 +90,15 @@ TEST_F(StructureToolsTest, TheTowersCoreIsHiddenAndItsShellIsNot) {
     for (size_t l = 0; l < tower->layers.size(); ++l) {
         for (size_t p = 0; p < tower->layers[l].rigidbodies.size(); ++p) {
             const bool inCore = l == 3 && p < 16;
-            const std::string line = "Watchtower: layers[" + std::to_string(l) + "].pieces[" + std::to_string(p) + "]";
+            const std::string line =
+                "Watchtower: layers[" + std::to_string(l) + "].pieces[" + std::to_string(p) + "]";
             EXPECT_EQ(listed.find(line) != std::string::npos, inCore) << line;
-            EXPECT_TRUE(tower->layers[l].rigidbodies[p]->GetGameObject().ActiveSelf()) << "the search only looks";
+            EXPECT_TRUE(tower->layers[l].rigidbodies[p]->GetGameObject().ActiveSelf())
+                << "the search only looks";
         }
     }
-    EXPECT_NE(listed.find("Watchtower: 16 of 91 pieces are hidden from outside"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Watchtower: 16 of 91 pieces are hidden from outside"), std::string::npos)
+        << listed;
 }
 
 TEST_F(StructureToolsTest, TheGizmoViewOutlinesEveryPieceOverItsShownPieces) {

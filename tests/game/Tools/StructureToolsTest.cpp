@@ -5,8 +5,8 @@
 
 #include "engine/core/Find.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Colors.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Colors.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/testing/TestApp.h"
 #include "game/Tools/ModelPartsRaycast.h"
@@ -33,8 +33,8 @@ TEST(ModelPartsRaycast, OnlyThePartWalledInOnEverySideStaysOn) {
     engine::GameObject* middle = nullptr;
     for (int x = -1; x <= 1; ++x) {
         for (int z = -1; z <= 1; ++z) {
-            engine::GameObject& cube = AddCube(root.GetTransform(), {1.0f * x, 0.5f, 1.0f * z},
-                                               ModelPartsRaycast::PartsLayer);
+            engine::GameObject& cube =
+                AddCube(root.GetTransform(), {1.0f * x, 0.5f, 1.0f * z}, ModelPartsRaycast::PartsLayer);
             (x == 0 && z == 0 ? middle : ring.emplace_back()) = &cube;
         }
     }

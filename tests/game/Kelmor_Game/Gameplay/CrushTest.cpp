@@ -16,7 +16,8 @@ struct Crush : BattleFixture {
     ArrowmanData& AddTouchableArcher(Kelmor_Game::Gameplay::Bastion& bastion, engine::Vector3 at) {
         ArrowmanData& data = AddArcher(bastion, at);
         data.GetGameObject()
-            .AddComponent<engine::BoxCollider>(engine::Vector3(1.2f, 2.4f, 1.2f), engine::Vector3(0.0f, 1.2f, 0.0f))
+            .AddComponent<engine::BoxCollider>(engine::Vector3(1.2f, 2.4f, 1.2f),
+                                               engine::Vector3(0.0f, 1.2f, 0.0f))
             .SetIsTrigger(true);
         return data;
     }
@@ -49,9 +50,8 @@ TEST_F(Crush, OnlyAFallingHeavyObjectCrushesAnEnemyArcher) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         const float z = 4.0f * static_cast<float>(i);
         const engine::Vector3 at{cases[i].enemy ? 15.0f : -15.0f, 0.0f, z};
-        archers.push_back(&AddTouchableArcher(cases[i].enemy ? static_cast<Kelmor_Game::Gameplay::Bastion&>(*enemy)
-                                                             : *player,
-                                              at));
+        archers.push_back(&AddTouchableArcher(
+            cases[i].enemy ? static_cast<Kelmor_Game::Gameplay::Bastion&>(*enemy) : *player, at));
     }
     AddArcher(*player, {-15.0f, 0.0f, -4.0f});  // keeps the battle going if the player's falls
     StartBattle();

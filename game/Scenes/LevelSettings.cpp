@@ -44,6 +44,7 @@ const DataTable<LevelSettings>& FileTable() {
              [](const Vector3& size) { return size.x > 0.0f && size.y > 0.0f && size.z > 0.0f; },
              "expected three sizes above 0"},
             {"battle", &LevelSettings::battle, BattleSettings::Table()},
+            {"castle", &LevelSettings::castle, CastleSettings::Table()},
         },
         CheckCamera);
     return table;

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/DataProblem.h"
 #include "game/Scenes/BattleSettings.h"
+#include "game/Scenes/CastleSettings.h"
 
 namespace Template::Managers {
 class LevelManager;
@@ -30,6 +32,8 @@ struct LevelSettings {
     /// Extent of the ground box (x along the battlefield, z across it).
     engine::Vector3 groundSize{80.0f, 1.0f, 30.0f};
     BattleSettings battle;
+    /// The enemy's castle and its horsemen (none without horsemen).
+    CastleSettings castle;
 
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);

@@ -1,0 +1,16 @@
+#include "game/Scenes/BattleSetPieces.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
+#include "game/Scenes/CastleTemplate.h"
+#include "game/Scenes/LevelSettings.h"
+
+namespace Scenes::BattleSetPieces {
+
+void Build(const LevelSettings& settings, Kelmor_Game::Gameplay::Enemy_Bastion& enemy,
+           Template::Managers::LevelManager& level) {
+    CastleTemplate::Build(settings.castle, enemy);
+    (void)level;
+}
+
+}  // namespace Scenes::BattleSetPieces

@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "game/Kelmor_Game/Gameplay/HorseAnimator.h"
+#include "game/Kelmor_Game/Gameplay/ReinforceData.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -46,6 +47,8 @@ void Castle::CollectHorses() {
     enemy->GetGameObject().GetComponentsInChildren(found, true);
     const engine::Transform* gate = point.Get();
     for (Gameplay::HorseAnimator* horse : found) {
+        // Reinforcements' horsemen come with their group, not out of the gate.
+        if (horse->GetGameObject().GetComponentInParent<Gameplay::ReinforceData>()) continue;
         engine::Transform* place = horse->GetGameObject().GetTransform().Parent();
         if (!place) continue;
         horses.emplace_back(horse);

@@ -4,13 +4,14 @@
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Scenes/CastleTemplate.h"
 #include "game/Scenes/LevelSettings.h"
+#include "game/Scenes/ReinforceTemplate.h"
 
 namespace Scenes::BattleSetPieces {
 
 void Build(const LevelSettings& settings, Kelmor_Game::Gameplay::Enemy_Bastion& enemy,
            Template::Managers::LevelManager& level) {
     CastleTemplate::Build(settings.castle, enemy);
-    (void)level;
+    ReinforceTemplate::Build(settings.reinforcements, enemy, level);
 }
 
 }  // namespace Scenes::BattleSetPieces

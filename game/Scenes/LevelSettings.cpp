@@ -45,6 +45,7 @@ const DataTable<LevelSettings>& FileTable() {
              "expected three sizes above 0"},
             {"battle", &LevelSettings::battle, BattleSettings::Table()},
             {"castle", &LevelSettings::castle, CastleSettings::Table()},
+            {"reinforcements", &LevelSettings::reinforcements, ReinforceSettings::Table()},
         },
         CheckCamera);
     return table;

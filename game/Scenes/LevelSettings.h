@@ -6,6 +6,7 @@
 #include "engine/platform/DataProblem.h"
 #include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/CastleSettings.h"
+#include "game/Scenes/ReinforceSettings.h"
 
 namespace Template::Managers {
 class LevelManager;
@@ -34,6 +35,8 @@ struct LevelSettings {
     BattleSettings battle;
     /// The enemy's castle and its horsemen (none without horsemen).
     CastleSettings castle;
+    /// Enemy groups arriving at enemy turns.
+    std::vector<ReinforceSettings> reinforcements;
 
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);

@@ -55,6 +55,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
     for (const std::string& name : levels) {
         SCOPED_TRACE(name);
         const Scenes::BattleSettings settings = Settings(name);
+        engine::DataProblems problems;
+        const size_t horsemen = Scenes::LevelSettings::Load(name, problems).castle.horsemen.size();
         ASSERT_TRUE(app.Load(name));
         app.Step(2);
         LevelManager* level = GameManager::CurrentLevel();
@@ -65,12 +67,16 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
         ASSERT_NE(level->Enemy(), nullptr);
         const std::pair<const Kelmor_Game::BastionMans*, size_t> crews[] = {
             {level->Player()->GetMans(), settings.playerCrew.size()},
-            {level->Enemy()->GetMans(), settings.enemyCrew.size()}};
+            {level->Enemy()->GetMans(), settings.enemyCrew.size() + horsemen}};
         for (const auto& [crew, size] : crews) {
             ASSERT_EQ(crew->Arrowmans.size(), size);
             for (const auto& man : crew->Arrowmans) {
                 EXPECT_GT(man->data->Health(), 0);
-                EXPECT_NEAR(man->GetTransform().Position().y, settings.height, 0.25f);
+                // Horsemen wait in the castle's gate on the ground, still in the saddle.
+                if (man->data->isOnHorse)
+                    EXPECT_GT(man->GetTransform().Position().y, 0.3f) << "his feet hang from the saddle";
+                else
+                    EXPECT_NEAR(man->GetTransform().Position().y, settings.height, 0.25f);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/Kelmor_Game/Gameplay/HorseAnimator.h"
 #include "game/Kelmor_Game/Gameplay/ReinforceData.h"
 #include "game/Template/Managers/GameManager.h"
@@ -57,9 +58,22 @@ void Castle::CollectHorses() {
     }
 }
 
+engine::Button* Castle::FindStartButton() const {
+    // The button may still be hidden, and the kit names the panel it stands on.
+    std::vector<engine::Button*> buttons;
+    if (const engine::GameObject* canvas = GameManager::Canvas()) canvas->GetComponentsInChildren(buttons, true);
+    if (const engine::GameObject* loose = engine::GameObject::Find(startButton))
+        loose->GetComponentsInChildren(buttons, true);
+    for (engine::Button* button : buttons) {
+        const engine::Transform& at = button->GetGameObject().GetTransform();
+        if (button->Name() == startButton || (at.Parent() && at.Parent()->GetGameObject().Name() == startButton))
+            return button;
+    }
+    return nullptr;
+}
+
 void Castle::WireStartButton() {
-    engine::GameObject* found = engine::GameObject::Find(startButton);
-    engine::Button* button = found ? found->GetComponent<engine::Button>() : nullptr;
+    engine::Button* button = FindStartButton();
     if (!button) {
         spdlog::error("Castle '{}' found no button '{}'; the ride starts at once", Name(), startButton);
         Init();
@@ -99,7 +113,11 @@ engine::Routine Castle::Ride() {
 }
 
 void Castle::MainCanvasActive(bool state) {
-    if (engine::GameObject* canvas = GameManager::Canvas()) canvas->SetActive(state);
+    // The canvas component, not its object: the canvas's own routines (the Start button's
+    // hand-over to the battle) must keep running while it is hidden.
+    engine::GameObject* canvasObject = GameManager::Canvas();
+    if (engine::Canvas* canvas = canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr)
+        canvas->SetEnabled(state);
     Template::Managers::LevelManager* level = GameManager::CurrentLevel();
     if (Gameplay::Bastion* player = level ? level->Player() : nullptr) player->SetLocker(!state);
 }

@@ -9,6 +9,10 @@
 #include "engine/routine/Routine.h"
 #include "game/Template/Tweaks/Event.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Kelmor_Game {
 
 namespace Gameplay {
@@ -54,6 +58,7 @@ protected:
 
 private:
     void CollectHorses();
+    engine::Button* FindStartButton() const;
     void WireStartButton();
     engine::Routine Ride();
 

@@ -11,8 +11,9 @@ namespace Scenes::BonusTextTemplate {
 
 namespace {
 
-/// World units per canvas unit: a 90-unit caption stands about 0.8 units tall over an archer.
-constexpr float Scale = 0.009f;
+/// World units per canvas unit: a 90-unit caption stands about 2.2 units tall, readable over
+/// the enemy's bastion from the player's.
+constexpr float Scale = 0.025f;
 const engine::Vector2 Box{560.0f, 110.0f};
 
 engine::GameObject& BuildText() {
@@ -23,9 +24,9 @@ engine::GameObject& BuildText() {
     canvas.renderMode = engine::RenderMode::WorldSpace;
     canvas.worldPixelsPerUnit = 0.6f;
     // Warm gold on a dark rim reads over sky, grass and stone alike.
-    engine::TextLabel& label =
-        engine::UiKit::Label(plate, "Text", "", 90.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, Box,
-                             Kelmor_Game::UI::Look::OneLine.WithColor(engine::Color(1.0f, 0.86f, 0.3f, 1.0f)));
+    engine::TextLabel& label = engine::UiKit::Label(
+        plate, "Text", "", 90.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, Box,
+        Kelmor_Game::UI::Look::OneLine.WithColor(engine::Color(1.0f, 0.86f, 0.3f, 1.0f)));
     auto& bonus = plate.GetGameObject().AddComponent<Kelmor_Game::Gameplay::BonusText>();
     bonus.text = &label;
     return plate.GetGameObject();

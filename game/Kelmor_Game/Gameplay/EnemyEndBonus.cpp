@@ -1,5 +1,6 @@
 #include "game/Kelmor_Game/Gameplay/EnemyEndBonus.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,9 @@ using Template::Managers::GameManager;
 
 namespace {
 
-/// Heights over an archer's feet of its two bonus texts.
-constexpr float HealthTextHeight = 2.6f;
-constexpr float ArrowsTextHeight = 3.4f;
+/// Heights over the crew's feet of the two bonus texts.
+constexpr float HealthTextHeight = 3.0f;
+constexpr float ArrowsTextHeight = 5.5f;
 
 /// The table's text of `key` with its "{0}" replaced by `+gain`.
 std::string GainText(std::string_view key, int gain) {
@@ -40,12 +41,30 @@ void SpawnText(const engine::Vector3& at, const std::string& text) {
     if (engine::TextLabel* label = bonus ? bonus->text.Get() : nullptr) label->SetText(text);
 }
 
-/// Rises what the end bonus gave `archer` over its head.
-void ShowGain(const ArrowmanData& archer, int health, int arrows) {
-    const engine::Vector3 feet = archer.GetGameObject().GetTransform().Position();
-    if (health > 0) SpawnText(feet + engine::Vector3(0.0f, HealthTextHeight, 0.0f), GainText("bonus_health", health));
-    if (arrows > 0) SpawnText(feet + engine::Vector3(0.0f, ArrowsTextHeight, 0.0f), GainText("bonus_arrows", arrows));
-}
+/// What the bonus gave the crew in sight, told once over its middle: texts over each archer
+/// would pile up at the distance the enemy is seen from.
+struct Gain {
+    void Add(const ArrowmanData& archer, int addedHealth, int addedArrows) {
+        centre += archer.GetGameObject().GetTransform().Position();
+        ++archers;
+        health = std::max(health, addedHealth);
+        arrows = std::max(arrows, addedArrows);
+    }
+    void Show() const {
+        if (archers == 0) return;
+        const engine::Vector3 middle = centre / static_cast<float>(archers);
+        if (health > 0)
+            SpawnText(middle + engine::Vector3(0.0f, HealthTextHeight, 0.0f),
+                      GainText("bonus_health", health));
+        if (arrows > 0)
+            SpawnText(middle + engine::Vector3(0.0f, ArrowsTextHeight, 0.0f),
+                      GainText("bonus_arrows", arrows));
+    }
+    engine::Vector3 centre{0.0f};
+    int archers = 0;
+    int health = 0;
+    int arrows = 0;
+};
 
 }  // namespace
 
@@ -88,13 +107,15 @@ void EnemyEndBonus::Add() {
     std::vector<ArrowmanData*> archers;
     // Hidden reinforcements are under the crew too, and arrive as strong as the rest.
     GetGameObject().GetComponentsInChildren(archers, true);
+    Gain gain;
     for (ArrowmanData* archer : archers) {
         const int health = archer->health;
         const int arrows = archer->arrowsCount;
         archer->AddToAll(options.arrowBonus, options.heathBonus);
-        if (archer->GetGameObject().ActiveInHierarchy())
-            ShowGain(*archer, archer->health - health, archer->arrowsCount - arrows);
+        if (!archer->GetGameObject().ActiveInHierarchy()) continue;
+        gain.Add(*archer, archer->health - health, archer->arrowsCount - arrows);
     }
+    gain.Show();
 }
 
 }  // namespace Kelmor_Game::Gameplay

@@ -48,7 +48,7 @@ TEST_F(EndBonus, AfterTheGameIsCompletedEnemyArchersFightWithMoreHealthAndProjec
     EXPECT_EQ(archer.health, 4) << "3 + 1.5 rounds half to even";
     EXPECT_EQ(archer.arrowsCount, 3);
     EXPECT_EQ(enemy->options.hitChange, hitChance + 10);
-    EXPECT_EQ(BonusTexts(), 2u) << "a health and a projectile text over the archer";
+    EXPECT_EQ(BonusTexts(), 2u) << "a health and a projectile text over the crew";
     enemy->mans->Init();
     EXPECT_EQ(archer.health, 4) << "collecting the crew again adds nothing";
 }

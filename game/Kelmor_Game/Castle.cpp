@@ -1,7 +1,7 @@
 #include "game/Kelmor_Game/Castle.h"
 
-#include <algorithm>
 #include <spdlog/spdlog.h>
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routines.h"
@@ -61,12 +61,14 @@ void Castle::CollectHorses() {
 engine::Button* Castle::FindStartButton() const {
     // The button may still be hidden, and the kit names the panel it stands on.
     std::vector<engine::Button*> buttons;
-    if (const engine::GameObject* canvas = GameManager::Canvas()) canvas->GetComponentsInChildren(buttons, true);
+    if (const engine::GameObject* canvas = GameManager::Canvas())
+        canvas->GetComponentsInChildren(buttons, true);
     if (const engine::GameObject* loose = engine::GameObject::Find(startButton))
         loose->GetComponentsInChildren(buttons, true);
     for (engine::Button* button : buttons) {
         const engine::Transform& at = button->GetGameObject().GetTransform();
-        if (button->Name() == startButton || (at.Parent() && at.Parent()->GetGameObject().Name() == startButton))
+        if (button->Name() == startButton ||
+            (at.Parent() && at.Parent()->GetGameObject().Name() == startButton))
             return button;
     }
     return nullptr;
@@ -98,7 +100,8 @@ void Castle::Init() {
         horse->Play(true);
     }
     if (engine::Transform* gateDoor = door.Get())
-        engine::TransformTweens::LocalRotate(*gateDoor, OpenDoor, DoorSeconds).SetLink(gateDoor->GetGameObject());
+        engine::TransformTweens::LocalRotate(*gateDoor, OpenDoor, DoorSeconds)
+            .SetLink(gateDoor->GetGameObject());
     engine::Routines::Start(*this, Ride());
 }
 

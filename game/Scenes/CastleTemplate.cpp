@@ -45,8 +45,8 @@ void BuildKeep(engine::Transform& root) {
     Block(root, "Back", {KeepDepth, KeepHeight * 0.5f, 0.0f}, {Wall, KeepHeight, KeepWidth}, stone);
     for (const float z : {-KeepWidth * 0.5f, KeepWidth * 0.5f})
         Block(root, "Side", {KeepDepth * 0.5f, KeepHeight * 0.5f, z}, {KeepDepth, KeepHeight, Wall}, stone);
-    Block(root, "Roof", {KeepDepth * 0.5f, KeepHeight + 0.25f, 0.0f}, {KeepDepth + 0.6f, 0.5f, KeepWidth + 0.6f},
-          roof);
+    Block(root, "Roof", {KeepDepth * 0.5f, KeepHeight + 0.25f, 0.0f},
+          {KeepDepth + 0.6f, 0.5f, KeepWidth + 0.6f}, roof);
     for (const float z : {-KeepWidth * 0.5f, KeepWidth * 0.5f})
         Block(root, "Turret", {0.0f, KeepHeight + 1.0f, z}, {1.4f, 2.0f, 1.4f}, stone);
 }
@@ -58,8 +58,8 @@ engine::Transform& BuildDoor(engine::Transform& root) {
     hinge.GetTransform().SetLocalPosition({-Wall * 0.5f, 0.0f, -GateWidth * 0.5f});
     const auto wood = std::make_shared<engine::Material>(engine::Colors::FromHex("#6B4A2B"));
     const auto iron = std::make_shared<engine::Material>(engine::Colors::FromHex("#3A3A40"));
-    Block(hinge.GetTransform(), "Door", {0.0f, GateHeight * 0.5f, GateWidth * 0.5f}, {0.2f, GateHeight, GateWidth},
-          wood);
+    Block(hinge.GetTransform(), "Door", {0.0f, GateHeight * 0.5f, GateWidth * 0.5f},
+          {0.2f, GateHeight, GateWidth}, wood);
     for (const float y : {0.8f, GateHeight - 0.8f})
         Block(hinge.GetTransform(), "Band", {-0.12f, y, GateWidth * 0.5f}, {0.06f, 0.16f, GateWidth}, iron);
     return hinge.GetTransform();
@@ -84,7 +84,8 @@ void Build(const CastleSettings& settings, Kelmor_Game::Gameplay::Enemy_Bastion&
     castle.OnStart += Template::Tweaks::Event<>::Listener::Bind<&Kelmor_Game::Castle::HideMainCanvas>(castle);
     castle.OnEnd += Template::Tweaks::Event<>::Listener::Bind<&Kelmor_Game::Castle::ShowMainCanvas>(castle);
     for (const CastleSettings::Horseman& horseman : settings.horsemen)
-        HorsemanTemplate::Build(horseman.level, Scenes::Figures::Team::Enemy, *enemy.persons, foot + horseman.place);
+        HorsemanTemplate::Build(horseman.level, Scenes::Figures::Team::Enemy, *enemy.persons,
+                                foot + horseman.place);
 }
 
 }  // namespace Scenes::CastleTemplate

@@ -17,7 +17,8 @@ using Scenes::Figures::Team;
 
 namespace {
 
-ReinforceData& BuildGroup(const ReinforceSettings& settings, engine::Transform& parent, engine::Vector3 foot) {
+ReinforceData& BuildGroup(const ReinforceSettings& settings, engine::Transform& parent,
+                          engine::Vector3 foot) {
     engine::GameObject& root = engine::GameObject::Create("Reinforcement");
     root.GetTransform().SetParent(&parent, false);
     auto& group = root.AddComponent<ReinforceData>();
@@ -28,8 +29,8 @@ ReinforceData& BuildGroup(const ReinforceSettings& settings, engine::Transform& 
     root.GetTransform().SetLocalPosition(settings.place + settings.from);
     for (const ReinforceSettings::Archer& archer : settings.archers) {
         if (archer.horse) {
-            HorseAnimator& horse = HorsemanTemplate::Build(archer.level, Team::Enemy, root.GetTransform(),
-                                                           start + archer.at);
+            HorseAnimator& horse =
+                HorsemanTemplate::Build(archer.level, Team::Enemy, root.GetTransform(), start + archer.at);
             group.horses.emplace_back(&horse);
             group.arrowmans.emplace_back(horse.arrowman->man);
             continue;

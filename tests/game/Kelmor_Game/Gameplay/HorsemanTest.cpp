@@ -53,8 +53,8 @@ TEST_F(Horseman, TheHorseOfADeadRiderStopsMovingAndTurnsGrey) {
 /// The shipped castle beside the fixture's enemy, with a stand-in for the level's Start button.
 struct CastleRide : BattleFixture {
     CastleRide() {
-        startButton = &engine::GameObject::Create(Scenes::CastleTemplate::StartButton)
-                           .AddComponent<engine::Button>();
+        startButton =
+            &engine::GameObject::Create(Scenes::CastleTemplate::StartButton).AddComponent<engine::Button>();
         settings.moveDuration = 2.0f;
         settings.horsemen = {{2, {-5.0f, 0.0f, 6.0f}}, {4, {-7.0f, 0.0f, 4.5f}}};
         Scenes::CastleTemplate::Build(settings, *enemy);
@@ -90,7 +90,8 @@ TEST_F(CastleRide, HorsemenWaitInsideTheGateUntilStartThenStandAtTheirPlacesAfte
         EXPECT_NEAR(places[i].z, expected.z, 1e-3f);
     }
     const engine::Quaternion open = engine::math::Euler({0.0f, -90.0f, 0.0f});
-    EXPECT_NEAR(std::abs(glm::dot(castle->door->LocalRotation(), open)), 1.0f, 1e-4f) << "the door swung open";
+    EXPECT_NEAR(std::abs(glm::dot(castle->door->LocalRotation(), open)), 1.0f, 1e-4f)
+        << "the door swung open";
 
     app.StepSeconds(3.0f);
     EXPECT_FALSE(castle->Riding());

@@ -72,7 +72,8 @@ TEST_F(Reinforcements, AGroupArrivesOnceAtItsEnemyTurnAndOneWhoseTurnPassedWhile
     EXPECT_EQ(enemy->mans->arrowmans().size(), crew) << "a group arrives once";
 
     app.StepSeconds(second.marchSeconds + 0.1f);
-    EXPECT_NEAR(glm::distance(second.GetGameObject().GetTransform().LocalPosition(), second.place), 0.0f, 1e-3f)
+    EXPECT_NEAR(glm::distance(second.GetGameObject().GetTransform().LocalPosition(), second.place), 0.0f,
+                1e-3f)
         << "the group marched into its place";
     EnemyTurn(false);
     EXPECT_FALSE(first.GetGameObject().ActiveSelf()) << "a turn missed while locked never comes back";

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/routine/Routines.h"
+#include "engine/routine/Waits.h"
 #include "engine/scene/Templates.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/ArrowSkins.h"
@@ -66,6 +68,15 @@ struct Gain {
     int arrows = 0;
 };
 
+/// Seconds the battle camera takes to turn from the merge board to the enemy.
+constexpr float CameraTurnSeconds = 1.5f;
+
+/// Tells `gain` once the player looks at the enemy, so the texts are not spent fading unseen.
+engine::Routine ShowWhenInView(Gain gain) {
+    co_await engine::WaitForSeconds(CameraTurnSeconds);
+    gain.Show();
+}
+
 }  // namespace
 
 void EnemyEndBonus::Start() {
@@ -115,7 +126,7 @@ void EnemyEndBonus::Add() {
         if (!archer->GetGameObject().ActiveInHierarchy()) continue;
         gain.Add(*archer, archer->health - health, archer->arrowsCount - arrows);
     }
-    gain.Show();
+    engine::Routines::Start(*this, ShowWhenInView(gain));
 }
 
 }  // namespace Kelmor_Game::Gameplay

@@ -48,6 +48,7 @@ TEST_F(EndBonus, AfterTheGameIsCompletedEnemyArchersFightWithMoreHealthAndProjec
     EXPECT_EQ(archer.health, 4) << "3 + 1.5 rounds half to even";
     EXPECT_EQ(archer.arrowsCount, 3);
     EXPECT_EQ(enemy->options.hitChange, hitChance + 10);
+    app.StepSeconds(1.6f);
     EXPECT_EQ(BonusTexts(), 2u) << "a health and a projectile text over the crew";
     enemy->mans->Init();
     EXPECT_EQ(archer.health, 4) << "collecting the crew again adds nothing";
@@ -58,6 +59,7 @@ TEST_F(EndBonus, BeforeTheGameIsCompletedNothingChanges) {
     EXPECT_EQ(archer.health, 3);
     EXPECT_EQ(archer.arrowsCount, 2);
     EXPECT_EQ(enemy->options.hitChange, hitChance);
+    app.StepSeconds(1.6f);
     EXPECT_EQ(BonusTexts(), 0u);
 }
 

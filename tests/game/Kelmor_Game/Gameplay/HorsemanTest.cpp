@@ -7,6 +7,7 @@
 #include "game/Kelmor_Game/Castle.h"
 #include "game/Kelmor_Game/Gameplay/GreyFade.h"
 #include "game/Kelmor_Game/Gameplay/HorseAnimator.h"
+#include "game/Kelmor_Game/Gameplay/MoveHorsePoint.h"
 #include "game/Scenes/CastleTemplate.h"
 #include "game/Scenes/HorsemanTemplate.h"
 #include "tests/game/Kelmor_Game/BattleFixture.h"
@@ -48,6 +49,21 @@ TEST_F(Horseman, TheHorseOfADeadRiderStopsMovingAndTurnsGrey) {
     app.StepSeconds(4.0f);
     for (const auto& renderer : horse.renderers)
         EXPECT_EQ(renderer->DrawColor(), Kelmor_Game::Gameplay::DeadGrey);
+}
+
+TEST_F(Horseman, AHorsemanLedToAPointRidesThereAtHisOwnHeightWalkingThenStands) {
+    engine::GameObject& point = engine::GameObject::Create("Point");
+    point.GetTransform().SetPosition({6.0f, 3.0f, -2.0f});
+    engine::Transform& place = *horse.GetGameObject().GetTransform().Parent();
+    auto& ride = place.GetGameObject().AddComponent<Kelmor_Game::Gameplay::MoveHorsePoint>();
+    ride.point = &point.GetTransform();
+    ride.moveTime = 2.0f;
+    ride.animator = &horse;
+    app.Step();
+    EXPECT_TRUE(horse.animator->GetBool(HorseAnimator::WalkKey()));
+    app.StepSeconds(ride.moveTime);
+    EXPECT_NEAR(glm::distance(place.Position(), engine::Vector3(6.0f, 0.0f, -2.0f)), 0.0f, 1e-3f);
+    EXPECT_FALSE(horse.animator->GetBool(HorseAnimator::WalkKey())) << "he stands once there";
 }
 
 /// The shipped castle beside the fixture's enemy, with a stand-in for the level's Start button.

@@ -137,11 +137,10 @@ const UnitStats& Stats(int level) {
 }
 
 Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team, engine::Vector3 at) {
-    const UnitStats& stats = Stats(level);
     Scenes::Figures::ArcherLook look;
     look.team = team;
-    look.level = stats.level;
-    Scenes::Figures::ArcherParts parts = Scenes::Figures::ArcherFigure::Build(look);
+    look.level = Stats(level).level;
+    const Scenes::Figures::ArcherParts parts = Scenes::Figures::ArcherFigure::Build(look);
     engine::GameObject& root = *parts.root;
     root.GetTransform().SetPosition(at);
     // The figure faces +z; the duel runs along x.
@@ -150,6 +149,12 @@ Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team
     if (team == Scenes::Figures::Team::Enemy)
         root.AddComponent<engine::BoxCollider>(CrushReach, engine::Vector3(0.0f, CrushReach.y * 0.5f, 0.0f))
             .SetIsTrigger(true);
+    return Equip(parts, level);
+}
+
+Kelmor_Game::Gameplay::ArrowmanData& Equip(const Scenes::Figures::ArcherParts& parts, int level) {
+    const UnitStats& stats = Stats(level);
+    engine::GameObject& root = *parts.root;
     auto& man = root.AddComponent<Kelmor_Game::Gameplay::Arrowman>();
     auto& data = root.AddComponent<Kelmor_Game::Gameplay::ArrowmanData>();
     data.health = stats.health;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/Scenes/Figures/ArcherFigure.h"
 #include "game/Scenes/Figures/Team.h"
 #include "engine/platform/DataProblem.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
@@ -41,6 +42,9 @@ void Read(std::vector<UnitStats>& units, std::vector<Kelmor_Game::SelectedBullet
           engine::DataProblems& problems);
 /// An archer of `level` for `team`, facing the other side, feet at `at`.
 Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team, engine::Vector3 at);
+/// Makes the built figure `parts` an archer of `level`: its unit record, aim, weapon, held
+/// arrow and hit flash, wherever the figure stands (on foot or in a saddle).
+Kelmor_Game::Gameplay::ArrowmanData& Equip(const Scenes::Figures::ArcherParts& parts, int level);
 
 }  // namespace ArcherTemplate
 

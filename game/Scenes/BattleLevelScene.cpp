@@ -19,6 +19,7 @@
 #include "game/Localization/LocalizationContent.h"
 #include "game/Scenes/BastionTemplate.h"
 #include "game/Scenes/BattleCamera.h"
+#include "game/Scenes/BattleSetPieces.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Scenes/StructureTemplate.h"
 #include "game/Template/Managers/BossLevelManager.h"
@@ -91,6 +92,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     level.player = bastions.player;
     level.enemy = bastions.enemy;
     StructureTemplate::Build(settings.structures, *bastions.enemy);
+    BattleSetPieces::Build(settings, *bastions.enemy, level);
     Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();
     initer.startables = bastions.startables;
     initer.startables.emplace_back(&follow);

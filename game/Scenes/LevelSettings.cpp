@@ -45,6 +45,8 @@ const DataTable<LevelSettings>& FileTable() {
              "expected three sizes above 0"},
             {"battle", &LevelSettings::battle, BattleSettings::Table()},
             {"structures", &LevelSettings::structures, StructureSettings::Table()},
+            {"castle", &LevelSettings::castle, CastleSettings::Table()},
+            {"reinforcements", &LevelSettings::reinforcements, ReinforceSettings::Table()},
         },
         CheckCamera);
     return table;

@@ -6,6 +6,8 @@
 #include "engine/platform/DataProblem.h"
 #include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/StructureSettings.h"
+#include "game/Scenes/CastleSettings.h"
+#include "game/Scenes/ReinforceSettings.h"
 
 namespace Template::Managers {
 class LevelManager;
@@ -34,6 +36,10 @@ struct LevelSettings {
     BattleSettings battle;
     /// Destructible structures, placed from the foot of the enemy bastion.
     std::vector<StructureSettings> structures;
+    /// The enemy's castle and its horsemen (none without horsemen).
+    CastleSettings castle;
+    /// Enemy groups arriving at enemy turns.
+    std::vector<ReinforceSettings> reinforcements;
 
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);

@@ -17,6 +17,7 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
+#include "game/Kelmor_Game/Gameplay/GreyFade.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
 #include "game/Kelmor_Game/MassiveObject.h"
 #include "game/Template/Managers/GameManager.h"
@@ -24,39 +25,6 @@
 namespace Kelmor_Game::Gameplay {
 
 namespace {
-const engine::Color deadGrey{0.45f, 0.45f, 0.45f, 1.0f};
-constexpr float GreyRate = 2.0f;
-
-engine::Routine GreyFade(std::vector<engine::Handle<engine::MeshRenderer>> renderers) {
-    std::vector<engine::Color> colours;
-    for (const auto& handle : renderers) {
-        const engine::MeshRenderer* renderer = handle.Get();
-        colours.push_back(renderer ? renderer->DrawColor() : deadGrey);
-    }
-    engine::MaterialPropertyBlock block;
-    for (bool fading = true; fading;) {
-        fading = false;
-        for (size_t i = 0; i < renderers.size(); ++i) {
-            engine::MeshRenderer* renderer = renderers[i].Get();
-            if (!renderer || colours[i] == deadGrey) continue;
-            block.SetColor("_Color", colours[i]);
-            renderer->SetPropertyBlock(block);
-            const float t = std::min(1.0f, GreyRate * engine::Time::DeltaTime());
-            colours[i] = glm::mix(colours[i], deadGrey, t);
-            // Close enough is grey: the lerp alone would only approach it.
-            if (glm::length(colours[i] - deadGrey) < 1e-3f) colours[i] = deadGrey;
-            fading = true;
-        }
-        co_await engine::NextFrame{};
-    }
-    for (const auto& handle : renderers) {
-        if (engine::MeshRenderer* renderer = handle.Get()) {
-            block.SetColor("_Color", deadGrey);
-            renderer->SetPropertyBlock(block);
-        }
-    }
-}
-
 engine::Routine FadeIn(engine::Handle<engine::Animator> animator, int layer) {
     for (float weight = 0.0f; weight < 1.0f;) {
         engine::Animator* controller = animator.Get();

@@ -33,14 +33,19 @@ void HitMarks::LateUpdate() {
     if (!level || level->gameStage != LevelManager::GameStage::Game) return;
     if (Gameplay::Bastion* own = level->Player(); own && own->GetMans()) Join(*own->GetMans(), false);
     if (Gameplay::Bastion* foe = level->Enemy(); foe && foe->GetMans()) Join(*foe->GetMans(), true);
-    // The crews are set for the battle: nothing more to do each frame.
-    SetEnabled(false);
 }
 
 void HitMarks::Join(BastionMans& crew, bool enemy) {
+    size_t& seen = enemy ? enemySeen : playerSeen;
+    // Deaths only shrink a crew; the frame's check is one comparison until someone arrives.
+    if (crew.arrowmans().size() <= seen) {
+        seen = crew.arrowmans().size();
+        return;
+    }
+    seen = crew.arrowmans().size();
     for (const auto& handle : crew.arrowmans()) {
         Gameplay::ArrowmanData* unit = handle ? handle->GetData() : nullptr;
-        if (!unit) continue;
+        if (!unit || BarOf(*unit)) continue;
         unit->OnHurt += Template::Tweaks::Event<const Gameplay::Hurt&>::Listener::Bind<&HitMarks::OnHurt>(*this);
         if (nextBar >= bars.size()) {
             spdlog::warn("HitMarks: {} health bars are not enough for the battle's archers; the rest show none",

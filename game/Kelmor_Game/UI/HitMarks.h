@@ -29,7 +29,8 @@ public:
     HealthBar* BarOf(const Gameplay::ArrowmanData& unit) const;
 
 protected:
-    /// Waits for the battle, then hands out the bars once.
+    /// Waits for the battle, hands out the bars, and then one to each archer that joins a
+    /// crew later (reinforcements).
     void LateUpdate() override;
 
 private:
@@ -37,6 +38,9 @@ private:
 
     size_t nextBar = 0;
     size_t nextPopup = 0;
+    /// The crews' sizes when last joined: a crew grows only by arrivals.
+    size_t playerSeen = 0;
+    size_t enemySeen = 0;
 };
 
 }  // namespace Kelmor_Game::UI

@@ -50,9 +50,10 @@ void KillCounter::Count(int alive) {
         total = alive;
         popAge = popSeconds;
     }
+    const int before = total;
     total = std::max(total, killed + alive);
     const int now = total - alive;
-    if (!first && now == killed) return;
+    if (!first && now == killed && total == before) return;
     if (!first) popAge = 0.0f;
     killed = now;
     if (engine::TextLabel* label = count.Get())

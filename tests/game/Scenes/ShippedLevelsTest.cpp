@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
@@ -60,6 +64,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
     for (const std::string& name : levels) {
         SCOPED_TRACE(name);
         const Scenes::BattleSettings settings = Settings(name);
+        engine::DataProblems problems;
+        const size_t horsemen = Scenes::LevelSettings::Load(name, problems).castle.horsemen.size();
         ASSERT_TRUE(app.Load(name));
         app.Step(2);
         LevelManager* level = GameManager::CurrentLevel();
@@ -68,20 +74,30 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
         app.StepSeconds(2.0f);
         ASSERT_NE(level->Player(), nullptr);
         ASSERT_NE(level->Enemy(), nullptr);
-        // Archers standing on a structure join the enemy's crew at the structure's top.
-        std::vector<float> enemyFeet(settings.enemyCrew.size(), settings.height);
-        for (const Scenes::StructureSettings& structure : StructuresOf(name))
-            for (const auto& archer : structure.archers)
-                enemyFeet.push_back(structure.position.y + archer.position.y);
-        const std::vector<float> playerFeet(settings.playerCrew.size(), settings.height);
-        const std::pair<const Kelmor_Game::BastionMans*, const std::vector<float>*> crews[] = {
-            {level->Player()->GetMans(), &playerFeet}, {level->Enemy()->GetMans(), &enemyFeet}};
-        for (const auto& [crew, feet] : crews) {
-            ASSERT_EQ(crew->Arrowmans.size(), feet->size());
-            for (size_t i = 0; i < feet->size(); ++i) {
-                const auto& man = crew->Arrowmans[i];
+        // Archers standing on a structure join the enemy's crew at the structure's top; a castle's
+        // horsemen join it too and wait in its gate on the ground, still in the saddle.
+        std::vector<float> enemyFeet{settings.height};
+        size_t onStructures = 0;
+        for (const Scenes::StructureSettings& structure : StructuresOf(name)) {
+            for (const auto& archer : structure.archers) enemyFeet.push_back(structure.position.y + archer.position.y);
+            onStructures += structure.archers.size();
+        }
+        const std::vector<float> playerFeet{settings.height};
+        const std::tuple<const Kelmor_Game::BastionMans*, size_t, const std::vector<float>*> crews[] = {
+            {level->Player()->GetMans(), settings.playerCrew.size(), &playerFeet},
+            {level->Enemy()->GetMans(), settings.enemyCrew.size() + onStructures + horsemen, &enemyFeet}};
+        for (const auto& [crew, size, feet] : crews) {
+            ASSERT_EQ(crew->Arrowmans.size(), size);
+            for (const auto& man : crew->Arrowmans) {
                 EXPECT_GT(man->data->Health(), 0);
-                EXPECT_NEAR(man->GetTransform().Position().y, (*feet)[i], 0.25f);
+                const float y = man->GetTransform().Position().y;
+                if (man->data->isOnHorse) {
+                    EXPECT_GT(y, 0.3f) << "his feet hang from the saddle";
+                    continue;
+                }
+                const bool standing =
+                    std::any_of(feet->begin(), feet->end(), [y](float top) { return std::abs(y - top) <= 0.25f; });
+                EXPECT_TRUE(standing) << "an archer at height " << y << " stands on no roof or wall";
             }
         }
     }

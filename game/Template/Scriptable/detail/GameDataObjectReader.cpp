@@ -1,6 +1,7 @@
 #include "game/Template/Scriptable/detail/GameDataObjectReader.h"
 
 #include "engine/platform/DataTable.h"
+#include "game/Kelmor_Game/Gameplay/ArrowSkins.h"
 #include "game/Template/Scriptable/Resources.h"
 #include "game/Template/Scriptable/SavesDataObjectPrefs.h"
 
@@ -102,13 +103,18 @@ const DataTable<GameDataObject>& GameDataObjectReader::Table() {
         {"level", &Asset::TutorialLevels::level},
     };
     static const DataTable<Asset::AfterEndGame> afterTable{
-        {"arrowBonus", &Asset::AfterEndGame::arrowBonus},
-        {"heathBonus", &Asset::AfterEndGame::heathBonus},
+        // Both are added to each enemy archer's own numbers, then rounded.
+        {"arrowBonus", &Asset::AfterEndGame::arrowBonus, [](float add) { return add >= 0.0f && add <= 5.0f; },
+         "expected 0 to 5 projectiles added per shot"},
+        {"heathBonus", &Asset::AfterEndGame::heathBonus, [](float add) { return add >= 0.0f && add <= 5.0f; },
+         "expected 0 to 5 health added to each enemy archer (1.5 makes 3 into 4)"},
         {"missPercent", &Asset::AfterEndGame::missPercent},
         {"missCount", &Asset::AfterEndGame::missCount},
         {"rewardBonus", &Asset::AfterEndGame::rewardBonus},
         {"powerBonus", &Asset::AfterEndGame::powerBonus},
-        {"skin", &Asset::AfterEndGame::skin},
+        {"skin", &Asset::AfterEndGame::skin,
+         [](const std::string& skin) { return skin.empty() || Kelmor_Game::Gameplay::ArrowSkins::Has(skin); },
+         "expected an arrow skin (\"DarkSteel\") or \"\" for the plain arrow"},
     };
     static const DataTable<Asset::KeysOptions> keysTable{
         {"keyTemplate", &Asset::KeysOptions::keyTemplate},

@@ -174,5 +174,15 @@ TEST_F(BattleMarks, TheKillCounterShowsInTheBattleAndCountsAKill) {
     EXPECT_FLOAT_EQ(counter->body->GetTransform().LocalScale().x, rest.x);
 }
 
+TEST_F(BattleMarks, ReinforcementsGetBarsAndRaiseTheTallyWhenTheyArrive) {
+    StartBattle("Level25");
+    EXPECT_EQ(counter->count->Text(), "0 / 5");
+    for (int change = 0; change < 3; ++change) level->NextTurn();  // into the enemy's second turn
+    app.Step(2);
+    EXPECT_EQ(counter->count->Text(), "0 / 7");
+    for (const auto& man : level->Enemy()->GetMans()->arrowmans())
+        EXPECT_NE(marks->BarOf(*man->GetData()), nullptr);
+}
+
 }  // namespace
 }  // namespace hitmarks

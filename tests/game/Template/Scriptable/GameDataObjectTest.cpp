@@ -103,6 +103,22 @@ TEST_F(GameDataObjectTest, MistakesInTheFileNameTheFieldAndTheExpectation) {
     EXPECT_EQ(asset->maxArrowsCount, 100);
 }
 
+TEST_F(GameDataObjectTest, AfterGameBonusesAreAddedAmountsAndTheSkinAKnownLook) {
+    Write("GameData.json", R"({"afterGameOptions": {"heathBonus": 20, "arrowBonus": -1, "skin": "Gold"}})");
+    DataProblems problems;
+    ASSERT_NE(Resources::LoadGameData("GameData", &problems), nullptr);
+    std::vector<std::string> lines;
+    for (const auto& problem : problems) lines.push_back(problem.ToString());
+    const std::vector<std::string> expected = {
+        "GameData.json: afterGameOptions.arrowBonus: expected 0 to 5 projectiles added per shot",
+        "GameData.json: afterGameOptions.heathBonus: expected 0 to 5 health added to each enemy archer "
+        "(1.5 makes 3 into 4)",
+        "GameData.json: afterGameOptions.skin: expected an arrow skin (\"DarkSteel\") or \"\" for the plain "
+        "arrow",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(GameDataObjectTest, AssetNamesCannotLeaveTheirFolder) {
     Write("secret.json", standard);
     for (const char* name : {"../secret", "/etc/passwd", "", ".hidden", "a/b"}) {

@@ -30,6 +30,8 @@
 #include "game/Scenes/HitMarksTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
+#include "game/Scenes/SuperWeaponSettings.h"
+#include "game/Scenes/WeaponUnlockTemplate.h"
 #include "game/Scenes/detail/MissionButtonHighlight.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Managers/UIManager.h"
@@ -231,6 +233,9 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     ui.winUI = &WinScreen(root, ui);
     ui.deathUI = &LoseScreen(root, ui);
     ui.coinsAdd = &CoinBadge(root);
+    auto& weapons = WeaponUnlockTemplate::AddTo(static_cast<RectTransform&>(ui.winUI->GetTransform()), root,
+                                                SuperWeaponSettings::Shipped());
+    ui.weaponOpener = &weapons;
     CoinCanvasTemplate::AddBurst(*ui.winUI, true);
     CoinCanvasTemplate::AddBurst(*ui.deathUI, false);
     engine::Image& locker = UiKit::Fill(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
@@ -239,7 +244,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     Kelmor_Game::UI::PausePanel::AddTo(root, ui);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
     Kelmor_Game::UI::OptionsPanel::AddTo(root);
-    JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys});
+    JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys, &weapons});
     return object;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/DataTable.h"
 #include "engine/render/Colors.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +26,9 @@ using engine::DataTable;
 using Kelmor_Game::SelectedBullet;
 
 namespace {
+
+/// The box around an enemy figure in which a falling heavy piece crushes it.
+const engine::Vector3 CrushReach{1.0f, 2.2f, 1.0f};
 
 /// What units.json holds.
 struct UnitsFile {
@@ -142,6 +146,10 @@ Kelmor_Game::Gameplay::ArrowmanData& Build(int level, Scenes::Figures::Team team
     root.GetTransform().SetPosition(at);
     // The figure faces +z; the duel runs along x.
     root.GetTransform().SetEulerAngles({0.0f, team == Scenes::Figures::Team::Player ? 90.0f : -90.0f, 0.0f});
+    // A heavy piece of a structure falling into an enemy archer crushes him through this trigger.
+    if (team == Scenes::Figures::Team::Enemy)
+        root.AddComponent<engine::BoxCollider>(CrushReach, engine::Vector3(0.0f, CrushReach.y * 0.5f, 0.0f))
+            .SetIsTrigger(true);
     auto& man = root.AddComponent<Kelmor_Game::Gameplay::Arrowman>();
     auto& data = root.AddComponent<Kelmor_Game::Gameplay::ArrowmanData>();
     data.health = stats.health;

@@ -29,6 +29,8 @@ struct LevelSettings {
     float AimCameraLift = -3.0f;
     /// Extent of the ground box (x along the battlefield, z across it).
     engine::Vector3 groundSize{80.0f, 1.0f, 30.0f};
+    /// Player turns that charge one bomb.
+    int bombStepsCount = 3;
     BattleSettings battle;
 
     /// File of a level's settings, relative to the content folder.

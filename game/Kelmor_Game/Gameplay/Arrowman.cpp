@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -17,6 +18,7 @@
 #include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/ManAnimation.h"
+#include "game/Kelmor_Game/MassiveObject.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Kelmor_Game::Gameplay {
@@ -168,6 +170,14 @@ void Arrowman::LateUpdate() {
     if (!ground || ground->IsKinematic()) return;
     Death({0.0f, -1.0f});
     SetEnabled(false);
+}
+
+void Arrowman::OnTriggerEnter(engine::Collider& other) {
+    const BastionMans* crew = mans.Get();
+    if (!inited || !crew || !crew->IsEnemyCrew()) return;
+    const engine::Rigidbody* body = other.AttachedRigidbody();
+    if (!body || !body->GetComponent<MassiveObject>() || body->Velocity().y == 0.0f) return;
+    Death({0.0f, -1.0f});
 }
 
 void Arrowman::Fall() {

@@ -98,6 +98,8 @@ public:
 
 protected:
     void LateUpdate() override;
+    /// A heavy object falling into an initialised enemy archer crushes him.
+    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     engine::Handle<BastionMans> mans;

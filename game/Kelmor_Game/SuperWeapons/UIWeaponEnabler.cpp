@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Kelmor_Game/Bomb/BombAdder.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -74,7 +75,11 @@ void UIWeaponEnabler::StartObject() {
 void UIWeaponEnabler::TurnCheck() {
     if (enabler.empty()) return;
     const WeaponEnabler& first = enabler.front();
-    SetShown(first.button, first.openLevel < level);
+    const Template::Managers::LevelManager* battle = GameManager::CurrentLevel();
+    const Bomb::BombAdder* bombs = Bomb::BombAdder::Instance();
+    // Before the enemy's first turn an uncharged bomb has nothing to offer yet.
+    const bool waiting = battle && battle->enemyTurns == 0 && bombs && bombs->GetTime() == 0.0f;
+    SetShown(first.button, first.openLevel < level && !waiting);
 }
 
 void UIWeaponEnabler::Enable() {

@@ -24,8 +24,8 @@ void ReadSprite(const DataReader& object, std::string_view field, engine::Sprite
     if (const std::optional<engine::SpriteId> found = Kelmor_Game::UI::GameSprite::Find(name)) {
         out = *found;
     } else {
-        object.Problem(field, "expected the name of one of the game's icons, such as \"Bomb\", found \"" +
-                                  name + "\"");
+        object.Problem(
+            field, "expected the name of one of the game's icons, such as \"Bomb\", found \"" + name + "\"");
     }
 }
 
@@ -44,8 +44,10 @@ const DataTable<SuperWeaponObject> weaponTable{
     {"description", &SuperWeaponObject::description},
     {"weaponPoolID", &SuperWeaponObject::weaponPoolID, [](int id) { return id >= 0; },
      "expected a bullet id of 0 or more"},
-    {"inHandModel", [](const DataReader& o, std::string_view f, SuperWeaponObject& w) { ReadTemplate(o, f, w.inHandModel); }},
-    {"effectModel", [](const DataReader& o, std::string_view f, SuperWeaponObject& w) { ReadTemplate(o, f, w.effectModel); }},
+    {"inHandModel", [](const DataReader& o, std::string_view f,
+                       SuperWeaponObject& w) { ReadTemplate(o, f, w.inHandModel); }},
+    {"effectModel", [](const DataReader& o, std::string_view f,
+                       SuperWeaponObject& w) { ReadTemplate(o, f, w.effectModel); }},
     {"icon", [](const DataReader& o, std::string_view f, SuperWeaponObject& w) { ReadSprite(o, f, w.icon); }},
 };
 

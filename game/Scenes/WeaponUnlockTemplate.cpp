@@ -84,8 +84,8 @@ Image& Rays(RectTransform& card) {
                                  Color(1.0f, 0.84f, 0.3f, 0.28f));
     glow.raycastTarget = false;
     for (float turn : {0.0f, 36.0f}) {
-        Image& star = UiKit::Picture(glow.GetRectTransform(), "Ray", Kelmor_Game::UI::GameSprite::Star, Centre,
-                                     {0.0f, 0.0f}, {330.0f, 330.0f}, Color(1.0f, 0.9f, 0.45f, 0.45f));
+        Image& star = UiKit::Picture(glow.GetRectTransform(), "Ray", Kelmor_Game::UI::GameSprite::Star,
+                                     Centre, {0.0f, 0.0f}, {330.0f, 330.0f}, Color(1.0f, 0.9f, 0.45f, 0.45f));
         star.raycastTarget = false;
         star.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, turn});
     }
@@ -113,10 +113,9 @@ void Captions(RectTransform& card, UIWeaponEnabler& enabler) {
     UIBuild::Localize(UiKit::Label(card, "Title", "", 46.0f, Centre, {TextX, 85.0f}, Box,
                                    Look::OneLine.WithColor(Color(1.0f))),
                       "weapon_new");
-    engine::TextLabel& name =
-        UIBuild::Localize(UiKit::Label(card, "Name", "", 76.0f, Centre, {TextX, 0.0f}, {600.0f, 100.0f},
-                                       Look::OneLine.WithColor(Gold)),
-                          "weapon_bomb");
+    engine::TextLabel& name = UIBuild::Localize(UiKit::Label(card, "Name", "", 76.0f, Centre, {TextX, 0.0f},
+                                                             {600.0f, 100.0f}, Look::OneLine.WithColor(Gold)),
+                                                "weapon_bomb");
     enabler.weaponName = name.GetGameObject().GetComponent<Localization::LocalizedText>();
     enabler.progress = &UiKit::Label(card, "Progress", "", 46.0f, Centre, {TextX, -85.0f}, Box,
                                      Look::OneLine.WithColor(Color(1.0f)));
@@ -143,7 +142,8 @@ void Buttons(RectTransform& canvas, UIWeaponEnabler& enabler, const SuperWeaponS
 
 UIWeaponEnabler& WeaponUnlockTemplate::AddTo(RectTransform& winScreen, RectTransform& canvas,
                                              const SuperWeaponSettings& settings) {
-    Image& card = UiKit::Picture(winScreen, "Weapon Unlock", SpriteId::Panel, Centre, CardPosition, CardSize, Card);
+    Image& card =
+        UiKit::Picture(winScreen, "Weapon Unlock", SpriteId::Panel, Centre, CardPosition, CardSize, Card);
     card.raycastTarget = false;
     RectTransform& rect = card.GetRectTransform();
     // The canvas is always active, so the enabler starts and hears the turns while the win

@@ -19,7 +19,8 @@ namespace WeaponUnlockTemplate {
 
 /// Adds the panel under the win screen `winScreen` of the level canvas `canvas`, whose battle
 /// buttons the settings' unlock steps name.
-Kelmor_Game::SuperWeapons::UIWeaponEnabler& AddTo(engine::RectTransform& winScreen, engine::RectTransform& canvas,
+Kelmor_Game::SuperWeapons::UIWeaponEnabler& AddTo(engine::RectTransform& winScreen,
+                                                  engine::RectTransform& canvas,
                                                   const SuperWeaponSettings& settings);
 
 }  // namespace WeaponUnlockTemplate

@@ -56,8 +56,8 @@ RectTransform& Page(RectTransform& strip) {
 /// A mark over the tile, hidden until the list turns it on.
 engine::GameObject& Mark(RectTransform& tile, std::string_view name, SpriteId sprite, Vector2 anchor,
                          Vector2 size) {
-    Image& mark = UiKit::Picture(tile, name, sprite, anchor, anchor == Centre ? Vector2(0.0f) : Vector2(-8.0f),
-                                 size);
+    Image& mark =
+        UiKit::Picture(tile, name, sprite, anchor, anchor == Centre ? Vector2(0.0f) : Vector2(-8.0f), size);
     mark.raycastTarget = false;
     mark.GetGameObject().SetActive(false);
     return mark.GetGameObject();
@@ -65,8 +65,8 @@ engine::GameObject& Mark(RectTransform& tile, std::string_view name, SpriteId sp
 
 engine::GameObject& ComingSoon(RectTransform& tile) {
     // Told apart by its word and the missing icon, not only by the shade.
-    Image& shade = UiKit::Picture(tile, "Coming Soon", SpriteId::Panel, Centre, {0.0f, 0.0f}, {216.0f, 216.0f},
-                                  Shade);
+    Image& shade =
+        UiKit::Picture(tile, "Coming Soon", SpriteId::Panel, Centre, {0.0f, 0.0f}, {216.0f, 216.0f}, Shade);
     shade.raycastTarget = false;
     UIBuild::Localize(UiKit::Label(shade.GetRectTransform(), "Label", "", 42.0f, Centre, {0.0f, 0.0f},
                                    {168.0f, 130.0f}, Look::FittedLabel.WithColor(Color(1.0f))),
@@ -111,7 +111,8 @@ engine::GameObject& Arrow(RectTransform& panel, std::string_view name, float sid
 void Pages(RectTransform& panel, UIWeaponDrawer& drawer) {
     RectTransform& view = UiKit::Element(panel, "Pages", Centre, {0.0f, -30.0f}, {PageWidth, PageWidth});
     view.GetGameObject().AddComponent<engine::RectMask2D>();
-    RectTransform& strip = UiKit::Element(view, "Strip", {0.0f, 0.5f}, {PageWidth / 2.0f, 0.0f}, {0.0f, PageWidth});
+    RectTransform& strip =
+        UiKit::Element(view, "Strip", {0.0f, 0.5f}, {PageWidth / 2.0f, 0.0f}, {0.0f, PageWidth});
     drawer.pageHolder = &strip;
     drawer.page = Page;
     drawer.spawnButton = WeaponButton;

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "game/Template/Managers/GameManager.h"
 
@@ -45,9 +45,10 @@ void SuperWeaponManager::LoadOwned(std::string_view stored) {
     const nlohmann::json ids = nlohmann::json::parse(stored, nullptr, false);
     if (!ids.is_array()) {
         // The stored text is left as it is, so whatever it held can still be mended by hand.
-        spdlog::warn("OpenedWeapons in the store is not a JSON array of weapon ids ('{}'); only weapon 0 "
-                     "is owned until it is",
-                     stored);
+        spdlog::warn(
+            "OpenedWeapons in the store is not a JSON array of weapon ids ('{}'); only weapon 0 "
+            "is owned until it is",
+            stored);
         if (!Owns(0)) AddWeapons(0, false);
         return;
     }

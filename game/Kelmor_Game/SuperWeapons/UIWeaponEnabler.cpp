@@ -117,11 +117,12 @@ void UIWeaponEnabler::ShowProgress(int) {
     engine::TextLabel* label = progress.Get();
     if (!label || level == -1 || current == -1) return;
     const int left = enabler[static_cast<size_t>(current)].openLevel - level;
-    const std::string* text = Localization::LocalizationManager::Word(left > 0 ? "weapon_levels_left"
-                                                                               : "weapon_unlocked");
+    const std::string* text =
+        Localization::LocalizationManager::Word(left > 0 ? "weapon_levels_left" : "weapon_unlocked");
     // The count goes where the text has {0}; a text without it is shown as it is.
     std::string shown = text ? *text : std::string("{0}");
-    if (const size_t at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, std::to_string(left));
+    if (const size_t at = shown.find("{0}"); at != std::string::npos)
+        shown.replace(at, 3, std::to_string(left));
     label->SetText(shown);
 }
 
@@ -136,13 +137,15 @@ void UIWeaponEnabler::UpdateObject() {
 }
 
 bool UIWeaponEnabler::Reached() const {
-    return level != -1 && current != -1 && Share(level, enabler[static_cast<size_t>(current)].openLevel) >= 1.0f;
+    return level != -1 && current != -1 &&
+           Share(level, enabler[static_cast<size_t>(current)].openLevel) >= 1.0f;
 }
 
 void UIWeaponEnabler::EnableChangeLevel() {
     if (!Reached() || !GameManager::HasStore()) return;
-    GameManager::Store().SetPref(Prefs::TutorialLevelName,
-                                 GameDataObject::TutorTypeName(enabler[static_cast<size_t>(current)].tutorialName));
+    GameManager::Store().SetPref(
+        Prefs::TutorialLevelName,
+        GameDataObject::TutorTypeName(enabler[static_cast<size_t>(current)].tutorialName));
 }
 
 }  // namespace Kelmor_Game::SuperWeapons

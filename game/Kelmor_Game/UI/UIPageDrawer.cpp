@@ -58,9 +58,9 @@ void UIPageDrawer::OpenPage(int id) {
     const int count = static_cast<int>(pages.size());
     engine::RectTransform* strip = pageHolder.Get();
     if (count > 1 && strip) {
-        engine::UiTweens::AnchorPos(*strip, {(0.5f - static_cast<float>(id)) * PageWidth(),
-                                             strip->AnchoredPosition().y},
-                                    SlideSeconds)
+        engine::UiTweens::AnchorPos(
+            *strip, {(0.5f - static_cast<float>(id)) * PageWidth(), strip->AnchoredPosition().y},
+            SlideSeconds)
             .SetLink(strip->GetGameObject());
     }
     ScaleArrow(leftBtn, count > 1 && id > 0);

@@ -46,8 +46,8 @@ Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize,
 }
 
 void AddCloseControls(const Shell& shell, std::string_view name, WindowAnimations& window) {
-    Image& close = UiKit::Picture(*shell.panel, name, SpriteId::Close, {1.0f, 1.0f}, {-20.0f, -20.0f},
-                                  {130.0f, 130.0f});
+    Image& close =
+        UiKit::Picture(*shell.panel, name, SpriteId::Close, {1.0f, 1.0f}, {-20.0f, -20.0f}, {130.0f, 130.0f});
     close.GetGameObject().AddComponent<engine::Button>().onClick.AddListener(
         [&window] { window.HideWindow(true); });
     // The backdrop keeps its dimness while pressed.

@@ -14,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
+#include "game/Kelmor_Game/Bomb/BombButton.h"
 #include "game/Kelmor_Game/SuperWeapons/SuperWeaponManager.h"
 #include "game/Kelmor_Game/SuperWeapons/UIWeaponEnabler.h"
 #include "game/Kelmor_Game/UI/ButtonStart.h"
@@ -105,8 +106,10 @@ engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButton
     Kelmor_Game::UI::HandedSide::Mark(ammo.GetGameObject());
     UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, 0.0f}, 170.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
-    UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 0.0f}, 170.0f)
-        .onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
+    engine::Button& bomb =
+        UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 0.0f}, 170.0f);
+    bomb.onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
+    Kelmor_Game::Bomb::BombButton::AddTo(bomb);
     ammo.GetGameObject().SetActive(false);
     return ammo.GetGameObject();
 }

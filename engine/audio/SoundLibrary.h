@@ -15,6 +15,7 @@ public:
     static constexpr std::string_view ArrowHit = "arrowHit";
     static constexpr std::string_view BloodSplash = "bloodSplash";
     static constexpr std::string_view BowOverlap = "bowOverlap";
+    static constexpr std::string_view BombBlast = "bombBlast";
     static constexpr std::string_view Victory = "victory";
     static constexpr std::string_view Coins = "coins";
     static constexpr std::string_view Buy = "buy";

@@ -14,9 +14,10 @@ enum class FxType : int {
     upgradeSoldier = 7,
     chooseSquare = 8,
     buttonClick = 9,
+    bombBlast = 10,
 };
 
 /// Number of FxType values.
-inline constexpr int FxTypeCount = 10;
+inline constexpr int FxTypeCount = 11;
 
 }  // namespace Audio

@@ -28,6 +28,7 @@ constexpr std::array<Kind, FxTypeCount> Kinds{{
     {"upgradeSoldier", &soundSO::upgradeSoldier, &soundSO::upgradeSoldierMaxCount, "upgradeSoldierMaxCount"},
     {"chooseSquare", &soundSO::chooseSquare, &soundSO::chooseSquareMaxCount, "chooseSquareMaxCount"},
     {"buttonClick", &soundSO::buttonClick, &soundSO::buttonClickMaxCount, "buttonClickMaxCount"},
+    {"bombBlast", &soundSO::bombBlast, &soundSO::bombBlastMaxCount, "bombBlastMaxCount"},
 }};
 
 void ReadUnits(const DataReader& file, std::string_view field, std::vector<AudioUnit>& out) {

@@ -57,10 +57,13 @@ public:
     /// A button pressed: its clips, and how many may sound at once.
     std::vector<AudioUnit> buttonClick;
     int buttonClickMaxCount = 0;
+    /// A bomb going off: its clips, and how many may sound at once.
+    std::vector<AudioUnit> bombBlast;
+    int bombBlastMaxCount = 0;
 
     /// The clips of an effect kind.
     std::span<const AudioUnit> Units(FxType type) const;
-    /// The ten limits in FxType order.
+    /// The limits in FxType order.
     std::array<int, FxTypeCount> Limits() const;
     /// The fields of the sound settings: every kind's clips and limit; a mistake leaves the
     /// clip out or the limit as it was.

@@ -12,6 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "game/Audio/AudioContent.h"
 #include "game/Audio/audioManager.h"
+#include "game/Kelmor_Game/Bomb/BombAdder.h"
 #include "game/Kelmor_Game/CameraShake.h"
 #include "game/Kelmor_Game/Env/EnviromentBuilder.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
@@ -47,6 +48,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     engine::GameObject& managerObject = engine::GameObject::Create("Game Manager");
     GameManager& manager = managerObject.AddComponent<GameManager>();
     manager.GameDataAsset = std::move(gameData);
+    managerObject.AddComponent<Kelmor_Game::Bomb::BombAdder>().stepsCount = settings.bombStepsCount;
 
     engine::GameObject& levelObject = engine::GameObject::Create("Level Manager");
     LevelManager& level = levelObject.AddComponent<LevelManager>();

@@ -21,6 +21,7 @@
 #include "game/Scenes/ArmySettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
+#include "game/Scenes/SuperWeaponSettings.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Scriptable/GameDatasManagerObject.h"
@@ -147,6 +148,7 @@ DataProblems CheckAll() {
         {Analytics::ServicesSettings::FileName,
          [](DataProblems& found) { Analytics::ServicesSettings::Load(found); }},
         {ArmySettings::File, [](DataProblems& found) { ArmySettings::Load(found); }},
+        {SuperWeaponSettings::File, [](DataProblems& found) { SuperWeaponSettings::Load(found); }},
         {ArcherTemplate::File,
          [](DataProblems& found) {
              std::vector<ArcherTemplate::UnitStats> units;

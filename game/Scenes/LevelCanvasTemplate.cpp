@@ -14,6 +14,9 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
+#include "game/Kelmor_Game/Bomb/BombButton.h"
+#include "game/Kelmor_Game/SuperWeapons/SuperWeaponManager.h"
+#include "game/Kelmor_Game/SuperWeapons/UIWeaponEnabler.h"
 #include "game/Kelmor_Game/UI/ButtonStart.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/HandedSide.h"
@@ -30,6 +33,9 @@
 #include "game/Scenes/HitMarksTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
+#include "game/Scenes/SuperWeaponSettings.h"
+#include "game/Scenes/WeaponUnlockTemplate.h"
+#include "game/Scenes/WeaponWindowTemplate.h"
 #include "game/Scenes/detail/MissionButtonHighlight.h"
 #include "game/Template/Managers/Initer.h"
 #include "game/Template/Managers/UIManager.h"
@@ -79,15 +85,16 @@ void TopButtons(RectTransform& root, UIManager& ui) {
 
 engine::GameObject& SideButtons(RectTransform& root) {
     RectTransform& side =
-        UiKit::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 240.0f}, {160.0f, 520.0f});
+        UiKit::Element(root, "Side Buttons", {0.0f, 0.5f}, {110.0f, 190.0f}, {160.0f, 620.0f});
     auto& hider = side.GetGameObject().AddComponent<Kelmor_Game::UI::UISideButtonsHider>();
     Kelmor_Game::UI::HandedSide::Mark(side.GetGameObject());
     engine::Button& missions = UIBuild::IconButton(side, "Missions Button", GameSprite::Star, Hex("#F2A516"),
-                                                   Top, {0.0f, -80.0f}, 140.0f);
+                                                   Top, {0.0f, 0.0f}, 140.0f);
     detail::AddMissionButtonHighlight(missions.GetGameObject(), hider);
-    UIBuild::IconButton(side, "Skins Button", GameSprite::Helmet, Hex("#2E9E6A"), Centre, {0.0f, 0.0f},
+    // Four buttons a tap's gap apart; the weapons window adds the last one.
+    UIBuild::IconButton(side, "Skins Button", GameSprite::Helmet, Hex("#2E9E6A"), Top, {0.0f, -160.0f},
                         140.0f);
-    UIBuild::IconButton(side, "Chests Button", GameSprite::Chest, Hex("#B0642A"), Bottom, {0.0f, 80.0f},
+    UIBuild::IconButton(side, "Chests Button", GameSprite::Chest, Hex("#B0642A"), Top, {0.0f, -320.0f},
                         140.0f);
     return side.GetGameObject();
 }
@@ -99,8 +106,10 @@ engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButton
     Kelmor_Game::UI::HandedSide::Mark(ammo.GetGameObject());
     UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, 0.0f}, 170.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
-    UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 0.0f}, 170.0f)
-        .onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
+    engine::Button& bomb =
+        UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 0.0f}, 170.0f);
+    bomb.onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
+    Kelmor_Game::Bomb::BombButton::AddTo(bomb);
     ammo.GetGameObject().SetActive(false);
     return ammo.GetGameObject();
 }
@@ -231,15 +240,20 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     ui.winUI = &WinScreen(root, ui);
     ui.deathUI = &LoseScreen(root, ui);
     ui.coinsAdd = &CoinBadge(root);
+    auto& weapons = WeaponUnlockTemplate::AddTo(static_cast<RectTransform&>(ui.winUI->GetTransform()), root,
+                                                SuperWeaponSettings::Shipped());
+    ui.weaponOpener = &weapons;
     CoinCanvasTemplate::AddBurst(*ui.winUI, true);
     CoinCanvasTemplate::AddBurst(*ui.deathUI, false);
     engine::Image& locker = UiKit::Fill(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
     ui.lockerUI = &locker.GetRectTransform();
     locker.GetGameObject().SetActive(false);
+    auto& weaponList = WeaponWindowTemplate::AddTo(root, static_cast<RectTransform&>(side.GetTransform()),
+                                                   SuperWeaponSettings::Shipped());
     Kelmor_Game::UI::PausePanel::AddTo(root, ui);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
     Kelmor_Game::UI::OptionsPanel::AddTo(root);
-    JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys});
+    JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys, &weapons, &weaponList});
     return object;
 }
 

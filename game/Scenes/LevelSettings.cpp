@@ -43,6 +43,8 @@ const DataTable<LevelSettings>& FileTable() {
             {"groundSize", &LevelSettings::groundSize,
              [](const Vector3& size) { return size.x > 0.0f && size.y > 0.0f && size.z > 0.0f; },
              "expected three sizes above 0"},
+            {"bombStepsCount", &LevelSettings::bombStepsCount, [](int turns) { return turns >= 1; },
+             "expected at least 1 turn"},
             {"battle", &LevelSettings::battle, BattleSettings::Table()},
             {"structures", &LevelSettings::structures, StructureSettings::Table()},
             {"castle", &LevelSettings::castle, CastleSettings::Table()},

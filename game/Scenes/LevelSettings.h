@@ -33,6 +33,8 @@ struct LevelSettings {
     float AimCameraLift = -3.0f;
     /// Extent of the ground box (x along the battlefield, z across it).
     engine::Vector3 groundSize{80.0f, 1.0f, 30.0f};
+    /// Player turns that charge one bomb.
+    int bombStepsCount = 3;
     BattleSettings battle;
     /// Destructible structures, placed from the foot of the enemy bastion.
     std::vector<StructureSettings> structures;

@@ -1,8 +1,10 @@
 #include "game/Scenes/ProjectileTemplates.h"
 
 #include <memory>
+#include <random>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Colors.h"
@@ -11,6 +13,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Templates.h"
+#include "game/Kelmor_Game/Bomb/BombExplosion.h"
+#include "game/Kelmor_Game/Bomb/BombProjectile.h"
+#include "game/Kelmor_Game/Bomb/BombRotator.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Axe.h"
 #include "game/Kelmor_Game/Gameplay/BeeArrow.h"
@@ -43,6 +48,18 @@ struct Looks {
     std::shared_ptr<engine::Material> enemy =
         std::make_shared<engine::Material>(engine::Colors::FromHex("#D8453A"));
     std::shared_ptr<engine::Material> white = std::make_shared<engine::Material>(engine::Colors::White);
+    std::shared_ptr<const engine::Mesh> ball =
+        std::make_shared<engine::Mesh>(engine::Primitives::Sphere(0.35f, 12, 9));
+    std::shared_ptr<const engine::Mesh> fuse =
+        std::make_shared<engine::Mesh>(engine::Primitives::Cylinder(0.05f, 0.22f, 6));
+    std::shared_ptr<const engine::Mesh> spark =
+        std::make_shared<engine::Mesh>(engine::Primitives::Sphere(0.07f, 6, 4));
+    std::shared_ptr<engine::Material> iron =
+        std::make_shared<engine::Material>(engine::Colors::FromHex("#23252B"));
+    std::shared_ptr<engine::Material> cord =
+        std::make_shared<engine::Material>(engine::Colors::FromHex("#C8A165"));
+    std::shared_ptr<engine::Material> flame =
+        std::make_shared<engine::Material>(engine::Colors::FromHex("#FFB21E"));
 };
 
 const Looks& Shared() {
@@ -155,6 +172,73 @@ engine::GameObject& BuildBeeArrow() {
     return root;
 }
 
+/// A one-shot burst of the blast, played where the bomb goes off.
+engine::ParticleSystem& BlastBurst(engine::GameObject& parent, const char* name, int count,
+                                   engine::FloatRange lifetime, engine::FloatRange speed,
+                                   engine::FloatRange size, engine::ColorGradient colors) {
+    engine::ParticleSystem& burst = AddParticles(parent, name, count);
+    burst.duration = lifetime.max;
+    burst.startLifetime = lifetime;
+    burst.startSpeed = speed;
+    burst.startSize = size;
+    burst.colorOverLifetime = std::move(colors);
+    burst.simulationSpace = engine::ParticleSimulationSpace::World;
+    burst.bursts = {engine::ParticleBurst{0.0f, count, 1, 0.01f}};
+    burst.GetGameObject().SetActive(false);
+    return burst;
+}
+
+/// The blast: a white flash, an orange fireball and grey smoke rising after it.
+void AddBlast(Kelmor_Game::Bomb::BombExplosion& charge) {
+    engine::GameObject& root = charge.GetGameObject();
+    const engine::Color hot = engine::Colors::FromHex("#FFF3B0");
+    const engine::Color fire = engine::Colors::FromHex("#FF8A1E");
+    const engine::Color soot = engine::Colors::FromHex("#5A5550");
+    engine::ParticleSystem& flash = BlastBurst(root, "Blast Flash", 1, {0.14f, 0.14f}, {0.0f, 0.0f},
+                                               {4.5f, 4.5f}, engine::ColorGradient({{0.0f, hot}, {1.0f, fire}}));
+    engine::ParticleSystem& fireball =
+        BlastBurst(root, "Blast Fireball", 36, {0.25f, 0.55f}, {3.0f, 8.0f}, {0.7f, 1.4f},
+                   engine::ColorGradient({{0.0f, hot}, {0.4f, fire}, {1.0f, soot}}));
+    engine::ParticleSystem& smoke =
+        BlastBurst(root, "Blast Smoke", 20, {0.9f, 1.5f}, {0.8f, 2.4f}, {1.3f, 2.4f},
+                   engine::ColorGradient({{0.0f, soot}, {1.0f, engine::Color(soot.x, soot.y, soot.z, 0.0f)}}));
+    smoke.gravityModifier = -0.12f;
+    for (engine::ParticleSystem* effect : {&flash, &fireball, &smoke}) charge.effects.emplace_back(effect);
+}
+
+engine::GameObject& BuildBombBody() {
+    auto& bomb = Projectile<Kelmor_Game::Bomb::BombProjectile>("Bomb");
+    engine::GameObject& root = bomb.GetGameObject();
+    // A round bomb lands with any side: its trigger is the whole ball.
+    if (auto* tip = dynamic_cast<engine::SphereCollider*>(bomb.collider.Get())) {
+        tip->SetCenter(engine::Vector3(0.0f));
+        tip->SetRadius(0.35f);
+    }
+    bomb.renderer = &AddModel(root, Shared().ball, Shared().iron, engine::Vector3(0.0f));
+    engine::GameObject& ball = bomb.renderer->GetGameObject();
+    ball.AddComponent<Kelmor_Game::Bomb::BombRotator>();
+    AddModel(ball, Shared().fuse, Shared().cord, {0.0f, 0.42f, 0.0f});
+    AddModel(ball, Shared().spark, Shared().flame, {0.0f, 0.55f, 0.0f});
+    bomb.model = &ball;
+    auto& charge = root.AddComponent<Kelmor_Game::Bomb::BombExplosion>();
+    charge.arrow = &bomb;
+    charge.enemyOptions = {3.0f, 2.5f, 12.0f};
+    charge.playerOptions = {3.0f, 2.0f, 10.0f};
+    charge.shake = Shake(2, 0.45f, 0.6f);
+    AddBlast(charge);
+    bomb.explosion = &charge;
+    return root;
+}
+
+engine::GameObject& BuildBomb() {
+    // The blast's particle systems seed themselves from the game's random stream; a battle
+    // must play the same whether or not its pool holds bombs, so the stream is left as found.
+    const std::mt19937 stream = engine::Random::Generator();
+    engine::GameObject& root = BuildBombBody();
+    engine::Random::Generator() = stream;
+    return root;
+}
+
 engine::GameObject& BuildDot() {
     engine::GameObject& root = engine::GameObject::Create("Dot");
     root.AddComponent<engine::MeshRenderer>(Shared().dot, Shared().white).castShadows = false;
@@ -167,6 +251,7 @@ void ProjectileTemplates::Register() {
     engine::Templates::Register(std::string(ArrowName), BuildArrow);
     engine::Templates::Register(std::string(AxeName), BuildAxe);
     engine::Templates::Register(std::string(BeeArrowName), BuildBeeArrow);
+    engine::Templates::Register(std::string(BombName), BuildBomb);
     engine::Templates::Register(std::string(DotName), BuildDot);
 }
 

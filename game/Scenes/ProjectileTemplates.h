@@ -3,12 +3,14 @@
 
 namespace Scenes {
 
-/// The projectile and preview-dot templates of a battle: the arrow, the axe and the dot.
+/// The projectile and preview-dot templates of a battle: the arrow, the axe, the bee arrow,
+/// the bomb and the dot.
 namespace ProjectileTemplates {
 
 inline constexpr std::string_view ArrowName = "Arrow";
 inline constexpr std::string_view AxeName = "Axe";
 inline constexpr std::string_view BeeArrowName = "BeeArrow";
+inline constexpr std::string_view BombName = "Bomb";
 inline constexpr std::string_view DotName = "TrajectoryDot";
 
 /// Registers the templates with Templates.

@@ -137,4 +137,25 @@ AudioClipRef BowOverlapSound(float rate) {
     return track.Finish("bowOverlap", EffectPeak, false);
 }
 
+AudioClipRef BombBlastSound(float rate) {
+    Track track(rate, 1.6f, false);
+    Noise noise(0xb0a5u);
+    Oscillator boom(rate);
+    Filter crack(rate), roar(rate), rumble(rate);
+    crack.Tune(3000.0f, 0.8f);
+    rumble.Tune(90.0f, 0.7f);
+    for (int i = 0; i < track.Frames(); ++i) {
+        const float t = track.TimeAt(i);
+        const float hiss = noise.Next();
+        const float snap = crack.Process(hiss).band * AttackDecay(t, 0.0005f, 0.02f) * 1.4f;
+        // The fireball: a pressure wave that sinks in pitch as it spreads.
+        const float wave = boom.Sine(38.0f + 90.0f * std::exp(-t / 0.08f)) * AttackDecay(t, 0.003f, 0.35f);
+        roar.Tune(250.0f + 1800.0f * std::exp(-t / 0.12f), 0.9f);
+        const float blast = roar.Process(hiss).low * AttackDecay(t, 0.002f, 0.3f) * 1.8f;
+        const float debris = rumble.Process(hiss).low * AttackDecay(t, 0.05f, 0.6f) * 2.5f;
+        track.Add(i, snap + wave * 1.1f + blast + debris);
+    }
+    return track.Finish("bombBlast", EffectPeak, true);
+}
+
 }  // namespace engine::detail

@@ -13,5 +13,7 @@ AudioClipRef ArrowHitSound(float rate);
 AudioClipRef BloodSplashSound(float rate);
 /// An arrow flying close past: a whoosh crossing from left to right.
 AudioClipRef BowOverlapSound(float rate);
+/// A bomb going off: a sharp crack, a deep falling boom and a rumble of debris.
+AudioClipRef BombBlastSound(float rate);
 
 }  // namespace engine::detail

@@ -8,6 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "game/Audio/audioManager.h"
+#include "game/Kelmor_Game/Bomb/BombAdder.h"
+#include "game/Kelmor_Game/Gameplay/BulletSelector.h"
+#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Template/Managers/CameraFollow.h"
@@ -164,9 +167,18 @@ void Player_Bastion::Release() {
         BastionMans* targets = enemy ? enemy->GetMans() : nullptr;
         if (crew && targets) crew->AllThrowArrowsStart(currentForce, *targets);
         if (crew) crew->OnShoot.Run();
+        UseBomb();
     }
     ActivateBowLoad(false);
     soundIsPlayed = false;
+}
+
+void Player_Bastion::UseBomb() {
+    auto* selector = GetComponent<BulletSelector>();
+    Bomb::BombAdder* bombs = Bomb::BombAdder::Instance();
+    if (!selector || !bombs || selector->GetBullet() != SelectedBullet::BombID) return;
+    bombs->RemoveBullet();
+    if (Bomb::BombAdder::BombsCount() <= 0) selector->SetBullet(0);
 }
 
 void Player_Bastion::CancelAim() {

@@ -91,6 +91,8 @@ private:
     void Press();
     void Hold();
     void Release();
+    /// After a bomb was thrown: it is used up, and the arrow comes back when none is left.
+    void UseBomb();
 };
 
 }  // namespace Kelmor_Game::Gameplay

@@ -271,30 +271,39 @@ void LanguageIcon(IconPainter& art) {
         Hex(0xFFFFFF, 0.85f));
 }
 
+struct Icon {
+    engine::SpriteId id;
+    std::string_view name;
+    engine::SpriteSheet::Painter paint;
+};
+
+const Icon icons[] = {
+    {GameSprite::Key, "Key", KeyIcon},
+    {GameSprite::Chest, "Chest", ChestIcon},
+    {GameSprite::Lock, "Lock", LockIcon},
+    {GameSprite::Star, "Star", StarIcon},
+    {GameSprite::Arrow, "Arrow", ArrowIcon},
+    {GameSprite::Bomb, "Bomb", BombIcon},
+    {GameSprite::Skull, "Skull", SkullIcon},
+    {GameSprite::Helmet, "Helmet", HelmetIcon},
+    {GameSprite::Hand, "Hand", HandIcon},
+    {GameSprite::Crosshair, "Crosshair", CrosshairIcon},
+    {GameSprite::Coin, "Coin", CoinIcon},
+    {GameSprite::Sound, "Sound", SoundIcon},
+    {GameSprite::Vibration, "Vibration", VibrationIcon},
+    {GameSprite::Language, "Language", LanguageIcon},
+};
+
 }  // namespace
 
 void GameSprite::Register() {
-    struct Icon {
-        engine::SpriteId id;
-        engine::SpriteSheet::Painter paint;
-    };
-    const Icon icons[] = {
-        {GameSprite::Key, KeyIcon},
-        {GameSprite::Chest, ChestIcon},
-        {GameSprite::Lock, LockIcon},
-        {GameSprite::Star, StarIcon},
-        {GameSprite::Arrow, ArrowIcon},
-        {GameSprite::Bomb, BombIcon},
-        {GameSprite::Skull, SkullIcon},
-        {GameSprite::Helmet, HelmetIcon},
-        {GameSprite::Hand, HandIcon},
-        {GameSprite::Crosshair, CrosshairIcon},
-        {GameSprite::Coin, CoinIcon},
-        {GameSprite::Sound, SoundIcon},
-        {GameSprite::Vibration, VibrationIcon},
-        {GameSprite::Language, LanguageIcon},
-    };
     for (const Icon& icon : icons) engine::SpriteSheet::Register(static_cast<int>(icon.id), icon.paint);
+}
+
+std::optional<engine::SpriteId> GameSprite::Find(std::string_view name) {
+    for (const Icon& icon : icons)
+        if (icon.name == name) return icon.id;
+    return std::nullopt;
 }
 
 }  // namespace Kelmor_Game::UI

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string_view>
+
 #include "engine/ui/SpriteId.h"
 
 // The game's icons in the engine's sprite sheet, at the numbers the engine leaves free.
@@ -22,5 +25,7 @@ inline constexpr engine::SpriteId Language{18};  // globe
 
 /// Draws the icons into the shared sprite sheet; done when the game registers its scenes.
 void Register();
+/// The icon a data file names ("Bomb", "Star", ...); nullopt for a name that is none of them.
+std::optional<engine::SpriteId> Find(std::string_view name);
 
 }  // namespace Kelmor_Game::UI::GameSprite

@@ -164,18 +164,6 @@ void LanguageList(RectTransform& panel, OptionsWindow& window, int index) {
     window.addLanguageRows = AddLanguageRows;
 }
 
-void CloseControls(const WindowShell::Shell& shell, OptionsWindow& window) {
-    Image& close = UiKit::Picture(*shell.panel, "Options Close", SpriteId::Close, {1.0f, 1.0f},
-                                  {-20.0f, -20.0f}, {130.0f, 130.0f});
-    close.GetGameObject().AddComponent<engine::Button>().onClick.AddListener(
-        [&window] { window.HideWindow(true); });
-    // A tap beside the panel closes it too; the backdrop keeps its dimness while pressed.
-    auto& outside = shell.backdrop->GetGameObject().AddComponent<engine::Button>();
-    outside.colors.highlightedColor = outside.colors.pressedColor = Color(1.0f);
-    outside.pressedScale = 1.0f;
-    outside.onClick.AddListener([&window] { window.HideWindow(true); });
-}
-
 }  // namespace
 
 OptionsWindow& Build(RectTransform& canvas) {
@@ -197,7 +185,7 @@ OptionsWindow& Build(RectTransform& canvas) {
                                                    {0.0f, 110.0f}, {700.0f, 140.0f});
     UIBuild::Localize(UIBuild::ButtonLabel(privacy), "privacy").wordWrap = false;
     privacy.onClick.AddListener([&window] { window.OpenPrivacy(); });
-    CloseControls(shell, window);
+    WindowShell::AddCloseControls(shell, "Options Close", window);
     window.Bind();
     return window;
 }

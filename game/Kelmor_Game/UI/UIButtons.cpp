@@ -2,6 +2,7 @@
 
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
+#include "game/Kelmor_Game/Bomb/BombAdder.h"
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "game/Kelmor_Game/Merger.h"
@@ -34,15 +35,6 @@ engine::Routine UIButtons::AllowAimingNextFrame() {
     if (LevelManager* level = GameManager::CurrentLevel()) level->gameStage = LevelManager::GameStage::Game;
 }
 
-namespace {
-
-/// Bombs ready to drop; they come with the bomb adder, which this level does not have yet.
-int BombsCount() {
-    return 0;
-}
-
-}  // namespace
-
 void UIButtons::ChangeSelection(int i) {
     const CameraFollow* follow = CameraFollow::Instance();
     const LevelManager* level = GameManager::CurrentLevel();
@@ -50,7 +42,7 @@ void UIButtons::ChangeSelection(int i) {
     if (level->turn != LevelManager::Turn::Player || !level->Player()) return;
     auto* selector = level->Player()->GetComponent<BulletSelector>();
     // Both buttons pick the bomb; without one ready there is nothing to pick.
-    if (!selector || BombsCount() <= 0) return;
+    if (!selector || Bomb::BombAdder::BombsCount() <= 0) return;
     constexpr int Bomb = SelectedBullet::BombID;
     if (i == 1) selector->SetBullet(selector->GetBullet() == Bomb ? 0 : Bomb);
     if (i == 0) selector->SetBullet(Bomb);

@@ -1,11 +1,13 @@
 #include "game/Kelmor_Game/UI/WindowShell.h"
 
 #include "engine/ui/Anchors.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiKit.h"
 #include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
+#include "game/Kelmor_Game/UI/WindowAnimations.h"
 
 namespace Kelmor_Game::UI::WindowShell {
 namespace {
@@ -41,6 +43,18 @@ Shell MakeShell(RectTransform& canvas, std::string_view name, Vector2 panelSize,
                       titleKey)
         .wordWrap = false;
     return shell;
+}
+
+void AddCloseControls(const Shell& shell, std::string_view name, WindowAnimations& window) {
+    Image& close =
+        UiKit::Picture(*shell.panel, name, SpriteId::Close, {1.0f, 1.0f}, {-20.0f, -20.0f}, {130.0f, 130.0f});
+    close.GetGameObject().AddComponent<engine::Button>().onClick.AddListener(
+        [&window] { window.HideWindow(true); });
+    // The backdrop keeps its dimness while pressed.
+    auto& outside = shell.backdrop->GetGameObject().AddComponent<engine::Button>();
+    outside.colors.highlightedColor = outside.colors.pressedColor = Color(1.0f);
+    outside.pressedScale = 1.0f;
+    outside.onClick.AddListener([&window] { window.HideWindow(true); });
 }
 
 }  // namespace Kelmor_Game::UI::WindowShell

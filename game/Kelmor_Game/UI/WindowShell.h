@@ -11,6 +11,10 @@ namespace engine {
 class Image;
 }  // namespace engine
 
+namespace Kelmor_Game::UI {
+class WindowAnimations;
+}  // namespace Kelmor_Game::UI
+
 namespace Kelmor_Game::UI::WindowShell {
 
 /// How dark the backdrop gets while a panel is open.
@@ -27,6 +31,9 @@ struct Shell {
 /// `ribbon`, shows the text of `titleKey`.
 Shell MakeShell(engine::RectTransform& canvas, std::string_view name, engine::Vector2 panelSize,
                 std::string_view titleKey, const engine::Color& ribbon);
+
+/// A close button `name` at the panel's top-right corner; a tap beside the panel closes it too.
+void AddCloseControls(const Shell& shell, std::string_view name, WindowAnimations& window);
 
 /// Puts the panel behaviour `Window` (a WindowAnimations) on the shell and hands it its parts.
 template <class Window>

@@ -41,6 +41,8 @@ public:
     /// The stage and events of the level in play and what the level choice decided.
     GameFlow flow;
     BattleHooks battle;
+    /// Bombs ready to use; they outlive a level until the next level's bomb adder starts.
+    int bombsCount = 0;
     /// The parameters of the analytics event being built.
     engine::AnalyticsSink::Params eventParameters = engine::AnalyticsSink::Params::object();
 

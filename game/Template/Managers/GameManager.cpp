@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/Analytics/AnalyticsManager.h"
+#include "game/Kelmor_Game/Bomb/BombAdder.h"
 #include "game/Kelmor_Game/UI/OptionSettings.h"
 #include "game/Template/Managers/GameContext.h"
 #include "game/Template/Managers/LevelInstanceId.h"
@@ -176,6 +177,7 @@ void GameManager::Start() {
     } else {
         StartCache();
     }
+    if (auto* bombs = GetComponent<Kelmor_Game::Bomb::BombAdder>()) bombs->Init();
     if (HasStore()) engine::Routines::Start(*this, LevelStartReport());
 }
 

@@ -135,6 +135,7 @@ void UIManager::Win() {
 
 engine::Routine UIManager::WinSequence() {
     co_await engine::WaitForSeconds(WinScreenDelay);
+    if (Kelmor_Game::SuperWeapons::UIWeaponEnabler* opener = weaponOpener.Get()) opener->Enable();
     if (CameraFollow* follow = CameraFollow::Instance()) follow->SetParticles();
     if (ResultShown()) co_return;
     Audio::audioManager::PlayFxAudioStatic(Audio::FxType::victory);
@@ -210,6 +211,7 @@ void UIManager::OnNextButtonCalculations() {
     Scriptable::AbstractSavesDataObject& store = GameManager::Store();
     LevelManager* level = GameManager::CurrentLevel();
     if (!level) return;
+    if (Kelmor_Game::SuperWeapons::UIWeaponEnabler* opener = weaponOpener.Get()) opener->EnableChangeLevel();
     const Scriptable::GameDataObject& gameData = *GameManager::GameData();
     const int listSize = static_cast<int>(gameData.main.levelList.size());
     const int played = store.GetPref(Prefs::Level).AsInt();

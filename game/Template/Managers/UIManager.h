@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Kelmor_Game/SuperWeapons/UIWeaponEnabler.h"
 #include "game/Template/Managers/InitObject.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Tweaks/Event.h"
@@ -33,6 +34,8 @@ public:
     engine::Handle<engine::GameObject> coinsAdd;
     /// The tap-to-play hint.
     engine::Handle<Tweaks::UIAnimate> tapToPlay;
+    /// The super-weapon unlock panel.
+    engine::Handle<Kelmor_Game::SuperWeapons::UIWeaponEnabler> weaponOpener;
     /// Developer button, visible only in developer builds.
     engine::Handle<engine::GameObject> cheatButton;
     /// The next-level button of the win screen.

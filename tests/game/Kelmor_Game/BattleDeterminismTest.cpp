@@ -82,7 +82,7 @@ TEST(BattleDeterminism, AScriptedBattleEndsInTheStateThisBuildAlwaysReaches) {
     // A change of the battle's rules, tuning or physics moves this value on purpose: check the
     // new battle by eye, then put its value here. A value that changes from run to run is a fault.
     // The value holds with the shipped data folder (TOLVENAR_DATA_DIR, as CTest sets it).
-    constexpr std::uint64_t expected = 12065720448807139086ull;
+    constexpr std::uint64_t expected = 9846099287972181766ull;
     EXPECT_EQ(PlayScriptedBattle(), expected);
     EXPECT_EQ(PlayScriptedBattle(), expected) << "nothing of one battle may carry over into the next";
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Kelmor_Game/Bomb/BombAdder.h"
+#include "game/Template/Managers/UIManager.h"
 #include "tests/game/Kelmor_Game/MergeLevel.h"
 
 namespace mergetest {
@@ -44,8 +46,12 @@ bool Overlap(const ScreenBox& a, const ScreenBox& b) {
 }
 
 TEST_F(MergeLevel, TheBattleCanvasButtonsStandApartWithRoomBetweenTheAmmoButtons) {
+    // A player past the bomb's unlock with a bomb ready sees both ammunition buttons.
+    Store().SetPref(Template::Scriptable::Prefs::CompletedLevels, 12);
     Open();
     ASSERT_TRUE(app.ClickButton("Start Button"));
+    Kelmor_Game::Bomb::BombAdder::Instance()->AddBullet();
+    Template::Managers::UIManager::Instance()->weaponOpener->TurnCheck();
     app.Step(2);
     const std::vector<ScreenBox> boxes = VisibleButtons();
     ASSERT_GE(boxes.size(), 3u) << "options, arrow and bomb at least";

@@ -21,6 +21,7 @@
 #include "game/Scenes/BastionTemplate.h"
 #include "game/Scenes/BattleCamera.h"
 #include "game/Scenes/LevelSettings.h"
+#include "game/Scenes/StructureTemplate.h"
 #include "game/Template/Managers/BossLevelManager.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/Initer.h"
@@ -91,6 +92,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
         BastionTemplate::Build(settings.battle, spawn.GetTransform().Position().x);
     level.player = bastions.player;
     level.enemy = bastions.enemy;
+    StructureTemplate::Build(settings.structures, *bastions.enemy);
     Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();
     initer.startables = bastions.startables;
     initer.startables.emplace_back(&follow);

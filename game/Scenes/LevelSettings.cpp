@@ -46,6 +46,7 @@ const DataTable<LevelSettings>& FileTable() {
             {"bombStepsCount", &LevelSettings::bombStepsCount, [](int turns) { return turns >= 1; },
              "expected at least 1 turn"},
             {"battle", &LevelSettings::battle, BattleSettings::Table()},
+            {"structures", &LevelSettings::structures, StructureSettings::Table()},
         },
         CheckCamera);
     return table;

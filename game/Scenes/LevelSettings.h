@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/DataProblem.h"
 #include "game/Scenes/BattleSettings.h"
+#include "game/Scenes/StructureSettings.h"
 
 namespace Template::Managers {
 class LevelManager;
@@ -32,6 +34,8 @@ struct LevelSettings {
     /// Player turns that charge one bomb.
     int bombStepsCount = 3;
     BattleSettings battle;
+    /// Destructible structures, placed from the foot of the enemy bastion.
+    std::vector<StructureSettings> structures;
 
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);

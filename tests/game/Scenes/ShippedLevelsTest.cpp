@@ -34,6 +34,11 @@ Scenes::BattleSettings Settings(const std::string& level) {
     return settings;
 }
 
+std::vector<Scenes::StructureSettings> StructuresOf(const std::string& level) {
+    engine::DataProblems problems;
+    return Scenes::LevelSettings::Load(level, problems).structures;
+}
+
 float Reward(const std::string& level) {
     engine::DataProblems problems;
     return Scenes::LevelSettings::Load(level, problems).rewardCoins;
@@ -63,14 +68,19 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
         app.StepSeconds(2.0f);
         ASSERT_NE(level->Player(), nullptr);
         ASSERT_NE(level->Enemy(), nullptr);
-        const std::pair<const Kelmor_Game::BastionMans*, size_t> crews[] = {
-            {level->Player()->GetMans(), settings.playerCrew.size()},
-            {level->Enemy()->GetMans(), settings.enemyCrew.size()}};
-        for (const auto& [crew, size] : crews) {
-            ASSERT_EQ(crew->Arrowmans.size(), size);
-            for (const auto& man : crew->Arrowmans) {
+        // Archers standing on a structure join the enemy's crew at the structure's top.
+        std::vector<float> enemyFeet(settings.enemyCrew.size(), settings.height);
+        for (const Scenes::StructureSettings& structure : StructuresOf(name))
+            for (const auto& archer : structure.archers) enemyFeet.push_back(structure.position.y + archer.position.y);
+        const std::vector<float> playerFeet(settings.playerCrew.size(), settings.height);
+        const std::pair<const Kelmor_Game::BastionMans*, const std::vector<float>*> crews[] = {
+            {level->Player()->GetMans(), &playerFeet}, {level->Enemy()->GetMans(), &enemyFeet}};
+        for (const auto& [crew, feet] : crews) {
+            ASSERT_EQ(crew->Arrowmans.size(), feet->size());
+            for (size_t i = 0; i < feet->size(); ++i) {
+                const auto& man = crew->Arrowmans[i];
                 EXPECT_GT(man->data->Health(), 0);
-                EXPECT_NEAR(man->GetTransform().Position().y, settings.height, 0.25f);
+                EXPECT_NEAR(man->GetTransform().Position().y, (*feet)[i], 0.25f);
             }
         }
     }

@@ -29,7 +29,8 @@ constexpr size_t MostDoomed = 64;
 }  // namespace
 
 void BombExplosion::Awake() {
-    explosionLayerMask = engine::LayerMask::GetMask("Default", "AllArrows", "Enemie");
+    // Intact structure pieces stand on "TowerParts"; loosened ones move to "Enemie".
+    explosionLayerMask = engine::LayerMask::GetMask("Default", "AllArrows", "Enemie", "TowerParts");
     doomed.reserve(MostDoomed);
 }
 
@@ -94,7 +95,6 @@ void BombExplosion::BuildingsExplosion(BastionMans& /*mans*/, const ExplosionDat
                 body->AddExplosionForce(LooseForce, p, LooseForceRadius);
             continue;
         }
-        if (!parent->Parent()) continue;
         if (Destroyable* structure = node->GetComponentInParent<Destroyable>()) structure->Demolish(p, layersDamage);
     }
 }

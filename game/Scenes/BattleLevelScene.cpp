@@ -13,6 +13,7 @@
 #include "game/Audio/AudioContent.h"
 #include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/Bomb/BombAdder.h"
+#include "game/Kelmor_Game/Bomb/BombLevelTutor.h"
 #include "game/Kelmor_Game/CameraShake.h"
 #include "game/Kelmor_Game/Env/EnviromentBuilder.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
@@ -48,6 +49,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     GameManager& manager = managerObject.AddComponent<GameManager>();
     manager.GameDataAsset = std::move(gameData);
     managerObject.AddComponent<Kelmor_Game::Bomb::BombAdder>().stepsCount = settings.bombStepsCount;
+    if (settings.bombTutorial) Kelmor_Game::Bomb::BombLevelTutor::AddToScene();
 
     engine::GameObject& levelObject = engine::GameObject::Create("Level Manager");
     LevelManager& level = levelObject.AddComponent<LevelManager>();

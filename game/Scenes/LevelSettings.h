@@ -33,6 +33,8 @@ struct LevelSettings {
     engine::Vector3 groundSize{80.0f, 1.0f, 30.0f};
     /// Player turns that charge one bomb.
     int bombStepsCount = 3;
+    /// The level teaches the bomb (its guide and rules are added).
+    bool bombTutorial = false;
     BattleSettings battle;
     /// Destructible structures, placed from the foot of the enemy bastion.
     std::vector<StructureSettings> structures;

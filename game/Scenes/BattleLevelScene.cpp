@@ -21,6 +21,7 @@
 #include "game/Localization/LocalizationContent.h"
 #include "game/Scenes/BastionTemplate.h"
 #include "game/Scenes/BattleCamera.h"
+#include "game/Scenes/CarcassTemplate.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Scenes/StructureTemplate.h"
 #include "game/Template/Managers/BossLevelManager.h"
@@ -95,6 +96,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     level.player = bastions.player;
     level.enemy = bastions.enemy;
     StructureTemplate::Build(settings.structures, *bastions.enemy);
+    CarcassTemplate::Build(settings.carcasses, *bastions.enemy);
     Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();
     initer.startables = bastions.startables;
     initer.startables.emplace_back(&follow);

@@ -48,6 +48,7 @@ const DataTable<LevelSettings>& FileTable() {
             {"bombTutorial", &LevelSettings::bombTutorial},
             {"battle", &LevelSettings::battle, BattleSettings::Table()},
             {"structures", &LevelSettings::structures, StructureSettings::Table()},
+            {"carcasses", &LevelSettings::carcasses, CarcassSettings::Table()},
         },
         CheckCamera);
     return table;

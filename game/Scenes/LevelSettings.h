@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/DataProblem.h"
 #include "game/Scenes/BattleSettings.h"
+#include "game/Scenes/CarcassSettings.h"
 #include "game/Scenes/StructureSettings.h"
 
 namespace Template::Managers {
@@ -38,6 +39,8 @@ struct LevelSettings {
     BattleSettings battle;
     /// Destructible structures, placed from the foot of the enemy bastion.
     std::vector<StructureSettings> structures;
+    /// Animal carcasses a blast throws about, placed from the foot of the enemy bastion.
+    std::vector<CarcassSettings> carcasses;
 
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Bomb/DeadAnimal.h"
 #include "game/Kelmor_Game/Destroyable.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
@@ -89,6 +90,10 @@ void BombExplosion::BuildingsExplosion(BastionMans& /*mans*/, const ExplosionDat
     for (int i = 0; i < count; ++i) {
         engine::GameObject* node = hits[static_cast<size_t>(i)].gameObject;
         if (!node) continue;
+        if (DeadAnimal* carcass = node->GetComponentInParent<DeadAnimal>()) {
+            carcass->ActiveRagdoll();
+            continue;
+        }
         engine::Transform* parent = node->GetTransform().Parent();
         if (!parent) {
             if (auto* body = node->GetComponent<engine::Rigidbody>())

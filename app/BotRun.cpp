@@ -25,9 +25,10 @@ void PrintLevel(const Bot::LevelReport& report) {
     if (!report.fault.empty()) {
         fmt::print("{:<14} fault: {}\n", report.name, report.fault);
     } else {
-        fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, merged {}){}\n",
+        fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, merged {}){}  bombs {}, loosened {}\n",
                    report.name, report.won ? "won" : "lost", report.turns, report.seconds, report.armyLevel,
-                   report.bought, report.merges, report.extended ? ", board extended" : "");
+                   report.bought, report.merges, report.extended ? ", board extended" : "", report.bombs,
+                   report.loosened);
     }
     std::fflush(stdout);
 }
@@ -38,6 +39,9 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     int played = 0;
     int won = 0;
     int turns = 0;
+    int bombs = 0;
+    int loosened = 0;
+    int downed = 0;
     double gameSeconds = 0.0;
     Bot::ArmySummary army;
     bool faulted = false;
@@ -48,6 +52,9 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
         army.Add(report);
         won += report.won ? 1 : 0;
         turns += report.turns;
+        bombs += report.bombs;
+        loosened += report.loosened;
+        downed += report.downed;
         gameSeconds += report.seconds;
         PrintLevel(report);
     }
@@ -60,6 +67,8 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
         played, won, played - won, turns, gameSeconds, frameSeconds, realSeconds,
         realSeconds > 0.0 ? frameSeconds / realSeconds : 0.0);
     army.Print();
+    fmt::print("bombs: {} thrown, {} structure pieces knocked loose, {} structures brought down\n", bombs,
+               loosened, downed);
     std::fflush(stdout);
     return !faulted;
 }

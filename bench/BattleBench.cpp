@@ -1,5 +1,6 @@
 // One frame of a battle at its busiest: 20 archers a side, about 150 projectiles in flight and
-// archers falling as ragdolls; its time and its heap allocations once warm.
+// archers falling as ragdolls, or bomb volleys bringing a structure down; its time and its heap
+// allocations once warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,10 +8,13 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "engine/core/Find.h"
 #include "engine/core/Random.h"
 #include "engine/testing/TestApp.h"
 #include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Destroyable.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
+#include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
@@ -69,9 +73,9 @@ void FillCrew(Side& side, float height, int toFall) {
 class Battle {
 public:
     /// The battle of the last level with full crews and `toFall` more archers a side.
-    explicit Battle(int toFall) {
+    explicit Battle(int toFall, const char* levelName = "Level20") {
         Scenes::GameScenes::RegisterAll();
-        app.Load("Level20");
+        app.Load(levelName);
         app.Step(2);
         level = Template::Managers::GameManager::CurrentLevel();
         sides[0] = {level->Player(), Scenes::Figures::Team::Player, {}, {}};
@@ -171,6 +175,66 @@ void BusiestBattleFrame(benchmark::State& state) {
     MeasureFrames(state, battle);
 }
 BENCHMARK(BusiestBattleFrame)->Unit(benchmark::kMillisecond);
+
+/// Bombs dropped in a row along the top of `structure`'s outer intact layer, on behalf of a
+/// player's archer, so that they land on it at once and blast the enemy's side.
+void DropBombs(Battle& battle, const Kelmor_Game::Destroyable& structure, int count) {
+    auto* pool = Kelmor_Game::Gameplay::ArrowsPool::Instance();
+    const auto& layer = structure.layers[static_cast<size_t>(std::min<int>(structure.layer, static_cast<int>(structure.layers.size()) - 1))];
+    float top = 0.0f;
+    float x = 0.0f;
+    for (const auto& body : layer.rigidbodies) {
+        const engine::Vector3 at = body->GetGameObject().GetTransform().Position();
+        top = std::max(top, at.y);
+        x = at.x;
+    }
+    for (int i = 0; i < count; ++i) {
+        Arrow* bomb = pool->GetArrow(1, 0);
+        const float z = -3.0f + 6.0f * static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1));
+        bomb->GetGameObject().GetTransform().SetPosition({x, top + 1.5f, z});
+        bomb->Init({0.0f, -2.0f}, battle.sides[0].standing[static_cast<size_t>(i) % battle.sides[0].standing.size()], false);
+        bomb->targetZ = z;
+    }
+}
+
+// 3 s of a bomb attack on Level27's three-layer wall of 216 pieces while 20 archers a side stand:
+// a volley of ten bombs lands at the start and another at half time, at the next turn; they knock
+// the layers loose and fling the loose pieces.
+void FramesWhileBombsBringAWallDown(benchmark::State& state) {
+    Battle battle(0, "Level27");
+    battle.Warm();
+    auto* structure = engine::FindObjectOfType<Kelmor_Game::Destroyable>();
+    if (!structure) {
+        state.SkipWithError("Level27 has no structure");
+        return;
+    }
+    long allocations = 0;
+    long dropAllocations = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (frame % 75 == 0) {
+            const long beforeDrop = bench::allocations;
+            structure->ResetBoom();
+            DropBombs(battle, *structure, 10);
+            dropAllocations += bench::allocations - beforeDrop;
+        }
+        ++frame;
+        state.ResumeTiming();
+        const long before = bench::allocations;
+        battle.app.Step();
+        allocations += bench::allocations - before;
+    }
+    int loose = 0;
+    for (int i = 0; i < structure->layer; ++i)
+        loose += static_cast<int>(structure->layers[static_cast<size_t>(i)].rigidbodies.size());
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["drop_allocations"] = static_cast<double>(dropAllocations);
+    state.counters["pieces_loosened"] = loose;
+    state.counters["archers_per_side"] = static_cast<double>(battle.sides[0].standing.size());
+}
+BENCHMARK(FramesWhileBombsBringAWallDown)->Unit(benchmark::kMillisecond)->Iterations(150)->Repetitions(3);
 
 // The first 1.5 s after eight archers a side die at once: their ragdolls fall from above the
 // roofs onto the crews while the volleys fly.

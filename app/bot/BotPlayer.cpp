@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "app/bot/BombAim.h"
 #include "app/bot/ShotSolver.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Bomb/BombAdder.h"
+#include "game/Kelmor_Game/Bomb/BombProjectile.h"
+#include "game/Kelmor_Game/Gameplay/BulletSelector.h"
+#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
@@ -57,6 +64,10 @@ constexpr float ElevationMargin = 0.5f;
 // Projectiles leave two units above an archer; the target is hit at the chest.
 constexpr engine::Vector3 LaunchOffset{0.0f, 2.0f, 0.0f};
 constexpr engine::Vector3 ChestOffset{0.0f, 1.0f, 0.0f};
+// A bomb's blast is at its brightest this long after it goes off.
+constexpr float BlastPeakSeconds = 0.12f;
+// A bomb comes down well within this.
+constexpr float BombFlightSeconds = 6.0f;
 // Every projectile gets this much more horizontal force than the volley's.
 constexpr engine::Vector2 LaunchForceOffset{0.2f, 0.0f};
 
@@ -84,6 +95,16 @@ engine::Vector2 DragEnd(const Player_Bastion& player, float degrees) {
     const float length = player.FullDragPixels() * OverDraw;
     const float a = glm::radians(degrees);
     return player.startPoint - length * engine::Vector2(std::cos(a), std::sin(a));
+}
+
+/// Some thrown bomb has gone off and its blast is still showing.
+bool BombGoingOff() {
+    std::vector<Kelmor_Game::Bomb::BombProjectile*> bombs;
+    engine::FindObjectsOfType(bombs);
+    return std::any_of(bombs.begin(), bombs.end(), [](const Kelmor_Game::Bomb::BombProjectile* bomb) {
+        const engine::GameObject* ball = bomb->model.Get();
+        return !bomb->actived && ball && !ball->ActiveSelf();
+    });
 }
 
 bool Shown(const engine::Handle<engine::GameObject>& screen) {
@@ -142,6 +163,7 @@ LevelReport BotPlayer::PlayLevel() {
         return report;
     }
     report.name = engine::SceneManager::ActiveScene().Name();
+    bombsThrown = 0;
     const BotArmy::Outcome army = this->army.Prepare();
     report.bought = army.bought;
     report.merges = army.merges;
@@ -181,6 +203,10 @@ LevelReport BotPlayer::PlayLevel() {
         }
     }
     report.seconds = finger.Seconds() - start;
+    report.bombs = bombsThrown;
+    const BombAim::Structures structures = BombAim::Count();
+    report.loosened = structures.loosened;
+    report.downed = structures.downed;
     // The result screens grow in; their buttons are found once they are up.
     if (!finger.WaitUntil(
             [] {
@@ -216,15 +242,14 @@ engine::Vector2 BotPlayer::PressPoint(const Player_Bastion& player) const {
     return Candidates.front();
 }
 
-engine::Vector2 BotPlayer::SolvedDragEnd(const Player_Bastion& player, const Arrowman& target) const {
+engine::Vector2 BotPlayer::SolvedDragEnd(const Player_Bastion& player, engine::Vector3 target) const {
     const BastionMans& crew = *player.GetMans();
     const auto forceAt = [&](float degrees) {
         return player.ForceAt(DragEnd(player, degrees)) + crew.forceOffcet + LaunchForceOffset;
     };
     const float lowest = player.minimumAngle + ElevationMargin;
     float degrees = ShotSolver::Elevation(CrewCentre(crew) + LaunchOffset,
-                                          target.GetGameObject().GetTransform().Position() + ChestOffset,
-                                          forceAt, lowest, SteepestDegrees);
+                                          target, forceAt, lowest, SteepestDegrees);
     if (aimError > 0.0f) degrees += engine::Random::Range(-aimError, aimError);
     return DragEnd(player, std::clamp(degrees, lowest, SteepestDegrees));
 }
@@ -235,23 +260,50 @@ bool BotPlayer::Shoot(LevelManager& level) {
     const BastionMans* enemies = enemy ? enemy->GetMans() : nullptr;
     const Arrowman* target = enemies ? LivingArcher(*enemies) : nullptr;
     if (!player || !player->GetMans() || !target) return false;
+    const bool bomb = !naive && ArmBomb(*player);
+    const std::optional<engine::Vector3> bombAt = bomb ? BombAim::Target(*enemies) : std::nullopt;
+    const engine::Vector3 aimAt = bombAt ? *bombAt : target->GetGameObject().GetTransform().Position() + ChestOffset;
     const auto onUi = [player](engine::Vector2 point) {
         return player->raycaster && player->raycaster(point);
     };
     const engine::Vector2 press = naive ? naive->PressPoint(onUi) : PressPoint(*player);
     finger.Press(press);
     if (!player->cliked) return false;
-    finger.Drag(naive ? naive->DragEnd(*player, *enemy, press) : SolvedDragEnd(*player, *target), DragFrames);
+    finger.Drag(naive ? naive->DragEnd(*player, *enemy, press) : SolvedDragEnd(*player, aimAt), DragFrames);
     Moment(AimStart);
     finger.StepSeconds(HoldSeconds);
     Moment(AimHeld);
     finger.Release();
+    if (bomb) {
+        ++bombsThrown;
+        WatchBomb();
+        return true;
+    }
     finger.WaitSeconds(VolleySeconds);
     Moment(Volley);
     if (naive)
         naive->Watch(*player, *enemy,
                      [&] { return level.turn != LevelManager::Turn::Player || ResultShown(); });
     return true;
+}
+
+bool BotPlayer::ArmBomb(Player_Bastion& player) {
+    auto* selector = player.GetComponent<Kelmor_Game::BulletSelector>();
+    if (!selector || Kelmor_Game::Bomb::BombAdder::BombsCount() <= 0) return false;
+    constexpr int Bomb = Kelmor_Game::SelectedBullet::BombID;
+    if (selector->GetBullet() != Bomb && BotFinger::Reachable("Bomb Button")) {
+        Moment(BombReady);
+        finger.Tap("Bomb Button");
+        }
+    return selector->GetBullet() == Bomb;
+}
+
+void BotPlayer::WatchBomb() {
+    finger.WaitSeconds(VolleySeconds);
+    Moment(BombFlight);
+    if (!finger.WaitUntil(BombGoingOff, BombFlightSeconds)) return;
+    finger.StepSeconds(BlastPeakSeconds);
+    Moment(Blast);
 }
 
 }  // namespace Bot

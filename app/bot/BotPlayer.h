@@ -20,8 +20,9 @@ class LevelManager;
 namespace Bot {
 
 /// Plays the game's levels as a player would: it accepts the privacy panel, buys and merges
-/// archers on the merge screen, taps Start,
-/// aims each shot at a living enemy archer with a drag and taps through the result screen.
+/// archers on the merge screen, taps Start, selects the bomb whenever one is ready, aims each
+/// shot at a living enemy archer (a bomb at a structure or the densest group) with a drag and
+/// taps through the result screen.
 class BotPlayer {
 public:
     /// `aimErrorDegrees`: each shot's elevation is off by up to this much either way;
@@ -40,6 +41,10 @@ public:
     static constexpr std::string_view Volley = "volley";
     static constexpr std::string_view Win = "win";
     static constexpr std::string_view Lose = "lose";
+    /// The bomb is ready (just before its button is tapped), in flight, and going off.
+    static constexpr std::string_view BombReady = "bomb-ready";
+    static constexpr std::string_view BombFlight = "bomb-flight";
+    static constexpr std::string_view Blast = "bomb-blast";
 
     /// Waits for a level to come up, plays it to its result screen and taps on (NEXT after
     /// a win, RESTART after a loss).
@@ -59,9 +64,13 @@ private:
     /// One press, drag, hold and release; false when the press did not start an aim.
     bool Shoot(Template::Managers::LevelManager& level);
     engine::Vector2 PressPoint(const Kelmor_Game::Gameplay::Player_Bastion& player) const;
-    /// Where to drag, after the press, for a shot at `target` aimed from the level's numbers.
+    /// Where to drag, after the press, for a shot at the point `target` aimed from the level's numbers.
     engine::Vector2 SolvedDragEnd(const Kelmor_Game::Gameplay::Player_Bastion& player,
-                                  const Kelmor_Game::Gameplay::Arrowman& target) const;
+                                  engine::Vector3 target) const;
+    /// Selects the bomb when one is ready and its button can be tapped; true when it is selected.
+    bool ArmBomb(Kelmor_Game::Gameplay::Player_Bastion& player);
+    /// After a bomb's release: its flight, then its blast, for the moments.
+    void WatchBomb();
     void Moment(std::string_view moment) const {
         if (onMoment) onMoment(moment);
     }
@@ -69,6 +78,7 @@ private:
     BotFinger finger;
     BotArmy army{finger};
     float aimError;
+    int bombsThrown = 0;
     std::optional<NaiveShooter> naive;
 };
 

@@ -7,8 +7,10 @@
 namespace Bot {
 
 /// Saves the first look at each moment of the bot's play as a PNG in a folder: the aimed shot
-/// with its preview (aim.png), the volley in flight (volley.png), the win screen (win.png) and,
-/// on the second aim, the trajectory developer view with its spheres (debug-view.png).
+/// with its preview (aim.png), the volley in flight (volley.png), the win screen (win.png),
+/// on the second aim the trajectory developer view with its spheres (debug-view.png) and, once
+/// the bot has a bomb, the ready button, the bomb in flight and its blast (bomb-ready.png,
+/// bomb-flight.png, bomb-blast.png; not required, since a short run may throw none).
 class BotShots {
 public:
     explicit BotShots(std::filesystem::path folder);

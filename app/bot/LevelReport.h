@@ -19,6 +19,10 @@ struct LevelReport {
     bool extended = false;
     /// The highest archer level on the board when the battle started.
     int armyLevel = 0;
+    /// Bombs thrown, structure pieces knocked loose and structures brought down.
+    int bombs = 0;
+    int loosened = 0;
+    int downed = 0;
     /// Empty when the level ran to a result screen; else what went wrong.
     std::string fault;
 };

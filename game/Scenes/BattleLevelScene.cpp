@@ -13,6 +13,7 @@
 #include "game/Audio/AudioContent.h"
 #include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/Bomb/BombAdder.h"
+#include "game/Kelmor_Game/Bomb/BombLevelTutor.h"
 #include "game/Kelmor_Game/CameraShake.h"
 #include "game/Kelmor_Game/Env/EnviromentBuilder.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
@@ -21,6 +22,7 @@
 #include "game/Scenes/BastionTemplate.h"
 #include "game/Scenes/BattleCamera.h"
 #include "game/Scenes/BattleSetPieces.h"
+#include "game/Scenes/CarcassTemplate.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Scenes/StructureTemplate.h"
 #include "game/Template/Managers/BossLevelManager.h"
@@ -49,6 +51,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     GameManager& manager = managerObject.AddComponent<GameManager>();
     manager.GameDataAsset = std::move(gameData);
     managerObject.AddComponent<Kelmor_Game::Bomb::BombAdder>().stepsCount = settings.bombStepsCount;
+    if (settings.bombTutorial) Kelmor_Game::Bomb::BombLevelTutor::AddToScene();
 
     engine::GameObject& levelObject = engine::GameObject::Create("Level Manager");
     LevelManager& level = levelObject.AddComponent<LevelManager>();
@@ -95,6 +98,7 @@ void BattleLevelScene::Build(const std::string& sceneName,
     level.enemy = bastions.enemy;
     StructureTemplate::Build(settings.structures, *bastions.enemy);
     BattleSetPieces::Build(settings, *bastions.enemy, level);
+    CarcassTemplate::Build(settings.carcasses, *bastions.enemy);
     Initer& initer = engine::GameObject::Create("Initer").AddComponent<Initer>();
     initer.startables = bastions.startables;
     initer.startables.emplace_back(&follow);

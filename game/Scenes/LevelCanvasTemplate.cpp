@@ -1,6 +1,8 @@
 #include "game/Scenes/LevelCanvasTemplate.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/render/Colors.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -17,6 +20,7 @@
 #include "game/Kelmor_Game/Bomb/BombButton.h"
 #include "game/Kelmor_Game/SuperWeapons/SuperWeaponManager.h"
 #include "game/Kelmor_Game/SuperWeapons/UIWeaponEnabler.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/UI/ButtonStart.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/HandedSide.h"
@@ -112,6 +116,15 @@ engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButton
     Kelmor_Game::Bomb::BombButton::AddTo(bomb);
     ammo.GetGameObject().SetActive(false);
     return ammo.GetGameObject();
+}
+
+/// A press on the canvas's buttons is no aim: the player's bastion asks the canvas first.
+void HitTestTheCanvas() {
+    auto hits = std::make_shared<std::vector<engine::RaycastResult>>();
+    Kelmor_Game::Gameplay::Player_Bastion::canvasRaycaster() = [hits](Vector2 at) {
+        engine::EventSystem::Get().RaycastAll(at, *hits);
+        return !hits->empty();
+    };
 }
 
 engine::Button& StartButton(RectTransform& root, Kelmor_Game::UI::UIButtons& buttons,
@@ -254,6 +267,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     Kelmor_Game::UI::PopupWindows::AddTo(root);
     Kelmor_Game::UI::OptionsPanel::AddTo(root);
     JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys, &weapons, &weaponList});
+    HitTestTheCanvas();
     return object;
 }
 

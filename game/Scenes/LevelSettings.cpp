@@ -45,10 +45,12 @@ const DataTable<LevelSettings>& FileTable() {
              "expected three sizes above 0"},
             {"bombStepsCount", &LevelSettings::bombStepsCount, [](int turns) { return turns >= 1; },
              "expected at least 1 turn"},
+            {"bombTutorial", &LevelSettings::bombTutorial},
             {"battle", &LevelSettings::battle, BattleSettings::Table()},
             {"structures", &LevelSettings::structures, StructureSettings::Table()},
             {"castle", &LevelSettings::castle, CastleSettings::Table()},
             {"reinforcements", &LevelSettings::reinforcements, ReinforceSettings::Table()},
+            {"carcasses", &LevelSettings::carcasses, CarcassSettings::Table()},
         },
         CheckCamera);
     return table;

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/DataProblem.h"
 #include "game/Scenes/BattleSettings.h"
+#include "game/Scenes/CarcassSettings.h"
 #include "game/Scenes/StructureSettings.h"
 #include "game/Scenes/CastleSettings.h"
 #include "game/Scenes/ReinforceSettings.h"
@@ -35,6 +36,8 @@ struct LevelSettings {
     engine::Vector3 groundSize{80.0f, 1.0f, 30.0f};
     /// Player turns that charge one bomb.
     int bombStepsCount = 3;
+    /// The level teaches the bomb (its guide and rules are added).
+    bool bombTutorial = false;
     BattleSettings battle;
     /// Destructible structures, placed from the foot of the enemy bastion.
     std::vector<StructureSettings> structures;
@@ -42,6 +45,8 @@ struct LevelSettings {
     CastleSettings castle;
     /// Enemy groups arriving at enemy turns.
     std::vector<ReinforceSettings> reinforcements;
+    /// Animal carcasses a blast throws about, placed from the foot of the enemy bastion.
+    std::vector<CarcassSettings> carcasses;
 
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);

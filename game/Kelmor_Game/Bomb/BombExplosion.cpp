@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Kelmor_Game/BastionMans.h"
+#include "game/Kelmor_Game/Bomb/DeadAnimal.h"
 #include "game/Kelmor_Game/Destroyable.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
@@ -29,7 +30,8 @@ constexpr size_t MostDoomed = 64;
 }  // namespace
 
 void BombExplosion::Awake() {
-    explosionLayerMask = engine::LayerMask::GetMask("Default", "AllArrows", "Enemie");
+    // Intact structure pieces stand on "TowerParts"; loosened ones move to "Enemie".
+    explosionLayerMask = engine::LayerMask::GetMask("Default", "AllArrows", "Enemie", "TowerParts");
     doomed.reserve(MostDoomed);
 }
 
@@ -88,13 +90,16 @@ void BombExplosion::BuildingsExplosion(BastionMans& /*mans*/, const ExplosionDat
     for (int i = 0; i < count; ++i) {
         engine::GameObject* node = hits[static_cast<size_t>(i)].gameObject;
         if (!node) continue;
+        if (DeadAnimal* carcass = node->GetComponentInParent<DeadAnimal>()) {
+            carcass->ActiveRagdoll();
+            continue;
+        }
         engine::Transform* parent = node->GetTransform().Parent();
         if (!parent) {
             if (auto* body = node->GetComponent<engine::Rigidbody>())
                 body->AddExplosionForce(LooseForce, p, LooseForceRadius);
             continue;
         }
-        if (!parent->Parent()) continue;
         if (Destroyable* structure = node->GetComponentInParent<Destroyable>()) structure->Demolish(p, layersDamage);
     }
 }

@@ -1,7 +1,6 @@
 #include "game/Kelmor_Game/Bomb/BombProjectile.h"
 
-#include "engine/routine/Routines.h"
-#include "engine/routine/Waits.h"
+#include "engine/core/Time.h"
 #include "game/Audio/audioManager.h"
 
 namespace Kelmor_Game::Bomb {
@@ -32,16 +31,23 @@ void BombProjectile::Land() {
     if (BombExplosion* charge = explosion.Get()) charge->Explosion();
     Audio::audioManager::PlayFxAudioStatic(Audio::FxType::bombBlast);
     RaiseEnd();
-    engine::Routines::Start(*this, BackToPoolAfterSmoke());
+    // Counted in the frame step it already has, so a blast starts no routine of its own.
+    sinceBlast = 0.0f;
 }
 
-engine::Routine BombProjectile::BackToPoolAfterSmoke() {
-    co_await engine::WaitForSeconds(SmokeSeconds);
+void BombProjectile::UpdateObject() {
+    if (sinceBlast < 0.0f) {
+        Arrow::UpdateObject();
+        return;
+    }
+    sinceBlast += engine::Time::DeltaTime();
+    if (sinceBlast < SmokeSeconds) return;
+    sinceBlast = -1.0f;
     LeaveTheWorld();
 }
 
 void BombProjectile::Reuse() {
-    engine::Routines::StopAll(*this);
+    sinceBlast = -1.0f;
     if (engine::GameObject* ball = model.Get()) ball->SetActive(true);
     if (BombExplosion* charge = explosion.Get()) {
         for (const auto& handle : charge->effects) {

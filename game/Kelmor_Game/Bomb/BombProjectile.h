@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/routine/Routine.h"
 #include "game/Kelmor_Game/Bomb/BombExplosion.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 
@@ -12,6 +11,8 @@ public:
     /// Seconds the blast's smoke lingers before the bomb goes back to the pool.
     static constexpr float SmokeSeconds = 1.6f;
 
+    /// The flight; after the blast, the wait for the smoke to clear.
+    void UpdateObject() override;
     /// The flight's orientation; the bomb's own spin is BombRotator's.
     void UpdateAnimation(bool rotateForward) override;
     void OnTouch(engine::Collider& other) override;
@@ -24,7 +25,9 @@ public:
 
 private:
     void Land();
-    engine::Routine BackToPoolAfterSmoke();
+
+    /// Seconds since the blast, or below 0 while the bomb flies.
+    float sinceBlast = -1.0f;
 };
 
 }  // namespace Kelmor_Game::Bomb

@@ -79,9 +79,15 @@ void ArrowsPool::Prepare() {
         const int id = figure ? figure->SelectedBullet() : 0;
         volleys[{id, KnownType(id, archer->standardWeapon)}] +=
             static_cast<size_t>(std::max(archer->GetArrows(), 1));
+        // A crew may switch to the bomb at any turn: a volley of bombs is ready too.
+        if (id != SelectedBullet::BombID && Table() && Table()->TypeCount(SelectedBullet::BombID) > 0)
+            volleys[{SelectedBullet::BombID, KnownType(SelectedBullet::BombID, archer->standardWeapon)}] +=
+                static_cast<size_t>(std::max(archer->bombsCount, 1));
     }
     const auto kept = static_cast<size_t>(std::max(ArrowsRemovePool::Limit(), 0));
-    for (const auto& [kind, volley] : volleys) TopUp(kind.first, kind.second, kept + 2 * volley);
+    // Bombs go off and come back; they never lie spent in the scene.
+    for (const auto& [kind, volley] : volleys)
+        TopUp(kind.first, kind.second, (kind.first == SelectedBullet::BombID ? 0 : kept) + 2 * volley);
 }
 
 void ArrowsPool::TopUp(int id, int type, size_t wanted) {

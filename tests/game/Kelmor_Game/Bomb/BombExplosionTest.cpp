@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Kelmor_Game/Bomb/BombExplosion.h"
+#include "game/Kelmor_Game/Bomb/DeadAnimal.h"
 #include "game/Kelmor_Game/Destroyable.h"
 #include "tests/game/Kelmor_Game/BattleFixture.h"
 
@@ -107,6 +108,31 @@ TEST_F(Blast, TwoPiecesOfOneStructureInTheBlastLoosenItsLayersOnce) {
     charge.Explosion();
     EXPECT_EQ(structure.layer, 2);
     EXPECT_EQ(loosened, 4) << "both pieces of the two outer layers, each once";
+}
+
+TEST_F(Blast, ABlastNearACarcassLetsItFallLimp) {
+    AddArcher(*enemy, {20.0f, 0.0f, 0.0f});
+    engine::GameObject& root = engine::GameObject::Create("Carcass");
+    root.GetTransform().SetPosition({8.0f, 0.4f, 0.0f});
+    auto& carcass = root.AddComponent<Kelmor_Game::Bomb::DeadAnimal>();
+    root.AddComponent<engine::BoxCollider>(engine::Vector3(1.8f, 0.7f, 0.8f));
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    engine::GameObject& leg = engine::GameObject::Create("Leg");
+    leg.GetTransform().SetParent(&root.GetTransform(), false);
+    leg.GetTransform().SetLocalPosition({0.5f, 0.0f, 0.7f});
+    auto& legCollider = leg.AddComponent<engine::BoxCollider>(engine::Vector3(0.2f, 0.2f, 0.8f));
+    legCollider.SetEnabled(false);
+    auto& legBody = leg.AddComponent<engine::Rigidbody>();
+    legBody.SetIsKinematic(true);
+    carcass.bones = {&body, &legBody};
+    carcass.colliders = {&legCollider};
+    StartBattle();
+    Charge({8.5f, 1.5f, 0.0f}).Explosion();
+    EXPECT_TRUE(carcass.isActived);
+    EXPECT_FALSE(body.IsKinematic());
+    EXPECT_FALSE(legBody.IsKinematic());
+    EXPECT_TRUE(legCollider.Enabled());
 }
 
 }  // namespace

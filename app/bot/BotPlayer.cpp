@@ -97,14 +97,16 @@ engine::Vector2 DragEnd(const Player_Bastion& player, float degrees) {
     return player.startPoint - length * engine::Vector2(std::cos(a), std::sin(a));
 }
 
-/// Some thrown bomb has gone off and its blast is still showing.
+/// The volley's bombs have all come down and their blasts are still showing.
 bool BombGoingOff() {
     std::vector<Kelmor_Game::Bomb::BombProjectile*> bombs;
     engine::FindObjectsOfType(bombs);
-    return std::any_of(bombs.begin(), bombs.end(), [](const Kelmor_Game::Bomb::BombProjectile* bomb) {
+    const auto wentOff = [](const Kelmor_Game::Bomb::BombProjectile* bomb) {
         const engine::GameObject* ball = bomb->model.Get();
         return !bomb->actived && ball && !ball->ActiveSelf();
-    });
+    };
+    const auto flying = [](const Kelmor_Game::Bomb::BombProjectile* bomb) { return bomb->actived; };
+    return std::any_of(bombs.begin(), bombs.end(), wentOff) && std::none_of(bombs.begin(), bombs.end(), flying);
 }
 
 bool Shown(const engine::Handle<engine::GameObject>& screen) {

@@ -59,7 +59,7 @@ engine::GameObject& Hint(engine::RectTransform& root) {
     engine::TextLabel& text = UiKit::Label(panel.GetRectTransform(), "Text", "", 60.0f, Anchors::Centre,
                                            {0.0f, 0.0f}, {820.0f, 200.0f}, UI::Look::BodyText);
     text.color = UI::Look::PanelInk;
-    UI::UIBuild::Localize(text, "bomb_tutor_hint");
+    UI::UIBuild::Localize(text, "bomb_tutorial");
     // The hand points up at the bomb button from just below it.
     engine::Image& hand = UiKit::Picture(hint, "Hand", UI::GameSprite::Hand, Anchors::BottomRight, HandBelow,
                                          {170.0f, 170.0f});

@@ -20,8 +20,9 @@ struct Structures {
     int downed = 0;
 };
 
-/// The aim point of a bomb: the outer intact layer of the first structure still standing,
-/// else the living enemy archer with the most living archers near it; none without either.
+/// The aim point of a bomb: the outer intact layer of the first structure still standing while
+/// it covers or carries an archer, else the living enemy archer with the most living archers
+/// near it, else a low structure; none without either.
 std::optional<engine::Vector3> Target(const Kelmor_Game::BastionMans& enemies);
 /// Counts the structures of the scene.
 Structures Count();

@@ -105,7 +105,7 @@ try {
   // Drag back like a sling: down and to the left of where the finger lands.
   await page.mouse.move(300, 520);
   await page.mouse.down();
-  await page.mouse.move(230, 640, { steps: 12 });
+  await page.mouse.move(230, 640, { steps: 4 });
   await settle(10);
   await page.mouse.up();
   await settle(25);  // the arrows are in the air

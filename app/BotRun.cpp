@@ -25,10 +25,10 @@ void PrintLevel(const Bot::LevelReport& report) {
     if (!report.fault.empty()) {
         fmt::print("{:<14} fault: {}\n", report.name, report.fault);
     } else {
-        fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, merged {}){}  bombs {}, loosened {}\n",
+        fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, {} by video, merged {}){}",
                    report.name, report.won ? "won" : "lost", report.turns, report.seconds, report.armyLevel,
-                   report.bought, report.merges, report.extended ? ", board extended" : "", report.bombs,
-                   report.loosened);
+                   report.bought, report.byVideo, report.merges, report.extended ? ", board extended" : "");
+        fmt::print("  bombs {}, loosened {}\n", report.bombs, report.loosened);
     }
     std::fflush(stdout);
 }

@@ -35,6 +35,8 @@ constexpr float VideoReadySeconds = 12.0f;
 constexpr float VideoSeconds = 30.0f;
 // Longer than any tutorial prompt takes to follow the step before it.
 constexpr float PromptSeconds = 2.0f;
+// A keen player watches one video a level for an archer the coins do not reach.
+constexpr int VideoPurchases = 1;
 // Above the feet, where an archer's body takes the press.
 constexpr engine::Vector3 BodyOffset{0.0f, 1.0f, 0.0f};
 // Rounds of buying and merging; each round either acts or ends the screen.
@@ -93,12 +95,12 @@ BotArmy::Outcome BotArmy::Prepare() {
             acted = true;
         }
         const bool tutorial = TutorialAsksToBuy();
-        for (int bought = 0; Buy(tutorial); ++bought) {
+        for (int bought = 0; Buy(tutorial || outcome.byVideo < VideoPurchases, outcome); ++bought) {
             ++outcome.bought;
             acted = true;
             if (tutorial && bought + 1 >= TutorialPurchases) break;
         }
-        while (MergeWanted() && MergeOnePair(outcome)) acted = true;
+        while (MergeWanted(outcome.byVideo < VideoPurchases) && MergeOnePair(outcome)) acted = true;
         outcome.offered = outcome.offered || outcome.extended || Merger::Instance()->buyButtonActive;
         if (!acted && !AwaitPrompt()) return outcome;
     }
@@ -116,15 +118,15 @@ bool BotArmy::AwaitPrompt() {
     return false;
 }
 
-bool BotArmy::MergeWanted() {
+bool BotArmy::MergeWanted(bool video) {
     if (ShownObject("Tutor Merge")) return true;
     // Two archers outshoot the one they merge into: merge only to free a cell for one more.
     Merger* board = Merger::Instance();
     const Kelmor_Game::CostList* prices = Kelmor_Game::CostList::Instance();
-    return board && prices && !board->IsCanPlaceUnit() && Coins() >= prices->GetCost();
+    return board && prices && !board->IsCanPlaceUnit() && (video || Coins() >= prices->GetCost());
 }
 
-bool BotArmy::Buy(bool video) {
+bool BotArmy::Buy(bool video, Outcome& outcome) {
     Merger* board = Merger::Instance();
     const auto* buy = Kelmor_Game::UI::UIBuyButton::Instance();
     const Kelmor_Game::CostList* prices = Kelmor_Game::CostList::Instance();
@@ -144,7 +146,9 @@ bool BotArmy::Buy(bool video) {
     if (!finger.Tap(buy->GetGameObject().Name())) return false;
     SitThroughVideo();
     finger.StepSeconds(TapSettleSeconds);
-    return board->GetUnitsCount() > before;
+    const bool added = board->GetUnitsCount() > before;
+    if (added && !withCoins) ++outcome.byVideo;
+    return added;
 }
 
 bool BotArmy::MergeOnePair(Outcome& outcome) {

@@ -15,7 +15,8 @@ class ArrowmanData;
 
 namespace Bot {
 
-/// The bot's hands on the merge screen: it buys archers while coins and room allow, drags
+/// The bot's hands on the merge screen: it buys archers while coins and room allow (and one a
+/// screen for a video when the coins fall short), drags
 /// equal archers onto each other when the board is full and it can buy another, plays the
 /// level-2 merge tutorial through, and takes the board extension when it is offered.
 class BotArmy {
@@ -25,6 +26,8 @@ public:
     /// What one merge screen came to.
     struct Outcome {
         int bought = 0;
+        /// Of those, archers bought by watching a video.
+        int byVideo = 0;
         int merges = 0;
         /// The board offered to grow during this screen.
         bool offered = false;
@@ -41,10 +44,11 @@ public:
 
 private:
     /// Taps the purchase button once when it takes taps and the board has room; coins only,
-    /// unless `video` allows the rewarded video when they fall short.
-    bool Buy(bool video);
-    /// The merge tutorial asks for a merge, or the board is full and the coins buy one more.
-    static bool MergeWanted();
+    /// unless `video` allows the rewarded video when they fall short (counted in `outcome`).
+    bool Buy(bool video, Outcome& outcome);
+    /// The merge tutorial asks for a merge, or the board is full and the coins (or, with
+    /// `video`, a video) buy one more.
+    static bool MergeWanted(bool video);
     /// Drags one archer of the first equal pair onto the other; false when none is left.
     bool MergeOnePair(Outcome& outcome);
     /// Taps the pit extension when it shows and sits through its video.

@@ -13,6 +13,8 @@ struct LevelReport {
     double seconds = 0.0;
     /// Archers bought and merges made on the merge screen before the battle.
     int bought = 0;
+    /// Of those, archers bought by watching a video.
+    int byVideo = 0;
     int merges = 0;
     /// The board offered to grow, and grew, on the merge screen.
     bool offered = false;

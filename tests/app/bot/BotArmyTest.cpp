@@ -77,7 +77,8 @@ TEST_F(BotArmyTest, FillsTheBoardAndMergesOnlyToMakeRoomForAnotherPurchase) {
 TEST_F(BotArmyTest, KeepsEqualArchersApartWhenNoPurchaseNeedsTheirCell) {
     const auto outcome =
         PrepareWith(12, R"({"units":[{"pos":{"x":0,"y":0},"level":2},{"pos":{"x":1,"y":1},"level":2}]})");
-    EXPECT_EQ(outcome.bought, 1);
+    EXPECT_EQ(outcome.bought, 2) << "one with the coins, one for a video";
+    EXPECT_EQ(outcome.byVideo, 1);
     EXPECT_EQ(outcome.merges, 0) << "two archers outshoot the one they would merge into";
     EXPECT_TRUE(HasEqualPair());
 }

@@ -75,7 +75,8 @@ std::optional<engine::Vector3> DensestGroup(const Kelmor_Game::BastionMans& enem
         int near = 0;
         for (const auto& other : enemies.Arrowmans) {
             const Arrowman* neighbour = other.Get();
-            if (Alive(neighbour) && glm::distance(neighbour->GetGameObject().GetTransform().Position(), at) <= GroupRadius)
+            if (Alive(neighbour) &&
+                glm::distance(neighbour->GetGameObject().GetTransform().Position(), at) <= GroupRadius)
                 ++near;
         }
         if (near > bestNear) {

@@ -17,11 +17,11 @@
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Bomb/BombAdder.h"
 #include "game/Kelmor_Game/Bomb/BombProjectile.h"
-#include "game/Kelmor_Game/Gameplay/BulletSelector.h"
-#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
+#include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
@@ -106,7 +106,8 @@ bool BombGoingOff() {
         return !bomb->actived && ball && !ball->ActiveSelf();
     };
     const auto flying = [](const Kelmor_Game::Bomb::BombProjectile* bomb) { return bomb->actived; };
-    return std::any_of(bombs.begin(), bombs.end(), wentOff) && std::none_of(bombs.begin(), bombs.end(), flying);
+    return std::any_of(bombs.begin(), bombs.end(), wentOff) &&
+           std::none_of(bombs.begin(), bombs.end(), flying);
 }
 
 bool Shown(const engine::Handle<engine::GameObject>& screen) {
@@ -168,6 +169,7 @@ LevelReport BotPlayer::PlayLevel() {
     bombsThrown = 0;
     const BotArmy::Outcome army = this->army.Prepare();
     report.bought = army.bought;
+    report.byVideo = army.byVideo;
     report.merges = army.merges;
     report.offered = army.offered;
     report.extended = army.extended;
@@ -250,8 +252,8 @@ engine::Vector2 BotPlayer::SolvedDragEnd(const Player_Bastion& player, engine::V
         return player.ForceAt(DragEnd(player, degrees)) + crew.forceOffcet + LaunchForceOffset;
     };
     const float lowest = player.minimumAngle + ElevationMargin;
-    float degrees = ShotSolver::Elevation(CrewCentre(crew) + LaunchOffset,
-                                          target, forceAt, lowest, SteepestDegrees);
+    float degrees =
+        ShotSolver::Elevation(CrewCentre(crew) + LaunchOffset, target, forceAt, lowest, SteepestDegrees);
     if (aimError > 0.0f) degrees += engine::Random::Range(-aimError, aimError);
     return DragEnd(player, std::clamp(degrees, lowest, SteepestDegrees));
 }
@@ -264,7 +266,8 @@ bool BotPlayer::Shoot(LevelManager& level) {
     if (!player || !player->GetMans() || !target) return false;
     const bool bomb = !naive && ArmBomb(*player);
     const std::optional<engine::Vector3> bombAt = bomb ? BombAim::Target(*enemies) : std::nullopt;
-    const engine::Vector3 aimAt = bombAt ? *bombAt : target->GetGameObject().GetTransform().Position() + ChestOffset;
+    const engine::Vector3 aimAt =
+        bombAt ? *bombAt : target->GetGameObject().GetTransform().Position() + ChestOffset;
     const auto onUi = [player](engine::Vector2 point) {
         return player->raycaster && player->raycaster(point);
     };
@@ -296,7 +299,7 @@ bool BotPlayer::ArmBomb(Player_Bastion& player) {
     if (selector->GetBullet() != Bomb && BotFinger::Reachable("Bomb Button")) {
         Moment(BombReady);
         finger.Tap("Bomb Button");
-        }
+    }
     return selector->GetBullet() == Bomb;
 }
 

@@ -12,7 +12,7 @@
 namespace Kelmor_Game::Gameplay {
 class Arrowman;
 class Player_Bastion;
-}
+}  // namespace Kelmor_Game::Gameplay
 namespace Template::Managers {
 class LevelManager;
 }

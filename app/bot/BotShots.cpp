@@ -42,7 +42,8 @@ void BotShots::Take(std::string_view moment) {
         Save("volley");
     } else if (moment == BotPlayer::Win) {
         Save("win");
-    } else if (moment == BotPlayer::BombReady || moment == BotPlayer::BombFlight || moment == BotPlayer::Blast) {
+    } else if (moment == BotPlayer::BombReady || moment == BotPlayer::BombFlight ||
+               moment == BotPlayer::Blast) {
         Save(std::string(moment));
     }
 }

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/Scenes/Figures/ArcherFigure.h"
-#include "game/Scenes/Figures/Team.h"
 #include "engine/platform/DataProblem.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Scenes/Figures/ArcherFigure.h"
+#include "game/Scenes/Figures/Team.h"
 
 namespace Kelmor_Game::Gameplay {
 class ArrowmanData;

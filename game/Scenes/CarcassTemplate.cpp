@@ -39,7 +39,8 @@ constexpr float LimbMass = 5.0f;
 
 engine::Rigidbody& Part(engine::GameObject& object, Vector3 size, float mass,
                         const std::shared_ptr<engine::Material>& hide) {
-    object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Primitives::Box(size)), hide);
+    object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
+                                              hide);
     auto& body = object.AddComponent<engine::Rigidbody>();
     body.SetMass(mass);
     body.SetIsKinematic(true);

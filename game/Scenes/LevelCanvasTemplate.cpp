@@ -18,9 +18,9 @@
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
 #include "game/Kelmor_Game/Bomb/BombButton.h"
+#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/SuperWeapons/SuperWeaponManager.h"
 #include "game/Kelmor_Game/SuperWeapons/UIWeaponEnabler.h"
-#include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/UI/ButtonStart.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/HandedSide.h"
@@ -76,8 +76,8 @@ void LevelLabel(RectTransform& root, UIManager& ui) {
 }
 
 void TopButtons(RectTransform& root, UIManager& ui) {
-    UIBuild::IconButton(root, "Options Button", SpriteId::Gear, Hex("#3D6FB6"), TopRight,
-                        {-110.0f, -120.0f}, 150.0f)
+    UIBuild::IconButton(root, "Options Button", SpriteId::Gear, Hex("#3D6FB6"), TopRight, {-110.0f, -120.0f},
+                        150.0f)
         .onClick.AddListener([&ui] { ui.OpenOptions(); });
     // A developer control, shown only in developer builds; keyed like every other caption.
     engine::Button& cheat = UIBuild::CanvasButton(root, "Cheat Button", "", Hex("#6C3483"), TopLeft,
@@ -110,8 +110,8 @@ engine::GameObject& BulletButtons(RectTransform& root, Kelmor_Game::UI::UIButton
     Kelmor_Game::UI::HandedSide::Mark(ammo.GetGameObject());
     UIBuild::IconButton(ammo, "Arrow Button", GameSprite::Arrow, Hex("#3D6FB6"), Top, {0.0f, 0.0f}, 170.0f)
         .onClick.AddListener([&buttons] { buttons.ChangeSelection(0); });
-    engine::Button& bomb =
-        UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom, {0.0f, 0.0f}, 170.0f);
+    engine::Button& bomb = UIBuild::IconButton(ammo, "Bomb Button", GameSprite::Bomb, Hex("#5B5F6B"), Bottom,
+                                               {0.0f, 0.0f}, 170.0f);
     bomb.onClick.AddListener([&buttons] { buttons.ChangeSelection(1); });
     Kelmor_Game::Bomb::BombButton::AddTo(bomb);
     ammo.GetGameObject().SetActive(false);

@@ -6,9 +6,9 @@
 #include "engine/platform/DataProblem.h"
 #include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/CarcassSettings.h"
-#include "game/Scenes/StructureSettings.h"
 #include "game/Scenes/CastleSettings.h"
 #include "game/Scenes/ReinforceSettings.h"
+#include "game/Scenes/StructureSettings.h"
 
 namespace Template::Managers {
 class LevelManager;

@@ -194,14 +194,15 @@ void AddBlast(Kelmor_Game::Bomb::BombExplosion& charge) {
     const engine::Color hot = engine::Colors::FromHex("#FFF3B0");
     const engine::Color fire = engine::Colors::FromHex("#FF8A1E");
     const engine::Color soot = engine::Colors::FromHex("#5A5550");
-    engine::ParticleSystem& flash = BlastBurst(root, "Blast Flash", 1, {0.14f, 0.14f}, {0.0f, 0.0f},
-                                               {4.5f, 4.5f}, engine::ColorGradient({{0.0f, hot}, {1.0f, fire}}));
+    engine::ParticleSystem& flash =
+        BlastBurst(root, "Blast Flash", 1, {0.14f, 0.14f}, {0.0f, 0.0f}, {4.5f, 4.5f},
+                   engine::ColorGradient({{0.0f, hot}, {1.0f, fire}}));
     engine::ParticleSystem& fireball =
         BlastBurst(root, "Blast Fireball", 36, {0.25f, 0.55f}, {3.0f, 8.0f}, {0.7f, 1.4f},
                    engine::ColorGradient({{0.0f, hot}, {0.4f, fire}, {1.0f, soot}}));
-    engine::ParticleSystem& smoke =
-        BlastBurst(root, "Blast Smoke", 20, {0.9f, 1.5f}, {0.8f, 2.4f}, {1.3f, 2.4f},
-                   engine::ColorGradient({{0.0f, soot}, {1.0f, engine::Color(soot.x, soot.y, soot.z, 0.0f)}}));
+    engine::ParticleSystem& smoke = BlastBurst(
+        root, "Blast Smoke", 20, {0.9f, 1.5f}, {0.8f, 2.4f}, {1.3f, 2.4f},
+        engine::ColorGradient({{0.0f, soot}, {1.0f, engine::Color(soot.x, soot.y, soot.z, 0.0f)}}));
     smoke.gravityModifier = -0.12f;
     for (engine::ParticleSystem* effect : {&flash, &fireball, &smoke}) charge.effects.emplace_back(effect);
 }

@@ -46,10 +46,12 @@ void HitMarks::Join(BastionMans& crew, bool enemy) {
     for (const auto& handle : crew.arrowmans()) {
         Gameplay::ArrowmanData* unit = handle ? handle->GetData() : nullptr;
         if (!unit || BarOf(*unit)) continue;
-        unit->OnHurt += Template::Tweaks::Event<const Gameplay::Hurt&>::Listener::Bind<&HitMarks::OnHurt>(*this);
+        unit->OnHurt +=
+            Template::Tweaks::Event<const Gameplay::Hurt&>::Listener::Bind<&HitMarks::OnHurt>(*this);
         if (nextBar >= bars.size()) {
-            spdlog::warn("HitMarks: {} health bars are not enough for the battle's archers; the rest show none",
-                         bars.size());
+            spdlog::warn(
+                "HitMarks: {} health bars are not enough for the battle's archers; the rest show none",
+                bars.size());
             continue;
         }
         if (HealthBar* bar = bars[nextBar++].Get()) bar->Follow(*unit, enemy);

@@ -77,9 +77,9 @@ RectTransform& Row(RectTransform& panel, std::string_view name, int index, std::
         UiKit::Element(panel, fmt::format("{} Row", name), Top, {0.0f, RowY(index)}, {RowWidth, RowHeight});
     row.SetPivot({0.5f, 0.5f});
     UIBuild::Localize(
-        UiKit::Label(
-            row, "Caption", "", 52.0f, Left, {0.0f, 0.0f}, {RowWidth - controlWidth - CaptionGap, RowHeight},
-            Look::BodyText.WithColor(Look::PanelInk).WithAlignment(engine::TextAnchor::MiddleLeft)),
+        UiKit::Label(row, "Caption", "", 52.0f, Left, {0.0f, 0.0f},
+                     {RowWidth - controlWidth - CaptionGap, RowHeight},
+                     Look::BodyText.WithColor(Look::PanelInk).WithAlignment(engine::TextAnchor::MiddleLeft)),
         captionKey)
         .wordWrap = false;
     return row;

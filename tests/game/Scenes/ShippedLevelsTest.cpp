@@ -79,7 +79,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
         std::vector<float> enemyFeet{settings.height};
         size_t onStructures = 0;
         for (const Scenes::StructureSettings& structure : StructuresOf(name)) {
-            for (const auto& archer : structure.archers) enemyFeet.push_back(structure.position.y + archer.position.y);
+            for (const auto& archer : structure.archers)
+                enemyFeet.push_back(structure.position.y + archer.position.y);
             onStructures += structure.archers.size();
         }
         const std::vector<float> playerFeet{settings.height};
@@ -95,8 +96,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
                     EXPECT_GT(y, 0.3f) << "his feet hang from the saddle";
                     continue;
                 }
-                const bool standing =
-                    std::any_of(feet->begin(), feet->end(), [y](float top) { return std::abs(y - top) <= 0.25f; });
+                const bool standing = std::any_of(feet->begin(), feet->end(),
+                                                  [y](float top) { return std::abs(y - top) <= 0.25f; });
                 EXPECT_TRUE(standing) << "an archer at height " << y << " stands on no roof or wall";
             }
         }

@@ -58,7 +58,8 @@ TEST_F(MergeLevel, TheBattleCanvasButtonsStandApartWithRoomBetweenTheAmmoButtons
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(Overlap(boxes[i], boxes[j]))
-                << boxes[i].button->GetGameObject().Name() << " overlaps " << boxes[j].button->GetGameObject().Name();
+                << boxes[i].button->GetGameObject().Name() << " overlaps "
+                << boxes[j].button->GetGameObject().Name();
 
     const auto named = [&](const char* holder) {
         return *std::find_if(boxes.begin(), boxes.end(), [holder](const ScreenBox& box) {

@@ -39,6 +39,12 @@ Vector2 InDisc(std::minstd_rand& random) {
 ParticleSystem::ParticleSystem(int capacity)
     : random(static_cast<unsigned>(Random::Range(1, std::numeric_limits<int>::max()))) {
     SetMaxParticles(capacity);
+    Renderer::Get().ParticleSystemMade();
+}
+
+ParticleSystem::~ParticleSystem() {
+    if (!Engine::HasCurrent()) return;
+    if (Renderer* renderer = Engine::Current().FindSystem<Renderer>()) renderer->ParticleSystemGone();
 }
 
 void ParticleSystem::SetMaxParticles(int value) {

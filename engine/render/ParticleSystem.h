@@ -26,6 +26,8 @@ public:
     /// A system with its own random sequence, seeded from the game's, and room for
     /// `capacity` live particles taken now, so that playing never allocates.
     explicit ParticleSystem(int capacity = 1000);
+    /// Gives back its count of the renderer's room.
+    ~ParticleSystem() override;
 
     // Playback.
     /// Seconds of one playback cycle.

@@ -56,6 +56,10 @@ public:
     void Unregister(T& component) {
         world.Remove(component);
     }
+    /// A particle system was made: the renderer keeps room to draw every one that exists.
+    void ParticleSystemMade() { world.ParticleSystemMade(); }
+    /// A particle system was destroyed.
+    void ParticleSystemGone() { world.ParticleSystemGone(); }
     /// Has `camera` draw once in the next frame, even when it is disabled.
     void RequestRender(Camera& camera);
     /// What is enabled for drawing now.

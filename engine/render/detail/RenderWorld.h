@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -26,6 +27,18 @@ struct RenderWorld {
     std::vector<LineRenderer*> lines;
     /// Cameras asked to draw once in the next frame, enabled or not.
     std::vector<Handle<Camera>> requested;
+    /// Particle systems that exist, on or off: their list keeps room for all of them.
+    std::size_t particleSystemsMade = 0;
+
+    /// A particle system was made: room for it is taken now, so switching it on in a
+    /// frame (a blast's effects) never grows the list.
+    void ParticleSystemMade() {
+        ++particleSystemsMade;
+        if (particleSystemsMade > particleSystems.capacity())
+            particleSystems.reserve(std::max(particleSystemsMade, 2 * particleSystems.capacity()));
+    }
+    /// A particle system was destroyed; its room is kept for the next one made.
+    void ParticleSystemGone() { --particleSystemsMade; }
 
     template <class T>
     std::vector<T*>& ListOf() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestApp.h"
 
@@ -118,4 +119,21 @@ TEST_F(ParticleSystemTest, SubEmitterBurstsOnceAtEachParticleItIsGiven) {
     parent.TriggerSubEmitter(index + 1, parent.Particles().front());
     EXPECT_EQ(sparks.ParticleCount(), 3 * 4) << "an unknown sub-emitter emits nothing";
     EXPECT_TRUE(log.Contains("no sub-emitter"));
+}
+
+// A pool of blasts is made switched off and may all go off in one frame: the renderer's
+// list must already hold room for every system, so enabling them grows nothing.
+TEST_F(ParticleSystemTest, SwitchingManyOnAtOnceFindsRoomAlreadyTaken) {
+    std::vector<ParticleSystem*> effects;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& object = GameObject::Create("blast");
+        object.SetActive(false);
+        effects.push_back(&object.AddComponent<ParticleSystem>(36));
+    }
+    const auto& drawn = engine::Renderer::Get().World().particleSystems;
+    const size_t room = drawn.capacity();
+    for (ParticleSystem* effect : effects) effect->GetGameObject().SetActive(true);
+    app.Step();
+    EXPECT_EQ(drawn.size(), effects.size());
+    EXPECT_EQ(drawn.capacity(), room);
 }

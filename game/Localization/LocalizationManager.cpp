@@ -243,6 +243,14 @@ const std::string* LocalizationManager::Word(std::string_view key) {
     return table.loc ? table.loc->GetWordByKey(table.currentLang, key) : nullptr;
 }
 
+std::string LocalizationManager::WordWith(std::string_view key, std::string_view value) {
+    const std::string* word = Word(key);
+    if (!word) return std::string(value);
+    std::string text = *word;
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
 void LocalizationManager::ChangeLang(int langID) {
     if (const auto store = Store()) store->SetPref(Prefs::CurrentLanguage, langID);
     Text().currentLang = langID;

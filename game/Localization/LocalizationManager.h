@@ -75,6 +75,9 @@ public:
     /// The text of `key` in the language in use, or nullptr (missing key, or no table); starts
     /// the scene's manager first when none has started yet.
     static const std::string* Word(std::string_view key);
+    /// The text of `key` with its "{0}" replaced by `value`; just `value` without the text, and
+    /// the text as it is when it has no "{0}".
+    static std::string WordWith(std::string_view key, std::string_view value);
     /// Selects a language (stored under CurrentLanguage) and tells the listeners.
     void ChangeLang(int langID);
     /// Selects the language of the device's culture (language 0 when the map has none).

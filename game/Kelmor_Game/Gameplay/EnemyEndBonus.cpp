@@ -1,5 +1,7 @@
 #include "game/Kelmor_Game/Gameplay/EnemyEndBonus.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -29,12 +31,7 @@ constexpr float ArrowsTextHeight = 5.5f;
 
 /// The table's text of `key` with its "{0}" replaced by `+gain`.
 std::string GainText(std::string_view key, int gain) {
-    const std::string* word = Localization::LocalizationManager::Word(key);
-    std::string text = word ? *word : std::string("{0}");
-    const std::string number = "+" + std::to_string(gain);
-    const size_t at = text.find("{0}");
-    if (at == std::string::npos) return number + " " + text;
-    return text.replace(at, 3, number);
+    return Localization::LocalizationManager::WordWith(key, fmt::format("+{}", gain));
 }
 
 void SpawnText(const engine::Vector3& at, const std::string& text) {

@@ -117,13 +117,8 @@ void UIWeaponEnabler::ShowProgress(int) {
     engine::TextLabel* label = progress.Get();
     if (!label || level == -1 || current == -1) return;
     const int left = enabler[static_cast<size_t>(current)].openLevel - level;
-    const std::string* text =
-        Localization::LocalizationManager::Word(left > 0 ? "weapon_levels_left" : "weapon_unlocked");
-    // The count goes where the text has {0}; a text without it is shown as it is.
-    std::string shown = text ? *text : std::string("{0}");
-    if (const size_t at = shown.find("{0}"); at != std::string::npos)
-        shown.replace(at, 3, std::to_string(left));
-    label->SetText(shown);
+    label->SetText(Localization::LocalizationManager::WordWith(
+        left > 0 ? "weapon_levels_left" : "weapon_unlocked", std::to_string(left)));
 }
 
 void UIWeaponEnabler::UpdateObject() {

@@ -31,6 +31,8 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = overrides; }
     /// The colour this renderer draws with: the override, else the material's colour.
     Color DrawColor() const;
+    /// How far this renderer's colour is drawn grey: the override, else 0.
+    float DrawDesaturation() const { return overrides.Desaturation().value_or(0.0f); }
 
     /// Sets the weight (percent, 0..100) of a blend shape of the mesh; out-of-range
     /// indices are refused with a logged message.

@@ -144,7 +144,7 @@ void Renderer::Collect(MeshRenderer& renderer, const Frustum& view, const Shadow
     const Material* material =
         renderer.SharedMaterial() ? renderer.SharedMaterial().get() : &fallbackMaterial;
     detail::DrawItem item{mesh, material, renderer.GetTransform().LocalToWorldMatrix(), renderer.DrawColor(),
-                          0.0f};
+                          renderer.DrawDesaturation(), 0.0f};
     const Bounds bounds = renderer.WorldBounds();
     const bool casts = renderer.castShadows && !material->transparent && material->shading != Shading::Unlit;
     if (shadows && casts && CastsInto(bounds, *shadows)) {

@@ -15,6 +15,8 @@ struct DrawItem {
     Matrix4 model{1.0f};
     /// The material colour or the renderer's override.
     Color color{1.0f};
+    /// How far the colour is drawn grey (0..1).
+    float desaturation = 0.0f;
     /// Sorting: state for opaque items, distance for transparent ones.
     float distance = 0.0f;
 };

@@ -141,7 +141,7 @@ void GlBackend::DrawCamera(const CameraPass& pass, const RenderWorld& world, con
 void GlBackend::UploadInstances(const CameraPass& pass) {
     instances.clear();
     for (const auto* list : {&pass.casters, &pass.opaque, &pass.transparent}) {
-        for (const DrawItem& item : *list) instances.push_back({item.model, item.color});
+        for (const DrawItem& item : *list) instances.push_back({item.model, item.color, item.desaturation});
     }
     Stream(instanceBuffer, instanceCapacity, instances.data(), instances.size() * sizeof(InstanceData));
 }

@@ -49,8 +49,10 @@ GlMeshResource::GlMeshResource(void* context) : GpuResource(context) {
         glEnableVertexAttribArray(ModelAttribute + column);
         glVertexAttribDivisor(ModelAttribute + column, 1);
     }
-    glEnableVertexAttribArray(InstanceColorAttribute);
-    glVertexAttribDivisor(InstanceColorAttribute, 1);
+    for (GLuint location : {InstanceColorAttribute, InstanceDesaturationAttribute}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
     glBindVertexArray(0);
     GlCheck("mesh vertex array");
 }
@@ -101,6 +103,8 @@ void GlMeshResource::BindInstances(GLuint instances, std::size_t first) const {
     }
     glVertexAttribPointer(InstanceColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                           Offset(base + offsetof(InstanceData, color)));
+    glVertexAttribPointer(InstanceDesaturationAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          Offset(base + offsetof(InstanceData, desaturation)));
 }
 
 }  // namespace engine::detail

@@ -13,12 +13,14 @@ layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
+layout(location = 9) in float iDesaturation;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uNormalBias;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+out float vDesaturation;
 out vec2 vUv;
 out vec4 vShadow;
 void main() {
@@ -31,6 +33,7 @@ void main() {
     vNormal = normalize(m * (aNormal * inverseScale));
     vWorld = world.xyz;
     vColor = aColor * iColor;
+    vDesaturation = iDesaturation;
     vUv = aUv;
     vShadow = uLightViewProjection * vec4(world.xyz + vNormal * uNormalBias, 1.0);
     gl_Position = uViewProjection * world;
@@ -43,6 +46,7 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
+in float vDesaturation;
 in vec2 vUv;
 in vec4 vShadow;
 uniform sampler2D uTexture;
@@ -69,9 +73,18 @@ float Shadow(float distance) {
     return 1.0 - uShadowStrength * fade * (1.0 - texture(uShadowMap, p));
 }
 
+// Grey keeps each colour's lightness, lifted toward a light stone so dark cloth does
+// not stay black; light and shade are applied after it.
+vec3 Desaturate(vec3 color, float amount) {
+    float luminance = dot(color, vec3(0.299, 0.587, 0.114));
+    vec3 stone = mix(vec3(luminance), vec3(0.72), 0.4);
+    return mix(color, stone, amount);
+}
+
 void main() {
     vec4 base = vColor;
     if (uHasTexture != 0) base *= texture(uTexture, vUv);
+    base.rgb = Desaturate(base.rgb, vDesaturation);
     vec3 color = base.rgb;
     vec3 toCamera = uCameraPosition - vWorld;
     float distance = length(toCamera);

@@ -10,35 +10,31 @@ namespace Kelmor_Game::Gameplay {
 
 namespace {
 constexpr float GreyRate = 2.0f;
+
+// One frame's step of one renderer; false once it is fully grey.
+bool StepToGrey(engine::MeshRenderer& renderer, float t, engine::MaterialPropertyBlock& block) {
+    renderer.GetPropertyBlock(block);
+    float desaturation = block.GetFloat("_Desaturate");
+    if (desaturation >= 1.0f) return false;
+    desaturation = glm::mix(desaturation, 1.0f, t);
+    // Close enough is grey: the lerp alone would only approach it.
+    const bool done = 1.0f - desaturation < 1e-3f;
+    block.SetFloat("_Desaturate", done ? 1.0f : desaturation);
+    block.SetColor("_Color", done ? DeadGrey : glm::mix(renderer.DrawColor(), DeadGrey, t));
+    renderer.SetPropertyBlock(block);
+    return !done;
+}
 }  // namespace
 
-engine::Routine GreyFade(std::vector<engine::Handle<engine::MeshRenderer>> renderers) {
-    std::vector<engine::Color> colours;
-    for (const auto& handle : renderers) {
-        const engine::MeshRenderer* renderer = handle.Get();
-        colours.push_back(renderer ? renderer->DrawColor() : DeadGrey);
-    }
+engine::Routine GreyFade(std::span<const engine::Handle<engine::MeshRenderer>> renderers) {
     engine::MaterialPropertyBlock block;
     for (bool fading = true; fading;) {
         fading = false;
-        for (size_t i = 0; i < renderers.size(); ++i) {
-            engine::MeshRenderer* renderer = renderers[i].Get();
-            if (!renderer || colours[i] == DeadGrey) continue;
-            block.SetColor("_Color", colours[i]);
-            renderer->SetPropertyBlock(block);
-            const float t = std::min(1.0f, GreyRate * engine::Time::DeltaTime());
-            colours[i] = glm::mix(colours[i], DeadGrey, t);
-            // Close enough is grey: the lerp alone would only approach it.
-            if (glm::length(colours[i] - DeadGrey) < 1e-3f) colours[i] = DeadGrey;
-            fading = true;
+        const float t = std::min(1.0f, GreyRate * engine::Time::DeltaTime());
+        for (const auto& handle : renderers) {
+            if (engine::MeshRenderer* renderer = handle.Get()) fading = StepToGrey(*renderer, t, block) || fading;
         }
         co_await engine::NextFrame{};
-    }
-    for (const auto& handle : renderers) {
-        if (engine::MeshRenderer* renderer = handle.Get()) {
-            block.SetColor("_Color", DeadGrey);
-            renderer->SetPropertyBlock(block);
-        }
     }
 }
 

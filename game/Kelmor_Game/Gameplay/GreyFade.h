@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <span>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -8,11 +8,14 @@
 
 namespace Kelmor_Game::Gameplay {
 
-/// The grey of the dead: a fallen archer and a riderless horse end in it.
-inline const engine::Color DeadGrey{0.45f, 0.45f, 0.45f, 1.0f};
+/// The tint of the dead, over their colours drawn fully grey: a light stone that stays
+/// told apart from the living at a glance.
+inline const engine::Color DeadGrey{0.85f, 0.85f, 0.85f, 1.0f};
 
-/// Fades each renderer's colour to DeadGrey: every frame the colour last worked out is
-/// applied and the next is lerp(colour, grey, 2 x frame time), until it is grey.
-engine::Routine GreyFade(std::vector<engine::Handle<engine::MeshRenderer>> renderers);
+/// Fades each renderer to stone grey: every frame its desaturation goes lerp(d, 1,
+/// 2 x frame time) and its colour toward DeadGrey at the same pace, until it is grey.
+/// `renderers` is the dead figure's own list; it must outlive the fade (the figure
+/// owns both), so nothing is copied when someone dies.
+engine::Routine GreyFade(std::span<const engine::Handle<engine::MeshRenderer>> renderers);
 
 }  // namespace Kelmor_Game::Gameplay

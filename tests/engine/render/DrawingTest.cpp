@@ -128,6 +128,34 @@ TEST_F(DrawingTest, RepeatedMeshesDrawAsOneInstancedBatchInTheirOwnColours) {
     EXPECT_EQ(PixelAt({0.5f, 0.5f, 29.8f}), Colors::Red);
 }
 
+TEST_F(DrawingTest, DesaturationDrawsAVertexColouredBoxGreyInTheSameBatch) {
+    std::vector<engine::Vertex> vertices = box->Vertices();
+    for (engine::Vertex& vertex : vertices) vertex.color = Colors::Red;
+    auto red = std::make_shared<engine::Mesh>(vertices, box->Indices());
+    auto shared = std::make_shared<Material>(Colors::White, Shading::Unlit);
+    struct Case {
+        float desaturation;
+        float x;
+    };
+    const Case cases[] = {{0.0f, -1.0f}, {1.0f, 1.0f}};
+    for (const Case& c : cases) {
+        GameObject& object = GameObject::Create("piece");
+        object.GetTransform().SetPosition({c.x, 0.0f, 5.0f});
+        auto& renderer = object.AddComponent<engine::MeshRenderer>(red, shared);
+        engine::MaterialPropertyBlock block;
+        block.SetFloat("_Desaturate", c.desaturation);
+        renderer.SetPropertyBlock(block);
+    }
+    app.Step();
+    const engine::RenderStats& stats = engine::Renderer::Get().Stats();
+    EXPECT_EQ(stats.drawCalls - stats.shadowDrawCalls, 1) << "desaturation rides in the instance data";
+    EXPECT_EQ(PixelAt({-1.0f, 0.0f, 4.5f}), Colors::Red);
+    const Color grey = PixelAt({1.0f, 0.0f, 4.5f});
+    EXPECT_NEAR(grey.x, grey.y, 0.02f);
+    EXPECT_NEAR(grey.y, grey.z, 0.02f);
+    EXPECT_GT(grey.x, 0.3f) << "lifted toward a light stone, not left dark";
+}
+
 TEST_F(DrawingTest, TheSunLightsFacesAndCastsShadowsOnlyWithinTheShadowDistance) {
     camera->GetTransform().SetPosition({0.0f, 12.0f, 0.0f});
     camera->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});  // looking down, +Z up the picture

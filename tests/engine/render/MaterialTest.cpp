@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Colors.h"
@@ -66,6 +67,24 @@ TEST_F(MaterialTest, UnknownPropertyNamesAreRefusedWithAHint) {
     material->SetColor("_MainColor", Colors::Red);
     EXPECT_EQ(material->color, Colors::White);
     EXPECT_EQ(log.Count("the main colour is '_Color'"), 2);
+}
+
+TEST_F(MaterialTest, DesaturationIsKeptWithinZeroToOneAndOnlyUnderItsName) {
+    engine::LogCapture log;
+    engine::MeshRenderer& renderer = Renderer();
+    EXPECT_EQ(renderer.DrawDesaturation(), 0.0f) << "as coloured until told otherwise";
+    const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {-1.0f, 0.0f}, {3.0f, 1.0f}};
+    for (const auto& [given, kept] : cases) {
+        MaterialPropertyBlock block;
+        block.SetFloat("_Desaturate", given);
+        renderer.SetPropertyBlock(block);
+        EXPECT_EQ(renderer.DrawDesaturation(), kept) << given;
+        EXPECT_FALSE(block.IsEmpty());
+    }
+    MaterialPropertyBlock block;
+    block.SetFloat("_Saturation", 1.0f);
+    EXPECT_TRUE(block.IsEmpty());
+    EXPECT_EQ(log.Count("the only number is '_Desaturate'"), 1);
 }
 
 TEST(ColorsTest, HexAndHsvRoundTrip) {

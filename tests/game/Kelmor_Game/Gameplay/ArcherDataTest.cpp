@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Kelmor_Game/Gameplay/GreyFade.h"
 #include "tests/game/Kelmor_Game/BattleFixture.h"
 
 namespace battletest {
@@ -112,11 +113,12 @@ TEST_F(BattleFixture, ADeadArcherFadesToGrey) {
     const engine::Color before = renderer.DrawColor();
     archer.TakeDamage(1);
     app.Step(3);
-    const engine::Color midway = renderer.DrawColor();
-    EXPECT_NE(midway, before);
-    EXPECT_GT(midway.x, 0.46f) << "it fades, it does not jump";
+    EXPECT_NE(renderer.DrawColor(), before);
+    EXPECT_GT(renderer.DrawDesaturation(), 0.0f);
+    EXPECT_LT(renderer.DrawDesaturation(), 0.5f) << "it fades, it does not jump";
     app.StepSeconds(5.0f);
-    EXPECT_NEAR(renderer.DrawColor().x, 0.45f, 1e-3f);
+    EXPECT_EQ(renderer.DrawDesaturation(), 1.0f);
+    EXPECT_EQ(renderer.DrawColor(), Kelmor_Game::Gameplay::DeadGrey);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
+#include "game/Kelmor_Game/Gameplay/GreyFade.h"
 #include "game/Kelmor_Game/Gameplay/HitFlash.h"
 #include "game/Kelmor_Game/UI/DamagePopup.h"
 #include "game/Kelmor_Game/UI/HealthBar.h"
@@ -148,8 +149,8 @@ TEST_F(BattleMarks, TheStruckFigureFlashesThenKeepsItsColoursOrGreysAtDeath) {
     ASSERT_TRUE(foe.isDead);
     EXPECT_FALSE(flash->Flashing()) << "the killing blow hands the colours to the death's grey";
     app.StepSeconds(4.0f);
-    const engine::Color grey{0.45f, 0.45f, 0.45f, 1.0f};
-    EXPECT_LT(glm::length(look.DrawColor() - grey), 0.01f);
+    EXPECT_EQ(look.DrawColor(), Kelmor_Game::Gameplay::DeadGrey);
+    EXPECT_EQ(look.DrawDesaturation(), 1.0f);
 }
 
 TEST_F(BattleMarks, TheKillCounterShowsInTheBattleAndCountsAKill) {

@@ -14,9 +14,9 @@
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Destroyable.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
-#include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
+#include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Scenes/ArcherTemplate.h"
 #include "game/Scenes/GameScenes.h"
@@ -180,7 +180,8 @@ BENCHMARK(BusiestBattleFrame)->Unit(benchmark::kMillisecond);
 /// player's archer, so that they land on it at once and blast the enemy's side.
 void DropBombs(Battle& battle, const Kelmor_Game::Destroyable& structure, int count) {
     auto* pool = Kelmor_Game::Gameplay::ArrowsPool::Instance();
-    const auto& layer = structure.layers[static_cast<size_t>(std::min<int>(structure.layer, static_cast<int>(structure.layers.size()) - 1))];
+    const auto& layer = structure.layers[static_cast<size_t>(
+        std::min<int>(structure.layer, static_cast<int>(structure.layers.size()) - 1))];
     float top = 0.0f;
     float x = 0.0f;
     for (const auto& body : layer.rigidbodies) {
@@ -192,7 +193,8 @@ void DropBombs(Battle& battle, const Kelmor_Game::Destroyable& structure, int co
         Arrow* bomb = pool->GetArrow(1, 0);
         const float z = -3.0f + 6.0f * static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1));
         bomb->GetGameObject().GetTransform().SetPosition({x, top + 1.5f, z});
-        bomb->Init({0.0f, -2.0f}, battle.sides[0].standing[static_cast<size_t>(i) % battle.sides[0].standing.size()], false);
+        bomb->Init({0.0f, -2.0f},
+                   battle.sides[0].standing[static_cast<size_t>(i) % battle.sides[0].standing.size()], false);
         bomb->targetZ = z;
     }
 }

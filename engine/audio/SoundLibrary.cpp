@@ -38,9 +38,9 @@ SoundLibrary::SoundLibrary(int frequency) {
     std::vector<std::future<AudioClipRef>> pending;
     for (Recipe recipe :
          {detail::BowDrawSound, detail::BowShotSound, detail::ArrowHitSound, detail::BloodSplashSound,
-          detail::BowOverlapSound, detail::BombBlastSound, detail::VictorySound, detail::CoinsSound, detail::BuySound,
-          detail::UpgradeSound, detail::ChooseSquareSound, detail::ButtonClickSound, detail::BattleMusicLoop,
-          detail::MenuMusicLoop}) {
+          detail::BowOverlapSound, detail::BombBlastSound, detail::VictorySound, detail::CoinsSound,
+          detail::BuySound, detail::UpgradeSound, detail::ChooseSquareSound, detail::ButtonClickSound,
+          detail::BattleMusicLoop, detail::MenuMusicLoop}) {
         pending.push_back(RunAside(recipe, rate));
     }
     clips.reserve(pending.size());

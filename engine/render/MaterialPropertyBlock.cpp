@@ -28,7 +28,8 @@ bool IsDesaturateName(std::string_view name, std::string_view who) {
 }  // namespace
 
 void MaterialPropertyBlock::SetFloat(std::string_view name, float value) {
-    if (IsDesaturateName(name, "MaterialPropertyBlock::SetFloat")) desaturation = std::clamp(value, 0.0f, 1.0f);
+    if (IsDesaturateName(name, "MaterialPropertyBlock::SetFloat"))
+        desaturation = std::clamp(value, 0.0f, 1.0f);
 }
 
 bool MaterialPropertyBlock::HasFloat(std::string_view name) const {

@@ -239,7 +239,8 @@ void ParticleSystem::TriggerSubEmitter(int index, const Particle& particle) {
         return;
     }
     const bool world = simulationSpace == ParticleSimulationSpace::World;
-    sub->EmitAt(world ? particle.position : GetTransform().TransformPoint(particle.position), sub->BurstTotal());
+    sub->EmitAt(world ? particle.position : GetTransform().TransformPoint(particle.position),
+                sub->BurstTotal());
 }
 
 }  // namespace engine

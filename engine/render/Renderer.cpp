@@ -11,9 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Light.h"
-#include "engine/render/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
 #include "engine/render/detail/GlBackend.h"
 #include "engine/render/detail/NullBackend.h"
 #include "engine/render/detail/ShadowFit.h"
@@ -143,8 +143,12 @@ void Renderer::Collect(MeshRenderer& renderer, const Frustum& view, const Shadow
     if (!mesh || mesh->TriangleCount() == 0) return;
     const Material* material =
         renderer.SharedMaterial() ? renderer.SharedMaterial().get() : &fallbackMaterial;
-    detail::DrawItem item{mesh, material, renderer.GetTransform().LocalToWorldMatrix(), renderer.DrawColor(),
-                          renderer.DrawDesaturation(), 0.0f};
+    detail::DrawItem item{mesh,
+                          material,
+                          renderer.GetTransform().LocalToWorldMatrix(),
+                          renderer.DrawColor(),
+                          renderer.DrawDesaturation(),
+                          0.0f};
     const Bounds bounds = renderer.WorldBounds();
     const bool casts = renderer.castShadows && !material->transparent && material->shading != Shading::Unlit;
     if (shadows && casts && CastsInto(bounds, *shadows)) {

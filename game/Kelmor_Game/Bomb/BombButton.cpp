@@ -29,8 +29,8 @@ const engine::Color BadgeInk{0.08f, 0.1f, 0.18f, 1.0f};
 BombButton& BombButton::AddTo(engine::Button& button) {
     // The kit's round button is its face picture with the button on it.
     engine::RectTransform& face = button.GetGameObject().GetComponent<engine::Image>()->GetRectTransform();
-    engine::Image& charge = engine::UiKit::AddImage(engine::UiKit::Stretched(face, "Bomb Charge"),
-                                                    engine::SpriteId::Circle);
+    engine::Image& charge =
+        engine::UiKit::AddImage(engine::UiKit::Stretched(face, "Bomb Charge"), engine::SpriteId::Circle);
     charge.raycastTarget = false;
     charge.type = engine::Image::Type::Filled;
     charge.fillMethod = engine::Image::FillMethod::Radial360;
@@ -40,9 +40,9 @@ BombButton& BombButton::AddTo(engine::Button& button) {
     charge.GetTransform().SetAsFirstSibling();
     const float diameter = face.SizeDelta().x;
     const engine::Vector2 badge{diameter * BadgeShare};
-    engine::Image& mark = engine::UiKit::Picture(face, "Selected Mark", engine::SpriteId::Circle,
-                                                 engine::Anchors::TopRight, {-badge.x * 0.2f, -badge.y * 0.2f},
-                                                 badge, engine::Color(1.0f));
+    engine::Image& mark =
+        engine::UiKit::Picture(face, "Selected Mark", engine::SpriteId::Circle, engine::Anchors::TopRight,
+                               {-badge.x * 0.2f, -badge.y * 0.2f}, badge, engine::Color(1.0f));
     mark.raycastTarget = false;
     engine::UiKit::Picture(mark.GetRectTransform(), "Check", engine::SpriteId::Check, engine::Anchors::Centre,
                            {0.0f, 0.0f}, badge * 0.66f, BadgeInk)
@@ -72,7 +72,8 @@ void BombButton::Check() {
     const BombAdder* bombs = BombAdder::Instance();
     const float charge = bombs ? bombs->GetTime() : 0.0f;
     if (!fill) return;
-    fill->fillAmount += (charge - fill->fillAmount) * std::clamp(5.0f * engine::Time::FixedDeltaTime(), 0.0f, 1.0f);
+    fill->fillAmount +=
+        (charge - fill->fillAmount) * std::clamp(5.0f * engine::Time::FixedDeltaTime(), 0.0f, 1.0f);
     const BulletSelector* choice = selector.Get();
     const bool isSelected = choice && choice->GetBullet() != 0;
     const engine::Color target = isSelected ? selected : fill->fillAmount > ReadyFill ? notActive : active;

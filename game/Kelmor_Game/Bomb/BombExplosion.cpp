@@ -64,9 +64,10 @@ void BombExplosion::Explosion() {
 void BombExplosion::MansExplosion(BastionMans& mans, const ExplosionData& data) {
     const engine::Vector3 p = GetGameObject().GetTransform().Position();
     const auto& gameData = GameManager::GameData();
-    const engine::Vector3 force = gameData ? gameData->enventDeathForce : engine::Vector3(30.0f, -30.0f, 0.0f);
-    const engine::Vector2 push = mans.IsEnemyCrew() ? engine::Vector2(force.x, force.y)
-                                                    : -engine::Vector2(force.x, force.y);
+    const engine::Vector3 force =
+        gameData ? gameData->enventDeathForce : engine::Vector3(30.0f, -30.0f, 0.0f);
+    const engine::Vector2 push =
+        mans.IsEnemyCrew() ? engine::Vector2(force.x, force.y) : -engine::Vector2(force.x, force.y);
     doomed.clear();
     for (const auto& handle : mans.arrowmans()) {
         Arrowman* man = handle.Get();
@@ -100,7 +101,8 @@ void BombExplosion::BuildingsExplosion(BastionMans& /*mans*/, const ExplosionDat
                 body->AddExplosionForce(LooseForce, p, LooseForceRadius);
             continue;
         }
-        if (Destroyable* structure = node->GetComponentInParent<Destroyable>()) structure->Demolish(p, layersDamage);
+        if (Destroyable* structure = node->GetComponentInParent<Destroyable>())
+            structure->Demolish(p, layersDamage);
     }
 }
 

@@ -14,7 +14,7 @@ class BastionMans;
 namespace Gameplay {
 class Arrow;
 class Arrowman;
-}
+}  // namespace Gameplay
 }  // namespace Kelmor_Game
 
 namespace Kelmor_Game::Bomb {

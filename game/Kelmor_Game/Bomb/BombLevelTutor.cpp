@@ -39,7 +39,8 @@ void BombLevelTutor::Start() {
     }
     if (ShootTutorial* shooting = shootTutor.Get()) shooting->SetEnabled(false);
     if (engine::Button* fight = startButton.Get()) fight->onClick.AddListener([this] { OnFight(); });
-    if (engine::Button* bomb = bombBtn.Get()) bombListener = bomb->onClick.AddListener([this] { BombClick(); });
+    if (engine::Button* bomb = bombBtn.Get())
+        bombListener = bomb->onClick.AddListener([this] { BombClick(); });
 }
 
 void BombLevelTutor::OnFight() {
@@ -76,7 +77,8 @@ engine::Routine BombLevelTutor::WaitForTheShot() {
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     if (Template::Managers::LevelManager* level = GameManager::CurrentLevel())
-        level->OnChangeTurn += Template::Tweaks::Event<>::Listener::Bind<&BombLevelTutor::ShowBombPanel>(*this);
+        level->OnChangeTurn +=
+            Template::Tweaks::Event<>::Listener::Bind<&BombLevelTutor::ShowBombPanel>(*this);
     while (!engine::Input::GetMouseButton(0)) {
         ShowHand(true);
         Template::Managers::LevelManager* level = GameManager::CurrentLevel();

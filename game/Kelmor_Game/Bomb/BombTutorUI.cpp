@@ -52,7 +52,8 @@ engine::Image& Fader(engine::RectTransform& root) {
 }
 
 engine::GameObject& Hint(engine::RectTransform& root) {
-    RectTransform& hint = UiKit::Element(root, "Bomb Tutorial Hint", Anchors::BottomRight, {0.0f, 0.0f}, {1242.0f, 1100.0f});
+    RectTransform& hint =
+        UiKit::Element(root, "Bomb Tutorial Hint", Anchors::BottomRight, {0.0f, 0.0f}, {1242.0f, 1100.0f});
     engine::Image& panel = UiKit::Picture(hint, "Panel", engine::SpriteId::Panel, Anchors::BottomRight,
                                           {-100.0f, 760.0f}, {900.0f, 230.0f}, UI::Look::Panel);
     panel.raycastTarget = false;
@@ -61,8 +62,8 @@ engine::GameObject& Hint(engine::RectTransform& root) {
     text.color = UI::Look::PanelInk;
     UI::UIBuild::Localize(text, "bomb_tutorial");
     // The hand points up at the bomb button from just below it.
-    engine::Image& hand = UiKit::Picture(hint, "Hand", UI::GameSprite::Hand, Anchors::BottomRight, HandBelow,
-                                         {170.0f, 170.0f});
+    engine::Image& hand =
+        UiKit::Picture(hint, "Hand", UI::GameSprite::Hand, Anchors::BottomRight, HandBelow, {170.0f, 170.0f});
     hand.raycastTarget = false;
     engine::UiTweens::AnchorPos(hand.GetRectTransform(), HandBelow + Vector2(0.0f, 30.0f), 0.5f)
         .SetLoops(-1, engine::LoopType::Yoyo)
@@ -72,8 +73,8 @@ engine::GameObject& Hint(engine::RectTransform& root) {
 }
 
 engine::GameObject& ShootHand(engine::RectTransform& root) {
-    engine::Image& hand =
-        UiKit::Picture(root, "Shoot Hand", UI::GameSprite::Hand, Anchors::Centre, HandPress, {190.0f, 190.0f});
+    engine::Image& hand = UiKit::Picture(root, "Shoot Hand", UI::GameSprite::Hand, Anchors::Centre, HandPress,
+                                         {190.0f, 190.0f});
     hand.raycastTarget = false;
     engine::UiTweens::AnchorPos(hand.GetRectTransform(), HandPress + HandDrag, DragSeconds)
         .SetLoops(-1, engine::LoopType::Restart)

@@ -32,7 +32,8 @@ engine::Routine GreyFade(std::span<const engine::Handle<engine::MeshRenderer>> r
         fading = false;
         const float t = std::min(1.0f, GreyRate * engine::Time::DeltaTime());
         for (const auto& handle : renderers) {
-            if (engine::MeshRenderer* renderer = handle.Get()) fading = StepToGrey(*renderer, t, block) || fading;
+            if (engine::MeshRenderer* renderer = handle.Get())
+                fading = StepToGrey(*renderer, t, block) || fading;
         }
         co_await engine::NextFrame{};
     }

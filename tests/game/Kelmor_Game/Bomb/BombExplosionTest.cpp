@@ -46,7 +46,8 @@ TEST_F(Blast, OnlyALethalBlastTouchesAnArcher) {
     const Case cases[] = {{5, true}, {6, false}};
     std::vector<ArrowmanData*> archers;
     for (const Case& c : cases)
-        archers.push_back(&AddArcher(*enemy, {15.0f, 0.0f, static_cast<float>(archers.size()) * 4.0f}, c.health));
+        archers.push_back(
+            &AddArcher(*enemy, {15.0f, 0.0f, static_cast<float>(archers.size()) * 4.0f}, c.health));
     StartBattle();
     for (size_t i = 0; i < archers.size(); ++i) {
         SCOPED_TRACE(cases[i].health);
@@ -91,7 +92,8 @@ TEST_F(Blast, TwoPiecesOfOneStructureInTheBlastLoosenItsLayersOnce) {
         for (int p = 0; p < 2; ++p) {
             engine::GameObject& piece = engine::GameObject::Create("Piece");
             piece.GetTransform().SetParent(&ring.GetTransform(), false);
-            piece.GetTransform().SetLocalPosition({1.1f * static_cast<float>(l), 0.5f, 1.1f * static_cast<float>(p)});
+            piece.GetTransform().SetLocalPosition(
+                {1.1f * static_cast<float>(l), 0.5f, 1.1f * static_cast<float>(p)});
             piece.AddComponent<engine::BoxCollider>(engine::Vector3(1.0f));
             auto& body = piece.AddComponent<engine::Rigidbody>();
             body.SetIsKinematic(true);

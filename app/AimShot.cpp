@@ -53,10 +53,7 @@ bool HoldAim(Bot::BotFinger& finger, const AppOptions& options) {
 int RunAimShot(const AppOptions& options) {
     // Offline the no-connection window would cover the level.
     engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::WindowSettings settings;
-    settings.offscreen = true;
-    settings.width = options.windowSize[0];
-    settings.height = options.windowSize[1];
+    const engine::WindowSettings settings = WindowFor(options, true);
     engine::Window window(settings);
     if (!window.IsOpen()) return 1;
     int status = 1;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/WindowSettings.h"
+
 /// What the command line asked the game to do.
 struct AppOptions {
     /// Run without a window or drawing (tests, benchmarks, the bot).
@@ -40,6 +42,15 @@ struct AppOptions {
     /// With a screenshot of a battle level: press at (x0, y0) and hold the drag at (x1, y1) after Start.
     std::vector<float> aim;
 };
+
+/// The window of `options`' size; `offscreen` draws it through SDL's offscreen driver.
+inline engine::WindowSettings WindowFor(const AppOptions& options, bool offscreen) {
+    engine::WindowSettings settings;
+    settings.offscreen = offscreen;
+    settings.width = options.windowSize[0];
+    settings.height = options.windowSize[1];
+    return settings;
+}
 
 /// Runs the game in a window (or the offscreen driver for screenshots); returns the exit status.
 int RunWindow(const AppOptions& options);

@@ -12,10 +12,7 @@
 #include "engine/render/Window.h"
 
 int RunWindow(const AppOptions& options) {
-    engine::WindowSettings settings;
-    settings.offscreen = options.offscreen;
-    settings.width = options.windowSize[0];
-    settings.height = options.windowSize[1];
+    const engine::WindowSettings settings = WindowFor(options, options.offscreen);
     // The window outlives the session, so the engine frees its GL objects while the context lives.
     engine::Window window(settings);
     if (!window.IsOpen()) return 1;

@@ -88,10 +88,7 @@ void AimAtStructure() {
 /// on failure), looks at the first structure, runs `seconds` more and writes the picture.
 int Picture(const std::function<std::optional<std::string>()>& stage, float seconds) {
     const AppOptions options = LookAt(false);
-    engine::WindowSettings settings;
-    settings.offscreen = true;
-    settings.width = options.windowSize[0];
-    settings.height = options.windowSize[1];
+    const engine::WindowSettings settings = WindowFor(options, true);
     // The window outlives the session, so the engine frees its GL objects while the context lives.
     engine::Window window(settings);
     if (!window.IsOpen()) return 1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
@@ -28,7 +29,14 @@ void PrintLevel(const Bot::LevelReport& report) {
         fmt::print("{:<14} {:<4}  turns {:>3}  {:>7.1f} s  army {:>2} (bought {}, {} by video, merged {}){}",
                    report.name, report.won ? "won" : "lost", report.turns, report.seconds, report.armyLevel,
                    report.bought, report.byVideo, report.merges, report.extended ? ", board extended" : "");
-        fmt::print("  bombs {}, loosened {}\n", report.bombs, report.loosened);
+        fmt::print("  bombs {}, loosened {}, balloons {}{}", report.bombs, report.loosened, report.balloons,
+                   report.key ? ", key" : "");
+        if (report.roulette)
+            fmt::print(", roulette {}", report.rouletteFactor > 1 ? fmt::format("x{}", report.rouletteFactor)
+                                                                  : std::string("unpaid"));
+        if (report.chestRoom)
+            fmt::print(", chest room: {} opened{}", report.chestsOpened, report.skinWon ? ", skin won" : "");
+        fmt::print("\n");
     }
     std::fflush(stdout);
 }
@@ -42,6 +50,10 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     int bombs = 0;
     int loosened = 0;
     int downed = 0;
+    int balloons = 0;
+    int keys = 0;
+    int roulettes = 0;
+    int chestRooms = 0;
     double gameSeconds = 0.0;
     Bot::ArmySummary army;
     bool faulted = false;
@@ -55,6 +67,10 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
         bombs += report.bombs;
         loosened += report.loosened;
         downed += report.downed;
+        balloons += report.balloons;
+        keys += report.key ? 1 : 0;
+        roulettes += report.roulette ? 1 : 0;
+        chestRooms += report.chestRoom ? 1 : 0;
         gameSeconds += report.seconds;
         PrintLevel(report);
     }
@@ -69,6 +85,8 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     army.Print();
     fmt::print("bombs: {} thrown, {} structure pieces knocked loose, {} structures brought down\n", bombs,
                loosened, downed);
+    fmt::print("air: {} balloons shot down, {} keys collected; roulette offered on {} of {} wins; {} chest rooms\n",
+               balloons, keys, roulettes, won, chestRooms);
     std::fflush(stdout);
     return !faulted;
 }

@@ -8,7 +8,10 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "app/bot/BalloonAim.h"
 #include "app/bot/BombAim.h"
+#include "app/bot/BotChests.h"
+#include "app/bot/BotRoulette.h"
 #include "app/bot/ShotSolver.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -133,12 +136,18 @@ bool BotPlayer::TapWhenReachable(const char* name, float seconds) {
     return finger.WaitUntil([&] { return finger.Tap(name); }, seconds);
 }
 
-bool BotPlayer::LeaveResultScreen(const char* button) {
+bool BotPlayer::LeaveResultScreen(const char* button, LevelReport& report) {
     for (int attempt = 0; attempt < ResultTaps; ++attempt) {
         if (!TapWhenReachable(button, TapSeconds)) return false;
-        // A window may ask for a rating first; closing it hands the result screen back.
-        const bool settled =
-            finger.WaitUntil([&] { return LevelUp() || finger.Tap("Rate Close"); }, LoadSeconds);
+        // A window may ask for a rating first; closing it hands the result screen back. The
+        // chest room may come between a win and the next level.
+        bool roomPlayed = false;
+        const bool settled = finger.WaitUntil(
+            [&] {
+                if (!roomPlayed && BotChests::Visit(finger, report)) roomPlayed = true;
+                return LevelUp() || finger.Tap("Rate Close");
+            },
+            LoadSeconds);
         if (settled && LevelUp()) return true;
     }
     return false;
@@ -211,20 +220,21 @@ LevelReport BotPlayer::PlayLevel() {
     const BombAim::Structures structures = BombAim::Count();
     report.loosened = structures.loosened;
     report.downed = structures.downed;
-    // The result screens grow in; their buttons are found once they are up.
-    if (!finger.WaitUntil(
-            [] {
-                return engine::GameObject::Find("Next Button") || engine::GameObject::Find("Restart Button");
-            },
-            TapSeconds)) {
-        report.fault = "a result screen came up without its button";
-        return report;
-    }
-    report.won = engine::GameObject::Find("Next Button") != nullptr;
+    const BalloonAim::Tally air = BalloonAim::Count();
+    report.balloons = air.balloons;
+    report.key = air.key;
+    const Template::Managers::UIManager* ui = Template::Managers::UIManager::Instance();
+    report.won = ui && Shown(ui->winUI);
     finger.WaitSeconds(ResultSettleSeconds);
     Moment(report.won ? Win : Lose);
+    if (report.won) BotRoulette::Play(finger, report);
     const char* button = report.won ? "Next Button" : "Restart Button";
-    if (!LeaveResultScreen(button))
+    // The result screens grow in; their buttons are found once they are up.
+    if (!finger.WaitUntil([button] { return engine::GameObject::Find(button) != nullptr; }, TapSeconds)) {
+        report.fault = fmt::format("the {} screen came up without its {}", report.won ? "win" : "lose", button);
+        return report;
+    }
+    if (!LeaveResultScreen(button, report))
         report.fault = fmt::format("{} did not lead on (covered by '{}')", button, finger.TopAt(button));
     return report;
 }
@@ -266,8 +276,10 @@ bool BotPlayer::Shoot(LevelManager& level) {
     if (!player || !player->GetMans() || !target) return false;
     const bool bomb = !naive && ArmBomb(*player);
     const std::optional<engine::Vector3> bombAt = bomb ? BombAim::Target(*enemies) : std::nullopt;
-    const engine::Vector3 aimAt =
-        bombAt ? *bombAt : target->GetGameObject().GetTransform().Position() + ChestOffset;
+    const std::optional<engine::Vector3> airAt = bomb || naive ? std::nullopt : BalloonAim::Target(level);
+    const engine::Vector3 aimAt = bombAt  ? *bombAt
+                                  : airAt ? *airAt
+                                          : target->GetGameObject().GetTransform().Position() + ChestOffset;
     const auto onUi = [player](engine::Vector2 point) {
         return player->raycaster && player->raycaster(point);
     };

@@ -59,7 +59,7 @@ private:
     bool TapWhenReachable(const char* name, float seconds);
     void AcceptPrivacyIfShown();
     /// Taps `button` (NEXT or RESTART) and any window in between until a new level is up.
-    bool LeaveResultScreen(const char* button);
+    bool LeaveResultScreen(const char* button, LevelReport& report);
     bool ReadyToShoot(const Template::Managers::LevelManager& level) const;
     /// One press, drag, hold and release; false when the press did not start an aim.
     bool Shoot(Template::Managers::LevelManager& level);

@@ -25,6 +25,16 @@ struct LevelReport {
     int bombs = 0;
     int loosened = 0;
     int downed = 0;
+    /// Enemy balloons shot down, and whether the level's key was collected.
+    int balloons = 0;
+    bool key = false;
+    /// The win screen offered the bonus roulette, and the factor its video paid (1: none).
+    bool roulette = false;
+    int rouletteFactor = 1;
+    /// The chest room came up after this level: chests opened there, and a skin won.
+    bool chestRoom = false;
+    int chestsOpened = 0;
+    bool skinWon = false;
     /// Empty when the level ran to a result screen; else what went wrong.
     std::string fault;
 };

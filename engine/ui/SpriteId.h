@@ -17,7 +17,8 @@ enum class SpriteId : int {
     Shadow = 21,        // soft dark rounded shadow, sliced
     Check = 22,         // white check mark (a switch that is on)
     Gear = 23,          // grey cog (settings)
-    Count
+    // The sheet has room up to here; 24 and on are the game's.
+    Count = 40
 };
 
 }  // namespace engine

@@ -33,10 +33,12 @@
 #include "game/Kelmor_Game/UI/UISideButtonsHider.h"
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
+#include "game/Scenes/ChestRoomTemplate.h"
 #include "game/Scenes/CoinCanvasTemplate.h"
 #include "game/Scenes/HitMarksTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
+#include "game/Scenes/RouletteTemplate.h"
 #include "game/Scenes/SuperWeaponSettings.h"
 #include "game/Scenes/WeaponUnlockTemplate.h"
 #include "game/Scenes/WeaponWindowTemplate.h"
@@ -186,6 +188,7 @@ engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
     engine::Button* nextButton = &next;
     next.onClick.AddListener([&ui, nextButton] { ui.NextAds(nextButton); });
     ui.nextBtn = &next;
+    RouletteTemplate::AddTo(panel, next, ui);
     // Built hidden: the screen's controls must not wake before the level ends.
     screen.GetGameObject().SetActive(false);
     return screen.GetGameObject();
@@ -263,6 +266,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     locker.GetGameObject().SetActive(false);
     auto& weaponList = WeaponWindowTemplate::AddTo(root, static_cast<RectTransform&>(side.GetTransform()),
                                                    SuperWeaponSettings::Shipped());
+    ChestRoomTemplate::AddTo(root, ui);
     Kelmor_Game::UI::PausePanel::AddTo(root, ui);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
     Kelmor_Game::UI::OptionsPanel::AddTo(root);

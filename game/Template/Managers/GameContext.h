@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/services/AnalyticsSink.h"
@@ -43,6 +46,8 @@ public:
     BattleHooks battle;
     /// Bombs ready to use; they outlive a level until the next level's bomb adder starts.
     int bombsCount = 0;
+    /// The streaks of the game's controlled draws by user name: yes and no outcomes in a row.
+    std::map<std::string, std::array<int, 2>, std::less<>> randomStreaks;
     /// The parameters of the analytics event being built.
     engine::AnalyticsSink::Params eventParameters = engine::AnalyticsSink::Params::object();
 

@@ -32,7 +32,6 @@ constexpr float TapSettleSeconds = 0.1f;
 constexpr float ReactionSeconds = 0.3f;
 // A rewarded video that is still loading may take a few retries.
 constexpr float VideoReadySeconds = 12.0f;
-constexpr float VideoSeconds = 30.0f;
 // Longer than any tutorial prompt takes to follow the step before it.
 constexpr float PromptSeconds = 2.0f;
 // A keen player watches one video a level for an archer the coins do not reach.
@@ -144,7 +143,7 @@ bool BotArmy::Buy(bool video, Outcome& outcome) {
     if (!Shown(button) || !button->Interactable()) return false;
     const int before = board->GetUnitsCount();
     if (!finger.Tap(buy->GetGameObject().Name())) return false;
-    SitThroughVideo();
+    finger.SitThroughVideo();
     finger.StepSeconds(TapSettleSeconds);
     const bool added = board->GetUnitsCount() > before;
     if (added && !withCoins) ++outcome.byVideo;
@@ -200,15 +199,9 @@ bool BotArmy::TakeExtension() {
     }
     const int before = board->currentPit;
     if (!Shown(button) || !button->Interactable() || !finger.Tap(shown->Name())) return false;
-    SitThroughVideo();
+    finger.SitThroughVideo();
     finger.StepSeconds(LandSeconds);
     return board->currentPit > before;
-}
-
-void BotArmy::SitThroughVideo() {
-    finger.StepSeconds(TapSettleSeconds);
-    const double end = finger.Seconds() + VideoSeconds;
-    while (engine::GameObject::Find("Ad Close") && finger.Seconds() < end) finger.Step();
 }
 
 }  // namespace Bot

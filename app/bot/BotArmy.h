@@ -56,8 +56,6 @@ private:
     /// Drags `from` onto `to`'s cell the way a finger does: press and hold, move, lift.
     void DragOnto(const Kelmor_Game::Gameplay::ArrowmanData& from,
                   const Kelmor_Game::Gameplay::ArrowmanData& to);
-    /// Runs frames while a video overlay is up.
-    void SitThroughVideo();
     /// Waits, as a person would, for a tutorial prompt that follows the last step; false once
     /// the Start button shows or nothing comes.
     bool AwaitPrompt();

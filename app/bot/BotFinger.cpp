@@ -18,6 +18,9 @@ namespace Bot {
 namespace {
 // The view has come to rest once a physics step moves it less than this.
 constexpr float SettledStep = 0.005f;
+constexpr float VideoOpenSeconds = 0.1f;
+// The stand-in video runs well within this.
+constexpr float VideoSeconds = 30.0f;
 }  // namespace
 
 void BotFinger::Step(int frames) {
@@ -43,6 +46,13 @@ void BotFinger::Wait() {
 void BotFinger::WaitSeconds(float seconds) {
     const double end = Seconds() + seconds - 1e-6;
     while (Seconds() < end && !engine.QuitRequested()) Wait();
+}
+
+void BotFinger::SitThroughVideo() {
+    // The overlay opens in the frame after the tap.
+    StepSeconds(VideoOpenSeconds);
+    const double end = Seconds() + VideoSeconds;
+    while (engine::GameObject::Find("Ad Close") && Seconds() < end) Step();
 }
 
 bool BotFinger::WaitUntil(const std::function<bool()>& done, float seconds) {

@@ -26,6 +26,9 @@ public:
     void WaitSeconds(float seconds);
     /// Waits frame by frame until `done` holds; false when `seconds` passed first.
     bool WaitUntil(const std::function<bool()>& done, float seconds);
+    /// After a tap that starts a rewarded video: sits through it until the overlay goes (it pays
+    /// at its end), for at most 30 s.
+    void SitThroughVideo();
     /// Waits (at most `seconds`) until the battle camera has come to rest, as a player waits to see.
     void WaitForTheView(float seconds);
     /// Physics steps in a frame while the bot only watches (a slower phone's frame rate);

@@ -85,8 +85,9 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     army.Print();
     fmt::print("bombs: {} thrown, {} structure pieces knocked loose, {} structures brought down\n", bombs,
                loosened, downed);
-    fmt::print("air: {} balloons shot down, {} keys collected; roulette offered on {} of {} wins; {} chest rooms\n",
-               balloons, keys, roulettes, won, chestRooms);
+    fmt::print(
+        "air: {} balloons shot down, {} keys collected; roulette offered on {} of {} wins; {} chest rooms\n",
+        balloons, keys, roulettes, won, chestRooms);
     std::fflush(stdout);
     return !faulted;
 }

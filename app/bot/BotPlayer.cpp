@@ -231,7 +231,8 @@ LevelReport BotPlayer::PlayLevel() {
     const char* button = report.won ? "Next Button" : "Restart Button";
     // The result screens grow in; their buttons are found once they are up.
     if (!finger.WaitUntil([button] { return engine::GameObject::Find(button) != nullptr; }, TapSeconds)) {
-        report.fault = fmt::format("the {} screen came up without its {}", report.won ? "win" : "lose", button);
+        report.fault =
+            fmt::format("the {} screen came up without its {}", report.won ? "win" : "lose", button);
         return report;
     }
     if (!LeaveResultScreen(button, report))

@@ -25,16 +25,12 @@ using engine::Vector2;
 
 namespace {
 
+using Kelmor_Game::UI::UIBuild::Passive;
+
 using namespace engine::Anchors;
 const Color Backing{0.06f, 0.07f, 0.12f, 0.85f};
 const Color Number = engine::Colors::FromHex("#FFF4DC");
 const Color HeadShot = engine::Colors::FromHex("#FFC23D");
-
-/// Lets touches through: the marks sit over the battle the player aims at.
-engine::Image& Passive(engine::Image& image) {
-    image.raycastTarget = false;
-    return image;
-}
 
 Kelmor_Game::UI::HealthBar& Bar(RectTransform& layer) {
     RectTransform& root = UiKit::Element(layer, "Health Bar", Centre, {0.0f, 0.0f}, {190.0f, 44.0f});
@@ -47,8 +43,9 @@ Kelmor_Game::UI::HealthBar& Bar(RectTransform& layer) {
         Passive(UiKit::Picture(body, "Badge", SpriteId::Circle, Left, {0.0f, 0.0f}, {72.0f, 72.0f}, Backing));
     // Centred on the bar's end, whichever end the crew takes.
     disc.GetRectTransform().SetPivot(Centre);
-    engine::Image& mark = Passive(UiKit::Picture(disc.GetRectTransform(), "Mark", Kelmor_Game::UI::GameSprite::Helmet,
-                                                 Centre, {0.0f, 0.0f}, {54.0f, 54.0f}));
+    engine::Image& mark =
+        Passive(UiKit::Picture(disc.GetRectTransform(), "Mark", Kelmor_Game::UI::GameSprite::Helmet, Centre,
+                               {0.0f, 0.0f}, {54.0f, 54.0f}));
     bar.body = &body.GetGameObject();
     bar.fill = &fill;
     bar.badge = &disc.GetRectTransform();
@@ -68,8 +65,8 @@ Kelmor_Game::UI::DamagePopup& Popup(RectTransform& layer) {
                                  Look::Label.WithColor(Number));
     // Large enough for its rim to carry it over a bright sky, and wide enough to stay large in
     // every language.
-    engine::TextLabel& mark = UiKit::Label(root, "Head Shot", "", 64.0f, Top, {0.0f, -96.0f},
-                                           {680.0f, 90.0f}, Look::FittedLabel.WithColor(HeadShot));
+    engine::TextLabel& mark = UiKit::Label(root, "Head Shot", "", 64.0f, Top, {0.0f, -96.0f}, {680.0f, 90.0f},
+                                           Look::FittedLabel.WithColor(HeadShot));
     Kelmor_Game::UI::UIBuild::Localize(mark, "head_shot");
     popup.headShotMark = &mark;
     root.GetGameObject().SetActive(false);

@@ -38,6 +38,7 @@
 #include "game/Scenes/HitMarksTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
+#include "game/Scenes/ReadoutsTemplate.h"
 #include "game/Scenes/RouletteTemplate.h"
 #include "game/Scenes/SuperWeaponSettings.h"
 #include "game/Scenes/WeaponUnlockTemplate.h"
@@ -253,6 +254,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     MergeTutorTemplate::AddTo(root, start.GetTransform().Parent()->GetGameObject());
     TapToPlay(root, ui);
     HitMarksTemplate::AddTo(root);
+    ReadoutsTemplate::AddTo(root);
     ui.winUI = &WinScreen(root, ui);
     ui.deathUI = &LoseScreen(root, ui);
     ui.coinsAdd = &CoinBadge(root);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiKit.h"
@@ -58,6 +59,11 @@ engine::TextLabel& ButtonLabel(engine::Button& button) {
     engine::TextLabel* label = button.GetGameObject().GetComponentInChildren<engine::TextLabel>(true);
     assert(label && "the UI kit makes every text button with a caption");
     return *label;
+}
+
+engine::Image& Passive(engine::Image& image) {
+    image.raycastTarget = false;
+    return image;
 }
 
 }  // namespace Kelmor_Game::UI::UIBuild

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RectTransform;
 class TextLabel;
 }  // namespace engine
@@ -29,6 +30,8 @@ engine::Button& IconButton(engine::RectTransform& parent, std::string_view name,
                            float diameter);
 /// Makes `label` show the text of `key` in the language in use, following every change.
 engine::TextLabel& Localize(engine::TextLabel& label, std::string_view key);
+/// Lets touches through `image`: marks that sit over the battle the player aims at.
+engine::Image& Passive(engine::Image& image);
 /// The caption of a button made by the UI kit.
 engine::TextLabel& ButtonLabel(engine::Button& button);
 

@@ -51,7 +51,8 @@ constexpr float Margin = 24.0f;
 /// What must come from the table: the text without tags, placeholders and numbers, spaces folded.
 std::string Words(const std::string& text) {
     static const std::regex tags("<[^>]*>|\\{[0-9]+\\}");
-    static const std::regex numbers("[0-9]+(([.,' ]|\xC2\xA0|\xE2\x80\xAF)[0-9]+)*");
+    // A number may carry its unit: degrees or percent.
+    static const std::regex numbers("[0-9]+(([.,' ]|\xC2\xA0|\xE2\x80\xAF)[0-9]+)*(\xC2\xB0|%)?");
     static const std::regex spaces("\\s+");
     std::string words = std::regex_replace(std::regex_replace(text, tags, " "), numbers, " ");
     words = std::regex_replace(words, spaces, " ");

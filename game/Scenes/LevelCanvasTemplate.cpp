@@ -38,6 +38,7 @@
 #include "game/Scenes/HitMarksTemplate.h"
 #include "game/Scenes/MergeCanvasTemplate.h"
 #include "game/Scenes/MergeTutorTemplate.h"
+#include "game/Scenes/MissionsTemplate.h"
 #include "game/Scenes/ReadoutsTemplate.h"
 #include "game/Scenes/RouletteTemplate.h"
 #include "game/Scenes/SuperWeaponSettings.h"
@@ -268,6 +269,7 @@ engine::GameObject& LevelCanvasTemplate::Build() {
     locker.GetGameObject().SetActive(false);
     auto& weaponList = WeaponWindowTemplate::AddTo(root, static_cast<RectTransform&>(side.GetTransform()),
                                                    SuperWeaponSettings::Shipped());
+    MissionsTemplate::AddTo(root, side);
     ChestRoomTemplate::AddTo(root, ui);
     Kelmor_Game::UI::PausePanel::AddTo(root, ui);
     Kelmor_Game::UI::PopupWindows::AddTo(root);

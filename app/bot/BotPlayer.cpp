@@ -12,7 +12,7 @@
 #include "app/bot/BombAim.h"
 #include "app/bot/BotChests.h"
 #include "app/bot/BotRoulette.h"
-#include "app/bot/ShotSolver.h"
+#include "game/Kelmor_Game/Gameplay/ShotSolver.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -35,6 +35,7 @@ namespace Bot {
 
 using Kelmor_Game::BastionMans;
 using Kelmor_Game::Gameplay::Arrowman;
+namespace ShotSolver = Kelmor_Game::Gameplay::ShotSolver;
 using Kelmor_Game::Gameplay::Player_Bastion;
 using Template::Managers::GameManager;
 using Template::Managers::LevelManager;

@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Bot {
+namespace Kelmor_Game::Gameplay {
 
 /// Finds the drag elevation whose launch force carries a projectile through a target,
 /// on the same ballistic path the game's preview draws.
@@ -21,4 +21,4 @@ float HeightAtTarget(const engine::Vector3& origin, const engine::Vector3& targe
 
 }  // namespace ShotSolver
 
-}  // namespace Bot
+}  // namespace Kelmor_Game::Gameplay

@@ -1,11 +1,11 @@
-#include "app/bot/ShotSolver.h"
+#include "game/Kelmor_Game/Gameplay/ShotSolver.h"
 
 #include <cmath>
 #include <limits>
 
 #include "engine/physics/Physics.h"
 
-namespace Bot {
+namespace Kelmor_Game::Gameplay {
 
 namespace {
 constexpr float ScanStep = 0.5f;
@@ -54,4 +54,4 @@ float ShotSolver::Elevation(const engine::Vector3& origin, const engine::Vector3
     return best;
 }
 
-}  // namespace Bot
+}  // namespace Kelmor_Game::Gameplay

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/bot/ShotSolver.h"
+#include "game/Kelmor_Game/Gameplay/ShotSolver.h"
 #include "engine/testing/TestApp.h"
 
 namespace {
 
-namespace ShotSolver = Bot::ShotSolver;
+namespace ShotSolver = Kelmor_Game::Gameplay::ShotSolver;
 
 // The bastion's mapping at full draw: an ellipse of forces.
 engine::Vector2 FullDraw(float degrees) {

@@ -30,10 +30,11 @@ bool PlayersTurn() {
 
 /// Starts the battle and holds the aim; false (with a message) when the level never let it.
 bool HoldAim(Bot::BotFinger& finger, const AppOptions& options) {
-    // The privacy panel of a fresh data folder may slide in over the level first.
+    // The privacy panel of a fresh data folder may slide in over the level first; the first
+    // levels start their battle by themselves.
     const auto startTapped = [&] {
         finger.Tap("Accept");
-        return finger.Tap("Start Button");
+        return PlayersTurn() || finger.Tap("Start Button");
     };
     if (!finger.WaitUntil(startTapped, WaitSeconds) || !finger.WaitUntil(PlayersTurn, WaitSeconds)) {
         spdlog::error("--aim: the battle did not start (is --scene a battle level?)");

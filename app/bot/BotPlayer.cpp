@@ -12,7 +12,6 @@
 #include "app/bot/BombAim.h"
 #include "app/bot/BotChests.h"
 #include "app/bot/BotRoulette.h"
-#include "game/Kelmor_Game/Gameplay/ShotSolver.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -23,8 +22,12 @@
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
+#include "game/Kelmor_Game/Gameplay/Level4Tutorial.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Kelmor_Game/Gameplay/ShootTutorial.h"
+#include "game/Kelmor_Game/Gameplay/ShotSolver.h"
+#include "game/Kelmor_Game/Gameplay/TutorGhost.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
@@ -126,6 +129,18 @@ bool ResultShown() {
     return ui && (Shown(ui->winUI) || Shown(ui->deathUI));
 }
 
+std::optional<engine::Vector2> LessonForce() {
+    if (const auto* shooting = Kelmor_Game::ShootTutorial::Instance())
+        if (auto force = shooting->PrescribedNow()) return force;
+    if (const auto* groups = Level4Tutorial::Instance()) return groups->PrescribedNow();
+    return std::nullopt;
+}
+
+bool BattleStarted() {
+    const LevelManager* level = GameManager::CurrentLevel();
+    return level && level->gameStage == LevelManager::GameStage::Game;
+}
+
 bool LevelUp() {
     const LevelManager* level = GameManager::CurrentLevel();
     return level && level->gameStage == LevelManager::GameStage::Merge &&
@@ -188,11 +203,12 @@ LevelReport BotPlayer::PlayLevel() {
         report.fault = army.fault;
         return report;
     }
-    // The privacy panel may slide in over the level a moment after it came up.
+    // The privacy panel may slide in over the level a moment after it came up. The first
+    // levels start their battle by themselves.
     const bool started = finger.WaitUntil(
         [&] {
             AcceptPrivacyIfShown();
-            return finger.Tap("Start Button");
+            return BattleStarted() || finger.Tap("Start Button");
         },
         TapSeconds);
     if (!started) {
@@ -288,7 +304,12 @@ bool BotPlayer::Shoot(LevelManager& level) {
     const engine::Vector2 press = naive ? naive->PressPoint(onUi) : PressPoint(*player);
     finger.Press(press);
     if (!player->cliked) return false;
-    finger.Drag(naive ? naive->DragEnd(*player, *enemy, press) : SolvedDragEnd(*player, aimAt), DragFrames);
+    // A lesson's ghost shows the force to aim with; a player follows it.
+    const std::optional<engine::Vector2> lesson = naive || bomb ? std::nullopt : LessonForce();
+    const engine::Vector2 dragEnd = naive    ? naive->DragEnd(*player, *enemy, press)
+                                    : lesson ? Kelmor_Game::TutorGhost::DragFor(*player, *lesson)
+                                             : SolvedDragEnd(*player, aimAt);
+    finger.Drag(dragEnd, DragFrames);
     Moment(AimStart);
     finger.StepSeconds(HoldSeconds);
     Moment(AimHeld);

@@ -17,7 +17,10 @@
 #include "game/Kelmor_Game/CameraShake.h"
 #include "game/Kelmor_Game/Env/EnviromentBuilder.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
+#include "game/Kelmor_Game/Gameplay/FirstLevelTutor.h"
+#include "game/Kelmor_Game/Gameplay/Level4Tutorial.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
+#include "game/Kelmor_Game/Gameplay/ShootTutorial.h"
 #include "game/Localization/LocalizationContent.h"
 #include "game/Scenes/BastionTemplate.h"
 #include "game/Scenes/BattleCamera.h"
@@ -39,6 +42,14 @@ namespace {
 /// How deep the ground's collider reaches under its top, in units.
 constexpr float GroundColliderDepth = 10.0f;
 
+/// The aiming lessons; each finds at its start whether the player is at its level.
+void AddLessons() {
+    engine::GameObject& lesson = engine::GameObject::Create("Shoot Tutorial");
+    lesson.AddComponent<Kelmor_Game::ShootTutorial>();
+    lesson.AddComponent<Kelmor_Game::FirstLevelTutor>();
+    lesson.AddComponent<Level4Tutorial>();
+}
+
 }  // namespace
 
 void BattleLevelScene::Build(const std::string& sceneName,
@@ -51,7 +62,10 @@ void BattleLevelScene::Build(const std::string& sceneName,
     GameManager& manager = managerObject.AddComponent<GameManager>();
     manager.GameDataAsset = std::move(gameData);
     managerObject.AddComponent<Kelmor_Game::Bomb::BombAdder>().stepsCount = settings.bombStepsCount;
-    if (settings.bombTutorial) Kelmor_Game::Bomb::BombLevelTutor::AddToScene();
+    if (settings.bombTutorial)
+        Kelmor_Game::Bomb::BombLevelTutor::AddToScene();
+    else
+        AddLessons();
 
     engine::GameObject& levelObject = engine::GameObject::Create("Level Manager");
     LevelManager& level = levelObject.AddComponent<LevelManager>();

@@ -9,10 +9,10 @@
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiTweens.h"
 #include "game/Kelmor_Game/Bomb/BombLevelTutor.h"
+#include "game/Kelmor_Game/Gameplay/ShootTutorUI.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
-#include "game/Template/Managers/GameManager.h"
 
 namespace Kelmor_Game::Bomb::BombTutorUI {
 
@@ -23,18 +23,10 @@ using engine::Vector2;
 namespace Anchors = engine::Anchors;
 namespace UiKit = engine::UiKit;
 
-/// Where the hand presses and how far back it drags, on the reference canvas.
-constexpr Vector2 HandPress{250.0f, -150.0f};
-constexpr Vector2 HandDrag{-230.0f, -260.0f};
-constexpr float DragSeconds = 1.1f;
 /// The hint's hand, from the canvas's bottom-right corner: under the bomb button, pointing up at it.
 constexpr Vector2 HandBelow{-135.0f, 170.0f};
 
-/// An object of the level canvas by its path, found while it is still switched off.
-engine::GameObject* Named(const engine::RectTransform& root, const char* path) {
-    engine::Transform* found = root.Find(path);
-    return found ? &found->GetGameObject() : nullptr;
-}
+using ShootTutorUI::Named;
 
 engine::Button* ButtonNamed(const engine::RectTransform& root, const char* path) {
     engine::GameObject* object = Named(root, path);
@@ -72,22 +64,10 @@ engine::GameObject& Hint(engine::RectTransform& root) {
     return hint.GetGameObject();
 }
 
-engine::GameObject& ShootHand(engine::RectTransform& root) {
-    engine::Image& hand = UiKit::Picture(root, "Shoot Hand", UI::GameSprite::Hand, Anchors::Centre, HandPress,
-                                         {190.0f, 190.0f});
-    hand.raycastTarget = false;
-    engine::UiTweens::AnchorPos(hand.GetRectTransform(), HandPress + HandDrag, DragSeconds)
-        .SetLoops(-1, engine::LoopType::Restart)
-        .SetEase(engine::Ease::InOutSine);
-    hand.GetGameObject().SetActive(false);
-    return hand.GetGameObject();
-}
-
 }  // namespace
 
 void Build(BombLevelTutor& tutor) {
-    engine::GameObject* canvas = Template::Managers::GameManager::Canvas();
-    auto* root = canvas ? dynamic_cast<engine::RectTransform*>(&canvas->GetTransform()) : nullptr;
+    engine::RectTransform* root = ShootTutorUI::CanvasRoot();
     if (!root) {
         spdlog::error("the bomb tutorial needs the level canvas; this scene spawned none");
         return;
@@ -98,10 +78,6 @@ void Build(BombLevelTutor& tutor) {
     tutor.bombBtn = ButtonNamed(*root, "Bullet Buttons/Bomb Button");
     tutor.fader = &Fader(*root);
     tutor.tutor = &Hint(*root);
-    if (ShootTutorial* shooting = tutor.shootTutor.Get()) {
-        shooting->tutor = &ShootHand(*root);
-        shooting->button = tutor.startButton;
-    }
 }
 
 }  // namespace Kelmor_Game::Bomb::BombTutorUI

@@ -10,7 +10,8 @@ namespace Kelmor_Game::Gameplay {
 void HitFlash::Start() {
     const Arrowman* figure = man.Get();
     ArrowmanData* record = figure ? figure->GetData() : nullptr;
-    if (record) record->OnHurt += Template::Tweaks::Event<const Hurt&>::Listener::Bind<&HitFlash::OnHurt>(*this);
+    if (record)
+        record->OnHurt += Template::Tweaks::Event<const Hurt&>::Listener::Bind<&HitFlash::OnHurt>(*this);
     // Sized once here, so a blow never allocates.
     if (figure) saved.resize(figure->renderers.size());
     SetEnabled(false);

@@ -63,7 +63,8 @@ void TrajectoryMatch::Restyle(const Trajectory& shown, bool matched) {
     if (matched) block.SetColor("_Color", matchColour);
     for (const auto& dot : shown.GetDots()) {
         engine::Transform* node = dot.Get();
-        engine::MeshRenderer* renderer = node ? node->GetGameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+        engine::MeshRenderer* renderer =
+            node ? node->GetGameObject().GetComponent<engine::MeshRenderer>() : nullptr;
         if (!renderer) continue;
         if (!plainShape) plainShape = renderer->SharedMesh();
         renderer->SetPropertyBlock(block);

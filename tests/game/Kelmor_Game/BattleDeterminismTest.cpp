@@ -13,6 +13,7 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Scriptable/GameDataObject.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ struct StateHash {
 std::uint64_t PlayScriptedBattle() {
     engine::TestApp app(2024);
     Scenes::GameScenes::RegisterAll();
+    // A player past the aiming lessons: the script aims where no ghost guides it.
+    Template::Scriptable::GameDataObject::GetData(true)->main.saves->SetPref(
+        Template::Scriptable::Prefs::TutorEnd, true);
     EXPECT_TRUE(app.Load("Level1"));
     app.Step(2);
     LevelManager& level = *GameManager::CurrentLevel();

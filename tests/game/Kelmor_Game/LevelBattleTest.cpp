@@ -25,6 +25,7 @@
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
+#include "game/Template/Scriptable/GameDataObject.h"
 
 namespace {
 
@@ -35,7 +36,12 @@ using Template::Managers::LevelManager;
 
 class LevelBattle : public ::testing::Test {
 protected:
-    LevelBattle() { Scenes::GameScenes::RegisterAll(); }
+    LevelBattle() {
+        Scenes::GameScenes::RegisterAll();
+        // A player past the aiming lessons: the tests aim where no ghost guides them.
+        Template::Scriptable::GameDataObject::GetData(true)->main.saves->SetPref(
+            Template::Scriptable::Prefs::TutorEnd, true);
+    }
     /// Loads the level and starts its battle as the start button does.
     LevelManager& StartLevel(const char* name) {
         EXPECT_TRUE(app.Load(name));

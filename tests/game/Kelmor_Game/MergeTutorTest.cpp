@@ -178,11 +178,11 @@ TEST_F(MergeTutorTest, TheFirstLevelsBoardOffersNoPurchase) {
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(board->OffersPurchases());
     app.Step(3);
+    // The battle of this level starts by itself, which takes the board's buttons away too.
     const engine::GameObject* holder = engine::GameObject::Find("Buy Button");
-    ASSERT_NE(holder, nullptr);
-    const engine::Transform* face = holder->GetTransform().Find("Panel");
-    ASSERT_NE(face, nullptr);
-    EXPECT_FALSE(face->GetGameObject().ActiveInHierarchy()) << "no buy button shows where nothing is sold";
+    const engine::Transform* face = holder ? holder->GetTransform().Find("Panel") : nullptr;
+    EXPECT_FALSE(face && face->GetGameObject().ActiveInHierarchy())
+        << "no buy button shows where nothing is sold";
     board->AddUnit(false);
     board->AddUnit(true);
     app.Step(2);

@@ -62,12 +62,12 @@ TEST_F(StartupFlowTest, AFreshStartShowsTheLoaderThenThePrivacyPanelAndAccepting
     EXPECT_FALSE(PrivacyWindowAnimations::Instance()->isShowed);
     EXPECT_TRUE(GameManager::GameData()->main.saves->GetPref(Template::Scriptable::Prefs::Privacy).AsBool());
 
-    // Offline, the no-connection window covers the level; back online, Start opens the battle.
+    // Offline, the no-connection window covers the level and its battle waits; back online,
+    // the first level's battle starts by itself.
     EXPECT_FALSE(app.ClickButton("Start Button"));
+    EXPECT_NE(GameManager::CurrentLevel()->gameStage, Template::Managers::LevelManager::GameStage::Game);
     engine::Network::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     app.StepSeconds(1.0f);
-    ASSERT_TRUE(app.ClickButton("Start Button"));
-    app.Step(2);
     EXPECT_EQ(GameManager::CurrentLevel()->gameStage, Template::Managers::LevelManager::GameStage::Game);
 }
 

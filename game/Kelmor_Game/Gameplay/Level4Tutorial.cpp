@@ -57,6 +57,7 @@ void Level4Tutorial::Start() {
     Kelmor_Game::Trajectory* line = trajectory.Get();
     if (!line) return;
     line->PrepareDots();
+    TutorGhost::Emphasise(*line);
     line->Hide();
     TutorGhost::CollectDots(*line, renderer);
     instance = this;

@@ -113,6 +113,7 @@ void ShootTutorial::AddToLine() {
     line = ghost ? ghost->Trajectory() : nullptr;
     if (Trajectory* trajectory = line.Get()) {
         trajectory->PrepareDots();
+        TutorGhost::Emphasise(*trajectory);
         trajectory->Hide();
     }
     engine::Button* fight = button.Get();

@@ -80,6 +80,11 @@ bool TutorGhost::OnIt(engine::Vector2 aimed, engine::Vector2 prescribed) {
     return glm::length(aimed - prescribed) <= Tolerance;
 }
 
+void TutorGhost::Emphasise(Trajectory& ghost) {
+    for (const auto& dot : ghost.GetDots())
+        if (engine::Transform* node = dot.Get()) node->SetLocalScale(node->LocalScale() * GhostScale);
+}
+
 void TutorGhost::CollectDots(const Trajectory& ghost,
                              std::vector<engine::Handle<engine::MeshRenderer>>& out) {
     out.clear();

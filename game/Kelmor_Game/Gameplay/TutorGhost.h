@@ -26,7 +26,9 @@ inline constexpr float ColourRate = 5.0f;
 /// The dots' colour while the aim is on the prescribed force.
 inline constexpr engine::Color OnForce{0.25f, 0.9f, 0.35f, 1.0f};
 /// The dots' colour while it is off.
-inline constexpr engine::Color OffForce{0.78f, 0.8f, 0.84f, 0.9f};
+inline constexpr engine::Color OffForce{0.86f, 0.93f, 1.0f, 0.75f};
+/// How much larger the ghost's dots are drawn than the last shot's trace they are made from.
+inline constexpr float GhostScale = 2.5f;
 
 /// The drag force whose volley reaches `target`: the flattest elevation the player may aim at
 /// without scattering the shot, drawn a little past the strength below which shots scatter.
@@ -38,6 +40,8 @@ engine::Vector2 DragFor(const Gameplay::Player_Bastion& player, engine::Vector2 
 std::optional<engine::Vector3> ChestOf(std::span<const engine::Handle<Gameplay::Arrowman>> archers);
 /// True when `aimed` is within Tolerance of `prescribed`.
 bool OnIt(engine::Vector2 aimed, engine::Vector2 prescribed);
+/// Makes a prepared trace's dots large enough to read as the lesson's ghost; once per lesson.
+void Emphasise(Trajectory& ghost);
 /// The renderers of the ghost's dots, into `out`.
 void CollectDots(const Trajectory& ghost, std::vector<engine::Handle<engine::MeshRenderer>>& out);
 /// Eases every dot's colour towards `target` over a frame of `seconds`.

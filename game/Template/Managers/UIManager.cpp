@@ -139,11 +139,13 @@ engine::Routine UIManager::WinSequence() {
     if (CameraFollow* follow = CameraFollow::Instance()) follow->SetParticles();
     if (ResultShown()) co_return;
     Audio::audioManager::PlayFxAudioStatic(Audio::FxType::victory);
-    // The bonus roulette shows and books the reward when it is part of the win screen; until
-    // then the screen takes the plain reward's path: the badge shows it and it is booked at once,
-    // before the coin burst counts it in.
-    DrawCoins();
-    OnNextButtonCalculations();
+    // Decided before the screen shows, so the plain reward is booked before its coin burst
+    // counts it in; a roulette books it once the player has chosen.
+    if (Kelmor_Game::UI::UIRouletteChance* draw = roulette.Get()) {
+        draw->Decide();
+    } else {
+        BookReward();
+    }
     SetShown(winUI, true);
 }
 
@@ -236,6 +238,14 @@ void UIManager::OnNextButtonCalculations() {
     }
     store.AddToPref(Prefs::Points, EarnedCoins());
     ShowBalance();
+}
+
+void UIManager::BookReward() {
+    if (rewardBooked) return;
+    rewardBooked = true;
+    DrawCoins();
+    OnNextButtonCalculations();
+    if (GameManager::HasStore()) GameManager::Store().Save();
 }
 
 void UIManager::NextAds(engine::Button* btn) {

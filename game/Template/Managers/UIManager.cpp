@@ -268,7 +268,11 @@ bool UIManager::OpenChests() {
     Kelmor_Game::UI::UIKeyCounter* keys = Kelmor_Game::UI::UIKeyCounter::Instance();
     if (!keys || !GameManager::HasStore()) return false;
     Scriptable::AbstractSavesDataObject& store = GameManager::Store();
-    if (keys->isKeyAdded) store.AddToPref(Prefs::KeysCount, 1);
+    if (keys->isKeyAdded) {
+        store.AddToPref(Prefs::KeysCount, 1);
+        // Saved at once: a game killed in the chest room keeps the key.
+        store.Save();
+    }
     if (store.GetPref(Prefs::KeysCount).AsInt() <= 2) return false;
     // Without a chest room in the scene the keys stay stored until one can be opened.
     if (!chestWindow) return false;

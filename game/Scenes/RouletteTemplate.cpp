@@ -35,11 +35,13 @@ namespace {
 
 using namespace engine::Anchors;
 /// The dial's centre, where the pointer turns, sits under the win panel's ribbon.
-const Vector2 DialCentre{0.0f, -20.0f};
-constexpr float Radius = 280.0f;
+const Vector2 DialCentre{0.0f, -50.0f};
+constexpr float Radius = 320.0f;
 constexpr float Rim = 18.0f;
-/// Sector marks sit this far out along the sector's middle.
-constexpr float MarkRadius = Radius * 0.68f;
+/// Sector marks sit by the rim along the sector's middle, past the needle's tip, so the needle
+/// never hides one.
+constexpr float MarkRadius = Radius * 0.76f;
+constexpr float NeedleLength = Radius * 0.58f;
 constexpr float HubSize = 96.0f;
 const Color Ink = engine::Colors::FromHex("#1B2033");
 const Color NeedleGold = engine::Colors::FromHex("#FFC93C");
@@ -83,8 +85,8 @@ void SectorMark(RectTransform& layout, const UIRouletteLogic::Sector& sector, si
             .raycastTarget = false;
         return;
     }
-    engine::TextLabel& mark = UiKit::Label(layout, fmt::format("Mark {}", index), "", 64.0f, Centre, at,
-                                           {120.0f, 80.0f}, Look::OneLine);
+    engine::TextLabel& mark = UiKit::Label(layout, fmt::format("Mark {}", index), "", 60.0f, Centre, at,
+                                           {116.0f, 76.0f}, Look::OneLine);
     mark.raycastTarget = false;
     UIBuild::Localize(mark, fmt::format("roulette_x{}", UIRouletteLogic::Factor(sector.sectorType)));
 }
@@ -104,12 +106,13 @@ engine::GameObject& Layout(RectTransform& dial, const std::vector<UIRouletteLogi
 
 RectTransform& Pointer(RectTransform& dial) {
     // The needle lies along the pointer's right half, so it turns about the dial's centre.
-    RectTransform& pointer = UiKit::Element(dial, "Pointer", Centre, Vector2(0.0f), {Radius * 2.0f, 40.0f});
+    RectTransform& pointer =
+        UiKit::Element(dial, "Pointer", Centre, Vector2(0.0f), {NeedleLength * 2.0f, 44.0f});
     UiKit::Picture(pointer, "Needle Rim", engine::SpriteId::Bar, Right, {10.0f, 0.0f},
-                   {Radius + 10.0f, 40.0f}, Ink)
+                   {NeedleLength + 10.0f, 44.0f}, Ink)
         .raycastTarget = false;
-    UiKit::Picture(pointer, "Needle", engine::SpriteId::Bar, Right, {4.0f, 0.0f}, {Radius - 4.0f, 22.0f},
-                   NeedleGold)
+    UiKit::Picture(pointer, "Needle", engine::SpriteId::Bar, Right, {2.0f, 0.0f},
+                   {NeedleLength - 4.0f, 26.0f}, NeedleGold)
         .raycastTarget = false;
     UiKit::Picture(dial, "Hub", engine::SpriteId::Circle, Centre, Vector2(0.0f), Vector2(HubSize), Ink)
         .raycastTarget = false;
@@ -129,7 +132,7 @@ void Dial(RectTransform& roulette, UIRouletteLogic& logic, const RouletteSetting
 }
 
 void Buttons(RectTransform& roulette, UIRouletteLogic& logic) {
-    logic.text = &UiKit::Label(roulette, "Plain Reward", "", 60.0f, Centre, {0.0f, -85.0f}, {600.0f, 80.0f},
+    logic.text = &UiKit::Label(roulette, "Plain Reward", "", 56.0f, Centre, {0.0f, -110.0f}, {600.0f, 70.0f},
                                Look::BodyText.WithColor(Look::PanelInk));
     engine::Button& bonus =
         UIBuild::CanvasButton(roulette, "Bonus Button", "", engine::Colors::FromHex("#3FB649"), Bottom,

@@ -161,10 +161,10 @@ void RouletteTemplate::AddTo(RectTransform& panel, engine::Button& next, engine:
     Buttons(roulette, logic);
     engine::GameObject& nextShown = next.GetTransform().Parent()->GetGameObject();
     logic.nextBtn = &nextShown;
+    logic.decor = &decor;
     auto& chance = panel.GetGameObject().AddComponent<Kelmor_Game::UI::UIRouletteChance>();
     chance.roulett = &roulette.GetGameObject();
     chance.next = &nextShown;
-    chance.decor = &decor;
     chance.chance = settings.chance;
     ui.roulette = &chance;
 }

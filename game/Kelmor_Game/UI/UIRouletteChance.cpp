@@ -19,7 +19,6 @@ void UIRouletteChance::Decide() {
 
 void UIRouletteChance::OnActive(bool state) {
     SetShown(roulett, state);
-    SetShown(decor, !state);
     SetShown(next, !state);
     if (state) return;
     if (Template::Managers::UIManager* ui = Template::Managers::UIManager::Instance()) ui->BookReward();

@@ -18,8 +18,6 @@ public:
     engine::Handle<engine::GameObject> roulett;
     /// The plain next button shown instead.
     engine::Handle<engine::GameObject> next;
-    /// The win screen's pictures that the dial takes the place of.
-    engine::Handle<engine::GameObject> decor;
     /// Probability of the roulette.
     float chance = 0.5f;
 

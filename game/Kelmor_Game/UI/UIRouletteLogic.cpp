@@ -59,6 +59,7 @@ void UIRouletteLogic::OnEnable() {
         bonusTexts[static_cast<size_t>(type)] =
             fmt::format("<sprite=14> {} <sprite=15>", Bonus(static_cast<SectorType>(type)));
     }
+    SetShown(decor, false);
     ChooseLayout();
     HoldBurst();
     engine::Routines::Start(*this, ShowNoThanks());
@@ -207,6 +208,7 @@ void UIRouletteLogic::Finish() {
     // The badge shows what is booked: the chest's bonus of 0 still books the plain reward.
     if (UIManager* ui = UIManager::Instance()) ui->BookReward();
     SetShown(nextBtn, true);
+    SetShown(decor, true);
     if (CoinExploder* exploder = burst.Get()) {
         exploder->GetGameObject().SetActive(true);
         exploder->ExplodeCoins();

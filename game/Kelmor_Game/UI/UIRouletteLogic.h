@@ -42,6 +42,8 @@ public:
     /// The no-thanks button (shown after two seconds) and the win screen's next button.
     engine::Handle<engine::GameObject> noThanksBtn;
     engine::Handle<engine::GameObject> nextBtn;
+    /// The win screen's pictures that the dial stands in place of, back once it goes.
+    engine::Handle<engine::GameObject> decor;
     /// Plays the video.
     engine::Handle<engine::Button> _getBonusButton;
     /// The plain reward.

@@ -103,6 +103,7 @@ protected:
         EXPECT_EQ(Stored(Prefs::CompletedLevels), 1);
         EXPECT_FALSE(Shown("Roulette"));
         EXPECT_TRUE(Shown("Next Button"));
+        EXPECT_TRUE(Shown("Star Left")) << "the stars the dial stood in place of are back";
     }
 
     std::shared_ptr<SavingStore> store = std::make_shared<SavingStore>();
@@ -149,6 +150,7 @@ TEST_F(UIRouletteTest, TheVideoPaysTheSectorUnderThePointerAndAnythingElseThePla
         WinWithTheRoulette();
         EXPECT_EQ(LabelText("Roulette", "Plain Reward"), "40 <sprite=15>");
         EXPECT_FALSE(Shown("Next Button"));
+        EXPECT_FALSE(Shown("Star Left")) << "the dial stands where the stars were";
         SwingTo(c.sector);
         EXPECT_EQ(BonusText(), c.button);
         ASSERT_TRUE(app.ClickButton("Bonus Button"));

@@ -21,7 +21,8 @@ public:
     /// Probability of the roulette.
     float chance = 0.5f;
 
-    /// Draws and shows the outcome; the plain reward is booked at once when there is no roulette.
+    /// Draws and shows the outcome; the plain reward is booked at once when there is no roulette,
+    /// which is always the case in a game without an ads service.
     void Decide();
 
 protected:

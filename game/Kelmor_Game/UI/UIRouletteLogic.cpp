@@ -16,9 +16,8 @@
 
 namespace Kelmor_Game::UI {
 
-using detail::SetShown;
-
 using Analytics::AnalyticsManager;
+using detail::SetShown;
 using Template::Managers::UIManager;
 
 namespace {

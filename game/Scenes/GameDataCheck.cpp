@@ -21,6 +21,7 @@
 #include "game/Scenes/ArmySettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
+#include "game/Scenes/RouletteSettings.h"
 #include "game/Scenes/SuperWeaponSettings.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Scriptable/GameDataObject.h"
@@ -149,6 +150,7 @@ DataProblems CheckAll() {
          [](DataProblems& found) { Analytics::ServicesSettings::Load(found); }},
         {ArmySettings::File, [](DataProblems& found) { ArmySettings::Load(found); }},
         {SuperWeaponSettings::File, [](DataProblems& found) { SuperWeaponSettings::Load(found); }},
+        {RouletteSettings::File, [](DataProblems& found) { RouletteSettings::Load(found); }},
         {ArcherTemplate::File,
          [](DataProblems& found) {
              std::vector<ArcherTemplate::UnitStats> units;

@@ -30,6 +30,7 @@
 #include "game/Kelmor_Game/UI/PopupWindows.h"
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UIButtons.h"
+#include "game/Kelmor_Game/UI/UIRouletteLogic.h"
 #include "game/Kelmor_Game/UI/UISideButtonsHider.h"
 #include "game/Kelmor_Game/UI/UIStartButtonDisabler.h"
 #include "game/Kelmor_Game/UI/UIWindowsOpener.h"
@@ -165,8 +166,13 @@ void TapToPlay(RectTransform& root, UIManager& ui) {
     ui.tapToPlay = &animate;
 }
 
-RectTransform& ResultPanel(RectTransform& screen, std::string_view titleKey, const Color& color,
-                           SpriteId icon) {
+/// A result screen's panel, and its pictures under the title.
+struct ResultParts {
+    RectTransform& panel;
+    RectTransform& decor;
+};
+
+ResultParts ResultPanel(RectTransform& screen, std::string_view titleKey, const Color& color, SpriteId icon) {
     UiKit::Fill(screen, "Backdrop", Dim);
     engine::Image& panel =
         UiKit::Picture(screen, "Panel", SpriteId::PanelOutlined, Centre, {0.0f, 60.0f}, {940.0f, 1000.0f});
@@ -174,23 +180,25 @@ RectTransform& ResultPanel(RectTransform& screen, std::string_view titleKey, con
     UiKit::Picture(rect, "Ribbon", SpriteId::Panel, Top, {0.0f, 0.0f}, {1000.0f, 200.0f}, color);
     UIBuild::Localize(
         UiKit::Label(rect, "Title", "", 110.0f, Top, {0.0f, 0.0f}, {960.0f, 180.0f}, Look::Label), titleKey);
-    UiKit::Picture(rect, "Icon", icon, Centre, {0.0f, 185.0f}, {230.0f, 230.0f});
-    return rect;
+    RectTransform& decor = UiKit::Stretched(rect, "Decor");
+    UiKit::Picture(decor, "Icon", icon, Centre, {0.0f, 185.0f}, {230.0f, 230.0f});
+    return {rect, decor};
 }
 
 engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Win UI", &root);
     screen.Stretch();
-    RectTransform& panel = ResultPanel(screen, "victory", Hex("#F2A516"), GameSprite::Star);
-    UiKit::Picture(panel, "Star Left", GameSprite::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
-    UiKit::Picture(panel, "Star Right", GameSprite::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
+    const ResultParts parts = ResultPanel(screen, "victory", Hex("#F2A516"), GameSprite::Star);
+    RectTransform& panel = parts.panel;
+    UiKit::Picture(parts.decor, "Star Left", GameSprite::Star, Centre, {-250.0f, 110.0f}, {180.0f, 180.0f});
+    UiKit::Picture(parts.decor, "Star Right", GameSprite::Star, Centre, {250.0f, 110.0f}, {180.0f, 180.0f});
     engine::Button& next = UIBuild::CanvasButton(panel, "Next Button", "", Hex("#3FB649"), Bottom,
                                                  {0.0f, 150.0f}, {520.0f, 170.0f}, 88.0f);
     UIBuild::Localize(UIBuild::ButtonLabel(next), "next");
     engine::Button* nextButton = &next;
     next.onClick.AddListener([&ui, nextButton] { ui.NextAds(nextButton); });
     ui.nextBtn = &next;
-    RouletteTemplate::AddTo(panel, next, ui);
+    RouletteTemplate::AddTo(panel, next, parts.decor.GetGameObject(), ui);
     // Built hidden: the screen's controls must not wake before the level ends.
     screen.GetGameObject().SetActive(false);
     return screen.GetGameObject();
@@ -199,7 +207,7 @@ engine::GameObject& WinScreen(RectTransform& root, UIManager& ui) {
 engine::GameObject& LoseScreen(RectTransform& root, UIManager& ui) {
     RectTransform& screen = RectTransform::Create("Death UI", &root);
     screen.Stretch();
-    RectTransform& panel = ResultPanel(screen, "defeat", Hex("#C0392B"), GameSprite::Skull);
+    RectTransform& panel = ResultPanel(screen, "defeat", Hex("#C0392B"), GameSprite::Skull).panel;
     UIBuild::Localize(UiKit::Label(panel, "Hint", "", 40.0f, Centre, {0.0f, 35.0f}, {880.0f, 66.0f},
                                    Look::BodyText.WithColor(Look::PanelInk)),
                       "half_reward");
@@ -263,6 +271,9 @@ engine::GameObject& LevelCanvasTemplate::Build() {
                                                 SuperWeaponSettings::Shipped());
     ui.weaponOpener = &weapons;
     CoinCanvasTemplate::AddBurst(*ui.winUI, true);
+    // The roulette holds the win screen's burst until the reward it books is known.
+    if (auto* roulette = ui.winUI->GetComponentInChildren<Kelmor_Game::UI::UIRouletteLogic>(true))
+        roulette->burst = ui.winUI->GetComponentInChildren<Kelmor_Game::UI::CoinExploder>(true);
     CoinCanvasTemplate::AddBurst(*ui.deathUI, false);
     engine::Image& locker = UiKit::Fill(root, "Locker UI", Color(0.0f, 0.0f, 0.0f, 0.0f));
     ui.lockerUI = &locker.GetRectTransform();

@@ -2,6 +2,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class RectTransform;
 }  // namespace engine
 namespace Template::Managers {
@@ -13,8 +14,10 @@ namespace Scenes {
 /// The win screen's bonus roulette and the draw that decides whether it shows.
 namespace RouletteTemplate {
 
-/// Builds the roulette into the win screen's `panel`, beside its `next` button.
-void AddTo(engine::RectTransform& panel, engine::Button& next, Template::Managers::UIManager& ui);
+/// Builds the roulette into the win screen's `panel`, in place of its `next` button and of the
+/// pictures `decor` while it shows, and gives `ui` the draw (data/roulette.json).
+void AddTo(engine::RectTransform& panel, engine::Button& next, engine::GameObject& decor,
+           Template::Managers::UIManager& ui);
 
 }  // namespace RouletteTemplate
 

@@ -139,11 +139,13 @@ engine::Routine UIManager::WinSequence() {
     if (CameraFollow* follow = CameraFollow::Instance()) follow->SetParticles();
     if (ResultShown()) co_return;
     Audio::audioManager::PlayFxAudioStatic(Audio::FxType::victory);
-    // The bonus roulette shows and books the reward when it is part of the win screen; until
-    // then the screen takes the plain reward's path: the badge shows it and it is booked at once,
-    // before the coin burst counts it in.
-    DrawCoins();
-    OnNextButtonCalculations();
+    // Decided before the screen shows, so the plain reward is booked before its coin burst
+    // counts it in; a roulette books it once the player has chosen.
+    if (Kelmor_Game::UI::UIRouletteChance* draw = roulette.Get()) {
+        draw->Decide();
+    } else {
+        BookReward();
+    }
     SetShown(winUI, true);
 }
 
@@ -238,6 +240,14 @@ void UIManager::OnNextButtonCalculations() {
     ShowBalance();
 }
 
+void UIManager::BookReward() {
+    if (rewardBooked) return;
+    rewardBooked = true;
+    DrawCoins();
+    OnNextButtonCalculations();
+    if (GameManager::HasStore()) GameManager::Store().Save();
+}
+
 void UIManager::NextAds(engine::Button* btn) {
     if (Kelmor_Game::UI::RateUsWindow* rate = Kelmor_Game::UI::RateUsWindow::Instance()) {
         const engine::Handle<engine::Button> next = nextBtn;
@@ -258,7 +268,11 @@ bool UIManager::OpenChests() {
     Kelmor_Game::UI::UIKeyCounter* keys = Kelmor_Game::UI::UIKeyCounter::Instance();
     if (!keys || !GameManager::HasStore()) return false;
     Scriptable::AbstractSavesDataObject& store = GameManager::Store();
-    if (keys->isKeyAdded) store.AddToPref(Prefs::KeysCount, 1);
+    if (keys->isKeyAdded) {
+        store.AddToPref(Prefs::KeysCount, 1);
+        // Saved at once: a game killed in the chest room keeps the key.
+        store.Save();
+    }
     if (store.GetPref(Prefs::KeysCount).AsInt() <= 2) return false;
     // Without a chest room in the scene the keys stay stored until one can be opened.
     if (!chestWindow) return false;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Kelmor_Game/SuperWeapons/UIWeaponEnabler.h"
+#include "game/Kelmor_Game/UI/UIRouletteChance.h"
 #include "game/Template/Managers/InitObject.h"
 #include "game/Template/Scriptable/GameDataObject.h"
 #include "game/Template/Tweaks/Event.h"
@@ -52,6 +53,9 @@ public:
     static std::vector<int>& lastLevels();
     /// The win sequence has begun.
     bool winStarted = false;
+    /// The win screen's draw of the bonus roulette; without one the plain reward is booked
+    /// as the screen shows.
+    engine::Handle<Kelmor_Game::UI::UIRouletteChance> roulette;
 
     /// The win sequence: the result screen follows 2 s later.
     void Win();
@@ -63,6 +67,11 @@ public:
     void DrawCoins(int earned);
     /// Books the result in the store and advances the progress.
     void OnNextButtonCalculations();
+    /// The end of every path of the win screen: shows the reward (times the multiplier) in the
+    /// badge, books the result once and saves the store at once, so leaving loses nothing.
+    void BookReward();
+    /// The level's reward times its multiplier, truncated (0 outside a battle level).
+    int EarnedCoins() const;
     /// The win screen's next button: the rate window if it shows, else the next level.
     void NextAds(engine::Button* btn);
     /// The key chests, or the next level.
@@ -98,7 +107,8 @@ private:
     void DisableTapHint();
     bool ResultShown() const;
     void StopFollowing();
-    int EarnedCoins() const;
+
+    bool rewardBooked = false;
 
     static engine::Handle<UIManager> instance;
 };

@@ -54,6 +54,12 @@ float UIRouletteLogic::PointerAngle() const {
 void UIRouletteLogic::OnEnable() {
     UIManager* ui = UIManager::Instance();
     baseReward = ui ? ui->EarnedCoins() : 0;
+    // The plain reward is the player's from the moment the dial shows, whatever happens to the
+    // game meanwhile; a paid bonus adds to it. The badge waits for the choice.
+    if (ui) {
+        ui->BookReward();
+        SetShown(ui->coinsAdd, false);
+    }
     for (int type = 0; type < SectorTypes; ++type) {
         bonusTexts[static_cast<size_t>(type)] =
             fmt::format("<sprite=14> {} <sprite=15>", Bonus(static_cast<SectorType>(type)));
@@ -91,8 +97,8 @@ void UIRouletteLogic::HoldBurst() {
     exploder->GetGameObject().SetActive(false);
     // Until the burst counts the reward in, the screen's counter shows the balance as it is.
     if (engine::TextLabel* counter = exploder->coinsCountT.Get())
-        UIMoneyDisplay::ShowNumber(*counter,
-                                   Kelmor_Game::detail::StoredInt(Template::Scriptable::Prefs::Points));
+        UIMoneyDisplay::ShowNumber(
+            *counter, Kelmor_Game::detail::StoredInt(Template::Scriptable::Prefs::Points) - baseReward);
 }
 
 engine::Routine UIRouletteLogic::ShowNoThanks() {
@@ -198,14 +204,19 @@ void UIRouletteLogic::OnRewardHidden() {
     reciveAd = false;
     paidFactor = Factor(currentSectorType);
     // Boss battles bring no reward settings of their own yet; their multiplier joins here.
-    if (Template::Managers::LevelManager* level = Template::Managers::GameManager::CurrentLevel())
+    UIManager* ui = UIManager::Instance();
+    Template::Managers::LevelManager* level = Template::Managers::GameManager::CurrentLevel();
+    if (ui && level) {
+        const int booked = ui->EarnedCoins();
         level->multiply *= static_cast<float>(paidFactor);
+        ui->AddToBookedReward(ui->EarnedCoins() - booked);
+    }
     Finish();
 }
 
 void UIRouletteLogic::Finish() {
-    // The badge shows what is booked: the chest's bonus of 0 still books the plain reward.
-    if (UIManager* ui = UIManager::Instance()) ui->BookReward();
+    // The badge shows what is booked: the chest's bonus of 0 still pays the plain reward.
+    if (UIManager* ui = UIManager::Instance()) ui->DrawCoins();
     SetShown(nextBtn, true);
     SetShown(decor, true);
     if (CoinExploder* exploder = burst.Get()) {

@@ -248,6 +248,13 @@ void UIManager::BookReward() {
     if (GameManager::HasStore()) GameManager::Store().Save();
 }
 
+void UIManager::AddToBookedReward(int extra) {
+    if (!rewardBooked || extra <= 0 || !GameManager::HasStore()) return;
+    GameManager::Store().AddToPref(Prefs::Points, extra);
+    GameManager::Store().Save();
+    ShowBalance();
+}
+
 void UIManager::NextAds(engine::Button* btn) {
     if (Kelmor_Game::UI::RateUsWindow* rate = Kelmor_Game::UI::RateUsWindow::Instance()) {
         const engine::Handle<engine::Button> next = nextBtn;

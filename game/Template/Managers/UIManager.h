@@ -67,9 +67,11 @@ public:
     void DrawCoins(int earned);
     /// Books the result in the store and advances the progress.
     void OnNextButtonCalculations();
-    /// The end of every path of the win screen: shows the reward (times the multiplier) in the
-    /// badge, books the result once and saves the store at once, so leaving loses nothing.
+    /// Shows the reward (times the multiplier) in the badge, books the result once and saves
+    /// the store at once, so leaving loses nothing; the roulette books it as its dial shows.
     void BookReward();
+    /// Adds `extra` coins to a reward already booked (a bonus paid later) and saves at once.
+    void AddToBookedReward(int extra);
     /// The level's reward times its multiplier, truncated (0 outside a battle level).
     int EarnedCoins() const;
     /// The win screen's next button: the rate window if it shows, else the next level.

@@ -111,7 +111,7 @@ protected:
 };
 
 TEST_F(UIRouletteTest, FourWinsInARowNeitherAllShowNorAllHideIt) {
-    // A sure draw is flipped on the fourth win; without the roulette the plain reward is booked at once.
+    // A sure draw is flipped on the fourth win.
     for (const float chance : {0.0f, 1.0f, 0.5f}) {
         SCOPED_TRACE(chance);
         std::vector<bool> shown;
@@ -120,7 +120,9 @@ TEST_F(UIRouletteTest, FourWinsInARowNeitherAllShowNorAllHideIt) {
             Win(chance);
             shown.push_back(Shown("Roulette"));
             EXPECT_NE(Shown("Next Button"), shown.back());
-            EXPECT_EQ(Stored(Prefs::Points), shown.back() ? Balance : Balance + Reward);
+            // The plain reward is the player's as soon as the screen shows, dial or not.
+            EXPECT_EQ(Stored(Prefs::Points), Balance + Reward);
+            EXPECT_EQ(store->savedPoints, Balance + Reward);
         }
         int run = 1;
         for (size_t i = 1; i < shown.size(); ++i) {
@@ -158,7 +160,7 @@ TEST_F(UIRouletteTest, TheVideoPaysTheSectorUnderThePointerAndAnythingElseThePla
         const SectorType pressedOn = Logic().currentSectorType;
         app.StepSeconds(1.0f);
         EXPECT_EQ(Logic().currentSectorType, pressedOn) << "the pointer stops where it was pressed";
-        EXPECT_EQ(Stored(Prefs::Points), Balance) << "nothing is booked while the video plays";
+        EXPECT_EQ(Stored(Prefs::Points), Balance + Reward) << "only the plain reward while the video plays";
         Video(c.watched);
         ExpectBooked(c.booked);
         EXPECT_EQ(LabelText("Coins Add", "Amount"), "+" + std::to_string(c.booked) + "<sprite=15>");
@@ -190,7 +192,7 @@ TEST_F(UIRouletteTest, OnlyTheFirstOfTwoQuickPressesCounts) {
     app.ClickButton("Bonus Button");
     app.ClickButton("No Thanks Button");
     EXPECT_EQ(ads.showRequests.size(), 1u) << "one video";
-    EXPECT_EQ(Stored(Prefs::Points), Balance) << "no thanks came too late to book the plain reward";
+    EXPECT_EQ(Stored(Prefs::Points), Balance + Reward) << "no thanks came too late to end the choice";
     Video(true);
     ExpectBooked(4 * Reward);
 }

@@ -126,7 +126,6 @@ void ShootTutorial::OnPlay() {
 
 engine::Routine ShootTutorial::LayOutNextFrame() {
     co_await engine::NextFrame();
-    const BastionMans* enemies = EnemyCrew();
     const Gameplay::Player_Bastion* bastion = player.Get();
     // The crew has its scatter settings once its battle has begun.
     if (const BastionMans* crew = bastion ? bastion->GetMans() : nullptr) {
@@ -134,12 +133,17 @@ engine::Routine ShootTutorial::LayOutNextFrame() {
         startRndOffcet = offset;
         startOverride = override;
     }
-    if (enemies && bastion) {
-        if (const auto target = TutorGhost::ChestOf(enemies->arrowmans())) {
-            const engine::Vector2 reaching = TutorGhost::ForceTo(*bastion, *target);
-            (level < AutoStartLevels ? force : force1) = reaching;
-        }
-    }
+    AimAtNearest();
+}
+
+void ShootTutorial::AimAtNearest() {
+    const BastionMans* enemies = EnemyCrew();
+    const Gameplay::Player_Bastion* bastion = player.Get();
+    if (!enemies || !bastion) return;
+    aimedAt = TutorGhost::NearestTo(enemies->arrowmans(), bastion->GetTrajectoryOffcet().x);
+    const engine::Handle<Gameplay::Arrowman> target[] = {aimedAt};
+    if (const auto chest = TutorGhost::ChestOf(target))
+        (level < AutoStartLevels ? force : force1) = TutorGhost::ForceTo(*bastion, *chest);
     LayOut(Prescribed());
 }
 
@@ -175,6 +179,9 @@ void ShootTutorial::Teach() {
         MoveOnToSurvivors();
     // Until the ghost is laid out at the fight there is no shot to guide.
     if (sprites.empty()) return;
+    // A force between two archers would reach neither: the ghost moves on when its archer falls.
+    const Gameplay::Arrowman* aimed = aimedAt.Get();
+    if (!aimed || aimed->IsDeath()) AimAtNearest();
     BastionMans* crew = bastion.GetMans();
     engine::Color target = gray;
     if (TutorGhost::OnIt(bastion.currentForce, Prescribed())) {
@@ -189,16 +196,13 @@ void ShootTutorial::Teach() {
 
 void ShootTutorial::MoveOnToSurvivors() {
     const BastionMans* enemies = EnemyCrew();
-    const Gameplay::Player_Bastion* bastion = player.Get();
-    if (!enemies || !bastion) return;
+    if (!enemies) return;
     int living = 0;
     for (const auto& man : enemies->arrowmans())
         if (man && !man->IsDeath()) ++living;
     if (living > SurvivorsForNewForce) return;
     add = true;
-    if (const auto target = TutorGhost::ChestOf(enemies->arrowmans()))
-        force1 = TutorGhost::ForceTo(*bastion, *target);
-    LayOut(force1);
+    AimAtNearest();
 }
 
 void ShootTutorial::ShowButtons(bool shown) {

@@ -13,8 +13,9 @@ namespace Kelmor_Game {
 
 class Trajectory;
 namespace Gameplay {
+class Arrowman;
 class Player_Bastion;
-}
+}  // namespace Gameplay
 
 /// The first battles' aiming lessons and the shooting hint. On the first three levels a ghost
 /// trajectory shows the force that reaches the enemy; its dots turn green when the aim comes
@@ -67,7 +68,7 @@ public:
     /// Presses are tested against the canvas's controls (first two levels).
     bool raycasters = false;
     /// The prescribed force of the first two levels and of the third; both are worked out from
-    /// the level when the ghost is laid out, so they reach the enemy wherever it stands.
+    /// the level when the ghost is laid out, so they reach the nearest enemy wherever it stands.
     engine::Vector2 force{9.467104f, 9.661127f};
     engine::Vector2 force1{10.5f, 8.456f};
     /// The crew's scatter settings before the tutorial touched them.
@@ -88,12 +89,16 @@ private:
     /// The ghost of the first three levels, once per frame.
     void Teach();
     void MoveOnToSurvivors();
+    /// Lays the ghost out on the nearest living enemy, whose fall moves it on to the next.
+    void AimAtNearest();
     /// The hand hint, once per frame.
     void Hint();
     void ShowButtons(bool shown);
     engine::Vector2 Prescribed() const { return level < AutoStartLevels ? force : force1; }
 
     int playListener = -1;
+    /// The enemy archer the ghost reaches.
+    engine::Handle<Gameplay::Arrowman> aimedAt;
     static engine::Handle<ShootTutorial> instance;
 };
 

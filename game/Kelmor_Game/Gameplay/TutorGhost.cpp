@@ -76,6 +76,22 @@ std::optional<engine::Vector3> TutorGhost::ChestOf(
     return sum / static_cast<float>(living) + ChestOffset;
 }
 
+Gameplay::Arrowman* TutorGhost::NearestTo(std::span<const engine::Handle<Gameplay::Arrowman>> archers,
+                                          float x) {
+    Gameplay::Arrowman* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& handle : archers) {
+        Gameplay::Arrowman* man = handle.Get();
+        if (!man || man->IsDeath()) continue;
+        const float distance = std::abs(man->GetGameObject().GetTransform().Position().x - x);
+        if (!nearest || distance < best) {
+            nearest = man;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 bool TutorGhost::OnIt(engine::Vector2 aimed, engine::Vector2 prescribed) {
     return glm::length(aimed - prescribed) <= Tolerance;
 }

@@ -38,6 +38,8 @@ engine::Vector2 ForceTo(const Gameplay::Player_Bastion& player, const engine::Ve
 engine::Vector2 DragFor(const Gameplay::Player_Bastion& player, engine::Vector2 force);
 /// Where the living archers of `archers` stand, at chest height; none when all are dead.
 std::optional<engine::Vector3> ChestOf(std::span<const engine::Handle<Gameplay::Arrowman>> archers);
+/// The living archer of `archers` nearest along the field to `x`; nullptr when all are dead.
+Gameplay::Arrowman* NearestTo(std::span<const engine::Handle<Gameplay::Arrowman>> archers, float x);
 /// True when `aimed` is within Tolerance of `prescribed`.
 bool OnIt(engine::Vector2 aimed, engine::Vector2 prescribed);
 /// Makes a prepared trace's dots large enough to read as the lesson's ghost; once per lesson.

@@ -132,7 +132,7 @@ TEST_F(BattleTutorials, APressOnTheControlsEndsTheHintsWaitButOnlyAPressOnTheFie
     app.Release();
 }
 
-TEST_F(BattleTutorials, TheThirdLevelsGhostMovesOnToTheLastTwoEnemiesOnce) {
+TEST_F(BattleTutorials, TheThirdLevelsGhostReachesTheNearestEnemyAndMovesOnWhenItFalls) {
     OpenLevel(2, false);
     app.Step(2);
     ShootTutorial& lesson = *ShootTutorial::Instance();
@@ -140,17 +140,24 @@ TEST_F(BattleTutorials, TheThirdLevelsGhostMovesOnToTheLastTwoEnemiesOnce) {
     // The fight button, as the player presses it after the merge lesson.
     lesson.button->onClick.Invoke();
     WaitForTheAim();
-    const size_t enemies = level->Enemy()->GetMans()->Arrowmans.size();
-    ASSERT_GE(enemies, 2u);
-    for (size_t i = 2; i < enemies; ++i) KillEnemy(i);
+    const auto& enemies = level->Enemy()->GetMans()->Arrowmans;
+    ASSERT_GE(enemies.size(), 2u);
+    for (size_t i = 2; i < enemies.size(); ++i) KillEnemy(i);
     app.Step(3);
     EXPECT_TRUE(lesson.add) << "two enemies left: the ghost is on the survivors";
     EXPECT_EQ(lesson.line->LaunchForce(), lesson.force1);
-    const engine::Vector2 survivors = lesson.force1;
-    KillEnemy(1);
+    const float playerX = player->GetTrajectoryOffcet().x;
+    Kelmor_Game::Gameplay::Arrowman* nearest = TutorGhost::NearestTo(enemies, playerX);
+    ASSERT_NE(nearest, nullptr);
+    nearest->Death({0.0f, 0.0f});
     app.Step(3);
-    EXPECT_EQ(lesson.force1, survivors) << "it moves on only once";
-    EXPECT_EQ(lesson.line->LaunchForce(), survivors);
+    Kelmor_Game::Gameplay::Arrowman* last = TutorGhost::NearestTo(enemies, playerX);
+    ASSERT_NE(last, nullptr);
+    const engine::Handle<Kelmor_Game::Gameplay::Arrowman> survivor[] = {last};
+    const engine::Vector2 reaching = TutorGhost::ForceTo(*player, *TutorGhost::ChestOf(survivor));
+    EXPECT_NEAR(lesson.force1.x, reaching.x, 1e-3f) << "the ghost reaches the last enemy";
+    EXPECT_NEAR(lesson.force1.y, reaching.y, 1e-3f);
+    EXPECT_EQ(lesson.line->LaunchForce(), lesson.force1);
 }
 
 TEST_F(BattleTutorials, TheFifthLevelGuidesThroughItsGroupsOneForceEach) {

@@ -7,14 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/routine/Routines.h"
-#include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/Kelmor_Game/Bomb/BombExplosion.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
-#include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/Keys/BaloonKey.h"
 #include "game/Kelmor_Game/Keys/KeyGenerator.h"
 #include "game/Template/Managers/CameraFollow.h"
@@ -37,6 +34,7 @@ constexpr float FullDeflation = 100.0f;
 void Baloon::Awake() {
     SubscribeUpdateObject();
     stuck.reserve(MostStuck);
+    parts.reserve(MostStuck + MostParts);
 }
 
 void Baloon::Start() {
@@ -90,18 +88,31 @@ void Baloon::Land(const engine::GameObject& hit) {
     // The archer leaves the shrinking basket, so he falls at full size where the blast throws him.
     Gameplay::Arrowman* archer = man.Get();
     if (archer) archer->GetTransform().SetParent(GetTransform().Parent());
-    if (Bomb::BombExplosion* charge = explosion.Get()) charge->Explosion();
+    Settle();
     if (engine::GameObject* effect = particles.Get()) {
         effect->GetTransform().SetParent(nullptr);
         effect->SetActive(true);
     }
+    if (Bomb::BombExplosion* charge = explosion.Get()) charge->Explosion();
     engine::TransformTweens::Scale(GetTransform(), Gone, ShrinkSeconds).SetLink(GetGameObject());
     if (archer) archer->Death();
     if (Template::CameraFollow* camera = Template::CameraFollow::Instance()) camera->WaitToEnableStart();
-    Template::Managers::LevelManager* level = GameManager::CurrentLevel();
-    if (Gameplay::Bastion* enemy = level ? level->Enemy() : nullptr)
-        engine::Routines::Start(*enemy, Removal(this));
+    // Timed by a tween rather than a routine of its own: the enemy's bastion outlives the
+    // balloon, and the wait reserves nothing new in the middle of a battle.
+    const engine::Handle<Baloon> self = this;
+    engine::Tweens::DelayedCall(RemoveSeconds, [self] {
+        if (Baloon* landed = self.Get()) landed->DestroyWait();
+    });
     KeyCollider(true);
+}
+
+void Baloon::Settle() {
+    // Down for good: out of the collisions, so shrinking it rebuilds no shapes.
+    if (engine::Rigidbody* rigidbody = body.Get()) rigidbody->SetIsKinematic(true);
+    parts.clear();
+    GetGameObject().GetComponentsInChildren(parts);
+    for (engine::Collider* part : parts) part->SetEnabled(false);
+    parts.clear();
 }
 
 void Baloon::ShrinkStuck() {
@@ -117,11 +128,6 @@ void Baloon::ShrinkStuck() {
             });
     }
     stuck.clear();
-}
-
-engine::Routine Baloon::Removal(engine::Handle<Baloon> balloon) {
-    co_await engine::WaitForSeconds(RemoveSeconds);
-    if (Baloon* landed = balloon.Get()) landed->DestroyWait();
 }
 
 void Baloon::DestroyWait() {

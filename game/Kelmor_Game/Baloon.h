@@ -3,9 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/routine/Routine.h"
 #include "game/Template/Managers/InitObject.h"
 #include "game/Template/Tweaks/Event.h"
 
@@ -28,13 +28,16 @@ public:
     /// Seconds from landing to removal.
     static constexpr float RemoveSeconds = 1.5f;
     /// Room for the projectiles stuck in it, taken when it wakes.
-    static constexpr size_t MostStuck = 64;
+    static constexpr size_t MostStuck = 256;
+    /// Room for its own colliders.
+    static constexpr size_t MostParts = 8;
 
     /// It was hit: it starts to sink (only the first hit counts).
     void Init();
     /// Switches the key balloon's trigger (on only while its key is still there).
     static void KeyCollider(bool state);
-    /// The end of the timed removal: raises OnDestr and takes the balloon out of the scene.
+    /// The end of the timed removal, 1.5 s after the landing: raises OnDestr and takes the
+    /// balloon out of the scene.
     void DestroyWait();
     /// Deflates while it sinks.
     void UpdateObject() override;
@@ -70,9 +73,11 @@ private:
     bool Lands(const engine::Collider& other) const;
     void Land(const engine::GameObject& hit);
     void ShrinkStuck();
-    static engine::Routine Removal(engine::Handle<Baloon> balloon);
+    /// Takes the landed balloon out of the collisions.
+    void Settle();
 
     std::vector<Gameplay::Arrow*> stuck;
+    std::vector<engine::Collider*> parts;
 };
 
 }  // namespace Kelmor_Game

@@ -48,6 +48,8 @@ void Baloon::Init() {
     inited = true;
     // The drift ends: from now on it only rises and sinks.
     engine::Tweens::Kill(GetTransform());
+    // The archer rides the sinking basket down and dies where it lands, not as his floor moves.
+    if (Gameplay::Arrowman* archer = man.Get()) archer->floor = nullptr;
     if (engine::Rigidbody* rigidbody = body.Get()) {
         rigidbody->SetIsKinematic(false);
         rigidbody->SetVelocity(rigidbody->Velocity() + engine::Vector3(0.0f, RiseSpeed, 0.0f));

@@ -15,6 +15,7 @@
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Kelmor_Game/Keys/BaloonKey.h"
 #include "game/Kelmor_Game/Keys/KeyGenerator.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
@@ -35,11 +36,12 @@ engine::Transform* NodeOf(const Arrowman* man) {
     return man ? &man->GetGameObject().GetTransform() : nullptr;
 }
 
-/// The level's key balloon while it can still be aimed at.
+/// The level's key balloon while its key is still there to be shot free.
 const engine::GameObject* KeyTarget() {
     const Keys::KeyGenerator* generator = Keys::KeyGenerator::Instance();
     const engine::GameObject* key = generator ? generator->Key() : nullptr;
-    return key && key->ActiveInHierarchy() ? key : nullptr;
+    const Keys::BaloonKey* balloon = key ? key->GetComponent<Keys::BaloonKey>() : nullptr;
+    return balloon && !balloon->executed && key->ActiveInHierarchy() ? key : nullptr;
 }
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "game/Scenes/BattleSetPieces.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "game/Kelmor_Game/Gameplay/EnemyEndBonus.h"
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
@@ -19,20 +17,12 @@ namespace {
 
 using Kelmor_Game::Keys::KeyGenerator;
 
-/// The key draw of a level with key points, the points under its "[ KeysPoints ]" node.
+/// The key draw of a level with key points.
 void BuildKeyGenerator(const std::vector<KeyPointSettings>& keyPoints) {
     if (keyPoints.empty()) return;
     KeyBalloonTemplate::Register();
-    engine::GameObject& root = engine::GameObject::Create("Key Generator");
-    engine::GameObject& holder = engine::GameObject::Create(std::string(KeyGenerator::PointsName));
-    holder.GetTransform().SetParent(&root.GetTransform(), false);
-    auto& generator = root.AddComponent<KeyGenerator>();
-    for (size_t i = 0; i < keyPoints.size(); ++i) {
-        engine::Transform& point = engine::GameObject::Create(fmt::format("Point {}", i)).GetTransform();
-        point.SetParent(&holder.GetTransform(), false);
-        point.SetPosition(keyPoints[i].position);
-        generator.points.emplace_back(&point);
-    }
+    auto& generator = engine::GameObject::Create("Key Generator").AddComponent<KeyGenerator>();
+    for (const KeyPointSettings& point : keyPoints) generator.AddPoint(point.position);
 }
 
 }  // namespace

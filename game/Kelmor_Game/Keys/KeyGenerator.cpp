@@ -56,30 +56,36 @@ void KeyGenerator::OnActive(bool state) {
     keyObject = engine::Templates::Spawn(gameData->keysOptions.keyTemplate, point->Position());
 }
 
+engine::Transform& KeyGenerator::PointsHolder() {
+    if (engine::Transform* holder = GetTransform().Find(PointsName)) return *holder;
+    engine::Transform& holder = engine::GameObject::Create(std::string(PointsName)).GetTransform();
+    holder.SetParent(&GetTransform(), false);
+    return holder;
+}
+
+void KeyGenerator::AddPoint(engine::Vector3 at) {
+    engine::Transform& point =
+        engine::GameObject::Create(fmt::format("Point {}", points.size())).GetTransform();
+    point.SetParent(&PointsHolder(), false);
+    point.SetPosition(at);
+    points.emplace_back(&point);
+}
+
 std::vector<engine::Vector3> KeyGenerator::SpawnSpawns(int spawnsCount) {
     std::vector<engine::Vector3> placed;
     if (!GameManager::GameData()) {
         for (int i = 0; i < spawnsCount; ++i) spdlog::error("Start play mode and exit");
         return placed;
     }
-    engine::Transform* holder = GetTransform().Find(PointsName);
-    if (!holder) {
-        holder = &engine::GameObject::Create(std::string(PointsName)).GetTransform();
-        holder->SetParent(&GetTransform(), false);
-    }
     for (const auto& old : points) {
         if (engine::Transform* node = old.Get()) engine::Destroy(node->GetGameObject());
     }
     points.clear();
     for (int i = 0; i < spawnsCount; ++i) {
-        const engine::Vector3 at{engine::Random::Range(PointsMin.x, PointsMax.x),
-                                 engine::Random::Range(PointsMin.y, PointsMax.y),
-                                 engine::Random::Range(PointsMin.z, PointsMax.z)};
-        engine::Transform& point = engine::GameObject::Create(fmt::format("Point {}", i)).GetTransform();
-        point.SetParent(holder, false);
-        point.SetPosition(at);
-        points.emplace_back(&point);
-        placed.push_back(at);
+        placed.push_back({engine::Random::Range(PointsMin.x, PointsMax.x),
+                          engine::Random::Range(PointsMin.y, PointsMax.y),
+                          engine::Random::Range(PointsMin.z, PointsMax.z)});
+        AddPoint(placed.back());
     }
     return placed;
 }

@@ -34,6 +34,8 @@ public:
     /// Whether a key balloon was placed in some level of this run.
     static bool IsHaveKey();
 
+    /// Adds a key point at `at`, a node "Point N" under the child named PointsName.
+    void AddPoint(engine::Vector3 at);
     /// Replaces the key points with `spawnsCount` new ones at random places in the points box,
     /// under the child named PointsName, and returns their positions. Without game data it only
     /// logs "Start play mode and exit" for each point and returns nothing.
@@ -53,6 +55,9 @@ protected:
     void OnActive(bool state) override;
 
 private:
+    /// The child named PointsName, made when missing.
+    engine::Transform& PointsHolder();
+
     static engine::Handle<KeyGenerator> instance;
 };
 

@@ -26,10 +26,6 @@ void KeyGenerator::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-bool KeyGenerator::IsHaveKey() {
-    return GameContext::Get().isHaveKey;
-}
-
 void KeyGenerator::Start() {
     const auto& gameData = GameManager::GameData();
     if (!gameData || !gameData->enableKeysSpawn) return;

@@ -31,8 +31,6 @@ public:
 
     /// The spawned key balloon, or nullptr until the draw places one.
     engine::GameObject* Key() const { return keyObject.Get(); }
-    /// Whether a key balloon was placed in some level of this run.
-    static bool IsHaveKey();
 
     /// Adds a key point at `at`, a node "Point N" under the child named PointsName.
     void AddPoint(engine::Vector3 at);

@@ -66,6 +66,7 @@ TEST_F(Balloons, AHitBalloonRisesThenDeflatesOnceAndSinks) {
     EXPECT_FLOAT_EQ(Deflation(balloon), 100.0f) << "the second arrow does not start the deflation over";
     EXPECT_EQ(Counter(Prefs::BalloonsDead), 1);
     EXPECT_LT(balloon.GetTransform().Position().y, 12.0f) << "it sinks";
+    EXPECT_FALSE(balloon.man->IsDeath()) << "its archer rides it down";
 }
 
 TEST_F(Balloons, ItExplodesWhereItLandsAndTakesItsArcherButNotOnAProjectile) {

@@ -1,6 +1,6 @@
 // One frame of a battle at its busiest: 20 archers a side, about 150 projectiles in flight and
-// archers falling as ragdolls, or bomb volleys bringing a structure down; its time and its heap
-// allocations once warm.
+// archers falling as ragdolls, bomb volleys bringing a structure down, or enemy balloons sinking
+// and exploding; its time and its heap allocations once warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Random.h"
 #include "engine/testing/TestApp.h"
+#include "game/Kelmor_Game/Baloon.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Destroyable.h"
 #include "game/Kelmor_Game/Gameplay/Arrow.h"
@@ -19,6 +20,7 @@
 #include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Scenes/ArcherTemplate.h"
+#include "game/Scenes/BalloonTemplate.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -237,6 +239,39 @@ void FramesWhileBombsBringAWallDown(benchmark::State& state) {
     state.counters["archers_per_side"] = static_cast<double>(battle.sides[0].standing.size());
 }
 BENCHMARK(FramesWhileBombsBringAWallDown)->Unit(benchmark::kMillisecond)->Iterations(150)->Repetitions(3);
+
+/// `count` enemy balloons over the enemy's half, in a row across the depth, with their archers.
+std::vector<Kelmor_Game::Baloon*> LaunchBalloons(Battle& battle, int count) {
+    std::vector<Kelmor_Game::Baloon*> balloons;
+    const engine::Vector3 foot = battle.sides[1].bastion->GetTransform().Position();
+    for (int i = 0; i < count; ++i) {
+        Kelmor_Game::Baloon& balloon = Scenes::BalloonTemplate::BuildOne(Scenes::BalloonSettings{});
+        balloon.GetTransform().SetPosition(foot + engine::Vector3(-3.0f * static_cast<float>(i), 11.0f,
+                                                                  -3.0f + 2.0f * static_cast<float>(i)));
+        balloon.GetTransform().SetParent(battle.sides[1].bastion->persons.Get());
+        balloons.push_back(&balloon);
+    }
+    return balloons;
+}
+
+// 5 s after four enemy balloons are shot at once while 20 archers a side stand and about 150
+// projectiles fly: they rise, deflate and sink, and land on the enemy's side, where their charges
+// go off and their archers die.
+void FramesWhileBalloonsFallAndExplode(benchmark::State& state) {
+    Battle battle(0);
+    battle.Warm();
+    const std::vector<Kelmor_Game::Baloon*> balloons = LaunchBalloons(battle, 4);
+    battle.app.Step(5);
+    const long beforeHits = bench::allocations;
+    for (Kelmor_Game::Baloon* balloon : balloons) balloon->Init();
+    const long hitAllocations = bench::allocations - beforeHits;
+    MeasureFrames(state, battle);
+    const auto landed =
+        std::ranges::count_if(balloons, [](const Kelmor_Game::Baloon* b) { return b->isDestroyed; });
+    state.counters["hit_allocations"] = static_cast<double>(hitAllocations);
+    state.counters["balloons_landed"] = static_cast<double>(landed);
+}
+BENCHMARK(FramesWhileBalloonsFallAndExplode)->Unit(benchmark::kMillisecond)->Iterations(250);
 
 // The first 1.5 s after eight archers a side die at once: their ragdolls fall from above the
 // roofs onto the crews while the volleys fly.

@@ -15,6 +15,8 @@
 #include "game/Kelmor_Game/Gameplay/BulletSelector.h"
 #include "game/Kelmor_Game/Gameplay/Player_Bastion.h"
 #include "game/Kelmor_Game/Gameplay/SelectedBullet.h"
+#include "game/Kelmor_Game/Keys/BaloonKey.h"
+#include "game/Kelmor_Game/Keys/KeyGenerator.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -32,6 +34,14 @@ constexpr int ConcentrateBelow = 5;
 
 engine::Transform* NodeOf(const Arrowman* man) {
     return man ? &man->GetGameObject().GetTransform() : nullptr;
+}
+
+/// The level's key balloon while its key is still there to be shot free.
+const engine::GameObject* KeyTarget() {
+    const Keys::KeyGenerator* generator = Keys::KeyGenerator::Instance();
+    const engine::GameObject* key = generator ? generator->Key() : nullptr;
+    const Keys::BaloonKey* balloon = key ? key->GetComponent<Keys::BaloonKey>() : nullptr;
+    return balloon && !balloon->executed && key->ActiveInHierarchy() ? key : nullptr;
 }
 }  // namespace
 
@@ -88,6 +98,9 @@ void BastionMans::AllThrowArrowsStart(engine::Vector2 force, BastionMans& enemy)
                 nearest = man;
         }
         nearMan = NodeOf(nearest);
+    } else if (const engine::GameObject* key = KeyTarget()) {
+        // The key balloon is a target of the player's volleys only.
+        candidates.emplace_back(&key->GetTransform());
     }
     arrow = nullptr;
     const BulletSelector* selector = GetGameObject().GetComponentInChildren<BulletSelector>();
@@ -158,7 +171,12 @@ Arrow* BastionMans::Shoot(Arrowman& man, engine::Vector2 force, Targets& targete
     }
     const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(targeted.size())));
     const engine::Transform* target = targeted[pick].Get();
-    return target ? man.ThrowArrow(force, target, nearMan) : nullptr;
+    if (!target) return nullptr;
+    Arrow* shot = man.ThrowArrow(force, target, nearMan);
+    // Fire is not concentrated on the key balloon alone.
+    const engine::GameObject* key = KeyTarget();
+    if (targeted.size() == 1 && key && target == &key->GetTransform()) targeted.clear();
+    return shot;
 }
 
 engine::Routine BastionMans::ThrowArrows(int i, engine::Vector2 force,

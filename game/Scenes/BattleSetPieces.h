@@ -11,8 +11,9 @@ namespace Scenes {
 
 struct LevelSettings;
 
-/// The enemy's set pieces of a battle level: the castle with its horsemen, the
-/// reinforcements, and the end bonus of a completed game with its floating texts.
+/// The set pieces of a battle level: the enemy's castle with its horsemen, the
+/// reinforcements, the enemy balloons, the key draw with its key points, and the end bonus
+/// of a completed game with its floating texts.
 namespace BattleSetPieces {
 
 /// Builds what `settings` asks for beside `enemy`.

@@ -51,6 +51,8 @@ const DataTable<LevelSettings>& FileTable() {
             {"castle", &LevelSettings::castle, CastleSettings::Table()},
             {"reinforcements", &LevelSettings::reinforcements, ReinforceSettings::Table()},
             {"carcasses", &LevelSettings::carcasses, CarcassSettings::Table()},
+            {"balloons", &LevelSettings::balloons, BalloonSettings::Table()},
+            {"keyPoints", &LevelSettings::keyPoints, KeyPointSettings::Table()},
         },
         CheckCamera);
     return table;

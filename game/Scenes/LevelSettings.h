@@ -4,9 +4,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/DataProblem.h"
+#include "game/Scenes/BalloonSettings.h"
 #include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/CarcassSettings.h"
 #include "game/Scenes/CastleSettings.h"
+#include "game/Scenes/KeyPointSettings.h"
 #include "game/Scenes/ReinforceSettings.h"
 #include "game/Scenes/StructureSettings.h"
 
@@ -47,6 +49,10 @@ struct LevelSettings {
     std::vector<ReinforceSettings> reinforcements;
     /// Animal carcasses a blast throws about, placed from the foot of the enemy bastion.
     std::vector<CarcassSettings> carcasses;
+    /// Enemy balloons floating over the field.
+    std::vector<BalloonSettings> balloons;
+    /// Where the level's key balloon may float; a level without points has no key.
+    std::vector<KeyPointSettings> keyPoints;
 
     /// File of a level's settings, relative to the content folder.
     static std::string File(const std::string& sceneName);

@@ -6,14 +6,19 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/Audio/VibrationsManager.h"
 #include "game/Audio/audioManager.h"
 #include "game/Kelmor_Game/ArrowsRemovePool.h"
+#include "game/Kelmor_Game/Baloon.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/ArrowsPool.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
+#include "game/Kelmor_Game/Keys/BaloonKey.h"
+#include "game/Kelmor_Game/Keys/KeyGenerator.h"
+#include "game/Kelmor_Game/UI/UIKeyCounter.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -25,6 +30,8 @@ using Template::Scriptable::Prefs;
 
 namespace {
 constexpr int WaterLayer = 4;
+constexpr float BalloonShrink = 0.001f;
+constexpr float BalloonShrinkSeconds = 0.5f;
 
 float SignOf(float value) {
     return value < 0.0f ? -1.0f : 1.0f;
@@ -138,7 +145,7 @@ void Arrow::OnTouch(engine::Collider& other) {
         OnWaterTouch(other);
         return;
     }
-    if (OnKeyTouch(other)) return;
+    if (OnKeyTouch(other) || PassesOwnBalloon(other)) return;
     CreateHolder(other);
     ManHit(other);
     if (engine::TrailRenderer* trailRenderer = trail.Get()) trailRenderer->emitting = false;
@@ -158,9 +165,22 @@ void Arrow::OnWaterTouch(engine::Collider& other) {
     water = nullptr;
 }
 
-bool Arrow::OnKeyTouch(engine::Collider& /*other*/) {
-    // Key balloons arrive with the key generator; until a level has one nothing is a key.
-    return false;
+bool Arrow::OnKeyTouch(engine::Collider& other) {
+    const UI::UIKeyCounter* counter = UI::UIKeyCounter::Instance();
+    const Keys::KeyGenerator* generator = Keys::KeyGenerator::Instance();
+    if (!counter || counter->isKeyAdded || !generator || !generator->Key()) return false;
+    Keys::BaloonKey* key = other.GetGameObject().GetComponentInParent<Keys::BaloonKey>();
+    if (!key) return false;
+    if (SenderIsPlayers())
+        key->Execute();
+    else
+        ParentUnpack();
+    return true;
+}
+
+bool Arrow::PassesOwnBalloon(const engine::Collider& other) const {
+    // The enemy's arrows fly out of its own balloons' baskets.
+    return !SenderIsPlayers() && other.GetGameObject().GetComponentInParent<Baloon>();
 }
 
 void Arrow::CreateHolder(engine::Collider& other) {
@@ -189,8 +209,16 @@ void Arrow::ManHit(engine::Collider& other) {
     OnDamage(*archer, isEnemy, factor);
 }
 
-void Arrow::OnBalloonHit(engine::Collider& /*other*/) {
-    // Balloons arrive with their own module; nothing else is popped.
+void Arrow::OnBalloonHit(engine::Collider& other) {
+    const LevelManager* level = GameManager::CurrentLevel();
+    if (!level || !level->haveBaloon) return;
+    Baloon* balloon = other.GetGameObject().GetComponentInParent<Baloon>();
+    if (!balloon) return;
+    // A second arrow in a sinking balloon pops nothing more.
+    if (!balloon->inited) AddToCounter(Prefs::BalloonsDead);
+    balloon->Init();
+    engine::TransformTweens::Scale(GetTransform(), BalloonShrink, BalloonShrinkSeconds)
+        .SetLink(GetGameObject());
 }
 
 int Arrow::OnHeadshot(engine::Collider& other, ArrowmanData& archer, bool isEnemy, int factor) {

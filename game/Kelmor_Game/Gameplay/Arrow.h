@@ -106,6 +106,8 @@ protected:
     /// Below the world: back to the pool switched off (destroyed when there is no pool).
     void LeaveTheWorld();
     bool SenderIsPlayers() const;
+    /// An enemy's projectile flies on through the enemy's balloons.
+    bool PassesOwnBalloon(const engine::Collider& other) const;
 
 private:
     bool ended = false;

@@ -6,6 +6,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/Kelmor_Game/Keys/KeyGenerator.h"
 #include "game/Template/Managers/GameManager.h"
 
@@ -96,11 +98,22 @@ void UIKeyCounter::RemoveKey() {
     store.Save();
 }
 
-engine::Vector3 UIKeyCounter::GetLastPoint() const {
-    if (keys.empty()) return GetTransform().Position();
+const engine::Image* UIKeyCounter::NextSlot() const {
+    if (keys.empty()) return nullptr;
     const int slot = std::min(KeysHeld(), static_cast<int>(keys.size()) - 1);
-    const engine::Image* front = keys[static_cast<size_t>(std::max(slot, 0))].forward.Get();
+    return keys[static_cast<size_t>(std::max(slot, 0))].forward.Get();
+}
+
+engine::Vector3 UIKeyCounter::GetLastPoint() const {
+    const engine::Image* front = NextSlot();
     return front ? front->GetTransform().Position() : GetTransform().Position();
+}
+
+engine::Vector2 UIKeyCounter::GetLastScreenPoint() const {
+    if (const engine::Image* front = NextSlot())
+        return engine::RectTransformUtility::ElementToScreenPoint(front->GetRectTransform());
+    const auto* row = GetGameObject().GetComponent<engine::RectTransform>();
+    return row ? engine::RectTransformUtility::ElementToScreenPoint(*row) : engine::Vector2(0.0f);
 }
 
 }  // namespace Kelmor_Game::UI

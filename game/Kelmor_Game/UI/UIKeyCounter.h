@@ -44,6 +44,8 @@ public:
     void RemoveKey();
     /// World position of the slot the next key fills.
     engine::Vector3 GetLastPoint() const;
+    /// The screen pixel of the slot the next key fills, where a key from the field flies to.
+    engine::Vector2 GetLastScreenPoint() const;
     /// zPlane.
     float GetZ() const { return zPlane; }
 
@@ -51,6 +53,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The front of the slot the next key fills, if the row has one.
+    const engine::Image* NextSlot() const;
+
     static engine::Handle<UIKeyCounter> instance;
 };
 

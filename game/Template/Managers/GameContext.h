@@ -48,6 +48,10 @@ public:
     int bombsCount = 0;
     /// The streaks of the game's controlled draws by user name: yes and no outcomes in a row.
     std::map<std::string, std::array<int, 2>, std::less<>> randomStreaks;
+    /// A key balloon was placed in some level; restarts of that level place one again.
+    bool isHaveKey = false;
+    /// The level index of the last key draw; -1 before the first.
+    int level = -1;
     /// The parameters of the analytics event being built.
     engine::AnalyticsSink::Params eventParameters = engine::AnalyticsSink::Params::object();
 

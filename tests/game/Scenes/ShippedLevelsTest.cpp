@@ -5,10 +5,12 @@
 #include <tuple>
 
 #include "engine/testing/TestApp.h"
+#include "game/Kelmor_Game/Baloon.h"
 #include "game/Kelmor_Game/BastionMans.h"
 #include "game/Kelmor_Game/Gameplay/Arrowman.h"
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Scenes/ArcherTemplate.h"
+#include "game/Scenes/BalloonTemplate.h"
 #include "game/Scenes/BattleSettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
@@ -65,7 +67,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
         SCOPED_TRACE(name);
         const Scenes::BattleSettings settings = Settings(name);
         engine::DataProblems problems;
-        const size_t horsemen = Scenes::LevelSettings::Load(name, problems).castle.horsemen.size();
+        const Scenes::LevelSettings file = Scenes::LevelSettings::Load(name, problems);
+        const size_t horsemen = file.castle.horsemen.size();
         ASSERT_TRUE(app.Load(name));
         app.Step(2);
         LevelManager* level = GameManager::CurrentLevel();
@@ -86,7 +89,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
         const std::vector<float> playerFeet{settings.height};
         const std::tuple<const Kelmor_Game::BastionMans*, size_t, const std::vector<float>*> crews[] = {
             {level->Player()->GetMans(), settings.playerCrew.size(), &playerFeet},
-            {level->Enemy()->GetMans(), settings.enemyCrew.size() + onStructures + horsemen, &enemyFeet}};
+            {level->Enemy()->GetMans(),
+             settings.enemyCrew.size() + onStructures + horsemen + file.balloons.size(), &enemyFeet}};
         for (const auto& [crew, size, feet] : crews) {
             ASSERT_EQ(crew->Arrowmans.size(), size);
             for (const auto& man : crew->Arrowmans) {
@@ -94,6 +98,12 @@ TEST_F(ShippedLevels, EveryLevelBuildsAndBothCrewsStandOnTheirRoofs) {
                 const float y = man->GetTransform().Position().y;
                 if (man->data->isOnHorse) {
                     EXPECT_GT(y, 0.3f) << "his feet hang from the saddle";
+                    continue;
+                }
+                if (const auto* balloon = man->GetGameObject().GetComponentInParent<Kelmor_Game::Baloon>()) {
+                    EXPECT_NEAR(y, balloon->GetTransform().Position().y + Scenes::BalloonTemplate::ArcherFeet,
+                                0.25f)
+                        << "a balloon's archer stands in its basket";
                     continue;
                 }
                 const bool standing = std::any_of(feet->begin(), feet->end(),

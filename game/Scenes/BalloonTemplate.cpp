@@ -20,6 +20,7 @@
 #include "game/Kelmor_Game/Gameplay/Enemy_Bastion.h"
 #include "game/Scenes/ArcherTemplate.h"
 #include "game/Scenes/BalloonEnvelope.h"
+#include "game/Scenes/ProjectileTemplates.h"
 
 namespace Scenes::BalloonTemplate {
 
@@ -117,7 +118,7 @@ engine::ParticleSystem& Burst(engine::GameObject& parent, const char* name, int 
     return burst;
 }
 
-/// The charge: its blast, a fireball and smoke where it goes off.
+/// The charge, with the bomb's blast where it goes off.
 void AddCharge(Baloon& balloon, const BalloonSettings& settings) {
     engine::GameObject& node = Child(balloon.GetGameObject(), "Charge", ChargeAt);
     node.AddComponent<engine::SphereCollider>(ChargeRadius);
@@ -128,19 +129,7 @@ void AddCharge(Baloon& balloon, const BalloonSettings& settings) {
     charge.shake.shakeLayer = 2;
     charge.shake.duration = 0.45f;
     charge.shake.strength = 0.6f;
-    const engine::Color fire = engine::Colors::FromHex("#FF8A1E");
-    const engine::Color soot = engine::Colors::FromHex("#5A5550");
-    engine::ParticleSystem& fireball = Burst(node, "Fireball", 30, {3.0f, 7.0f}, {0.7f, 1.3f},
-                                             engine::ColorGradient({{0.0f, fire}, {1.0f, soot}}));
-    engine::ParticleSystem& smoke =
-        Burst(node, "Smoke", 16, {0.8f, 2.2f}, {1.2f, 2.2f},
-              engine::ColorGradient({{0.0f, soot}, {1.0f, engine::Color(soot.x, soot.y, soot.z, 0.0f)}}));
-    smoke.gravityModifier = -0.12f;
-    for (engine::ParticleSystem* effect : {&fireball, &smoke}) {
-        effect->playOnAwake = false;
-        effect->GetGameObject().SetActive(false);
-        charge.effects.emplace_back(effect);
-    }
+    ProjectileTemplates::AddBlast(charge);
     balloon.explosion = &charge;
 }
 

@@ -18,7 +18,6 @@
 #include "game/Kelmor_Game/UI/CoinExploder.h"
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Kelmor_Game/UI/Look.h"
-#include "game/Scenes/KeyBalloonTemplate.h"
 
 namespace Scenes {
 
@@ -120,7 +119,6 @@ std::shared_ptr<engine::AnimationClip> ShowClip() {
 void CoinCanvasTemplate::Register() {
     engine::Templates::Register(std::string(CoinName), &BuildFlyingCoin);
     // The balloon whose key flies into this row; the game data names it.
-    KeyBalloonTemplate::Register();
 }
 
 CoinCanvasTemplate::Counters CoinCanvasTemplate::AddCounters(RectTransform& root) {

@@ -6,6 +6,7 @@
 #include "game/Kelmor_Game/UI/GameSprite.h"
 #include "game/Loader/StartupScene.h"
 #include "game/Scenes/BattleLevelScene.h"
+#include "game/Scenes/KeyBalloonTemplate.h"
 #include "game/Scenes/LevelCanvasTemplate.h"
 #include "game/Scenes/MergeBoardTemplate.h"
 #include "game/Scenes/MergePreviewScenes.h"
@@ -31,6 +32,7 @@ void GameScenes::RegisterTemplates() {
     Kelmor_Game::UI::GameSprite::Register();
     LevelCanvasTemplate::Register();
     MergeBoardTemplate::RegisterArchers();
+    KeyBalloonTemplate::Register();
 }
 
 void GameScenes::RegisterAll() {

@@ -188,8 +188,9 @@ engine::ParticleSystem& BlastBurst(engine::GameObject& parent, const char* name,
     return burst;
 }
 
-/// The blast: a white flash, an orange fireball and grey smoke rising after it.
-void AddBlast(Kelmor_Game::Bomb::BombExplosion& charge) {
+}  // namespace
+
+void ProjectileTemplates::AddBlast(Kelmor_Game::Bomb::BombExplosion& charge) {
     engine::GameObject& root = charge.GetGameObject();
     const engine::Color hot = engine::Colors::FromHex("#FFF3B0");
     const engine::Color fire = engine::Colors::FromHex("#FF8A1E");
@@ -206,6 +207,8 @@ void AddBlast(Kelmor_Game::Bomb::BombExplosion& charge) {
     smoke.gravityModifier = -0.12f;
     for (engine::ParticleSystem* effect : {&flash, &fireball, &smoke}) charge.effects.emplace_back(effect);
 }
+
+namespace {
 
 engine::GameObject& BuildBombBody() {
     auto& bomb = Projectile<Kelmor_Game::Bomb::BombProjectile>("Bomb");
@@ -226,7 +229,7 @@ engine::GameObject& BuildBombBody() {
     charge.enemyOptions = {3.0f, 2.5f, 12.0f};
     charge.playerOptions = {3.0f, 2.0f, 10.0f};
     charge.shake = Shake(2, 0.45f, 0.6f);
-    AddBlast(charge);
+    ProjectileTemplates::AddBlast(charge);
     bomb.explosion = &charge;
     return root;
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include <string_view>
 
+namespace Kelmor_Game::Bomb {
+class BombExplosion;
+}
+
 namespace Scenes {
 
 /// The projectile and preview-dot templates of a battle: the arrow, the axe, the bee arrow,
@@ -15,6 +19,9 @@ inline constexpr std::string_view DotName = "TrajectoryDot";
 
 /// Registers the templates with Templates.
 void Register();
+/// Gives `charge` the bomb's blast: a white flash, an orange fireball and grey smoke rising
+/// after it, played where it goes off.
+void AddBlast(Kelmor_Game::Bomb::BombExplosion& charge);
 
 }  // namespace ProjectileTemplates
 

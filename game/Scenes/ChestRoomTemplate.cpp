@@ -66,11 +66,11 @@ constexpr float ChestSpacingX = 1.55f;
 constexpr float ChestSpacingZ = 1.75f;
 constexpr float ChestScale = 1.15f;
 const Vector3 ChestBox{0.95f, 0.8f, 0.7f};
-const Vector3 CameraAt{0.0f, 7.6f, -5.0f};
-constexpr float CameraPitch = 47.0f;
-constexpr float FieldOfView = 52.0f;
-const Vector3 PedestalAt{0.0f, 0.0f, 5.9f};
-constexpr float PedestalHeight = 0.9f;
+const Vector3 CameraAt{0.0f, 11.5f, -9.6f};
+constexpr float CameraPitch = 40.5f;
+constexpr float FieldOfView = 42.0f;
+const Vector3 PedestalAt{0.0f, 0.0f, 6.4f};
+constexpr float PedestalHeight = 1.0f;
 // A chest opened after the third has this chance of holding the skin.
 constexpr float SpawnChestChance = 0.3f;
 
@@ -88,7 +88,7 @@ constexpr float CardSize = 230.0f;
 constexpr float SkinScale = 5.0f;
 constexpr float CoinSize = 96.0f;
 constexpr int PictureSize = 512;
-constexpr float KeySlot = 120.0f;
+constexpr float KeySlot = 110.0f;
 constexpr int KeySlots = 3;
 
 engine::GameObject& Child(engine::Transform& parent, std::string_view name, Vector3 at) {
@@ -135,9 +135,9 @@ void BuildHall(engine::Transform& room) {
 engine::GameObject& BuildPrize(engine::Transform& room, engine::Transform*& spawn) {
     engine::GameObject& prize = Child(room, "Best Reward", PedestalAt);
     DrawMesh(Child(prize.GetTransform(), "Pedestal", {0.0f, PedestalHeight * 0.5f, 0.0f}),
-             engine::Primitives::Cylinder(1.6f, PedestalHeight, 24), "#8C7A9E");
+             engine::Primitives::Cylinder(1.3f, PedestalHeight, 24), "#8C7A9E");
     DrawMesh(Child(prize.GetTransform(), "Pedestal Rim", {0.0f, PedestalHeight, 0.0f}),
-             engine::Primitives::Cylinder(1.7f, 0.08f, 24), "#D4A640");
+             engine::Primitives::Cylinder(1.4f, 0.08f, 24), "#D4A640");
     spawn = &Child(prize.GetTransform(), "Tower Spawn", {0.0f, PedestalHeight + 0.04f, 0.0f}).GetTransform();
     return prize;
 }
@@ -287,7 +287,8 @@ engine::GameObject& BuildCard() {
 // ---- the room's screen ----
 
 Kelmor_Game::UI::UIKeyCounter& KeyRow(RectTransform& screen) {
-    RectTransform& row = UiKit::Element(screen, "Chest Keys", Top, {0.0f, -260.0f}, {KeySlot * KeySlots, KeySlot});
+    RectTransform& row =
+        UiKit::Element(screen, "Chest Keys", TopLeft, {40.0f, -300.0f}, {KeySlot * KeySlots, KeySlot});
     auto& counter = row.GetGameObject().AddComponent<Kelmor_Game::UI::UIKeyCounter>();
     for (int i = 0; i < KeySlots; ++i) {
         engine::Image& slot = UiKit::Picture(row, fmt::format("Chest Key Slot {}", i), GameSprite::Key, Left,
@@ -317,12 +318,12 @@ engine::GameObject& ButtonHolder(engine::Button& button) {
 }
 
 Chests::UIChestsOpener& BuildScreen(RectTransform& screen, const Room& room) {
-    UIBuild::Localize(UiKit::Label(screen, "Chest Title", "", 92.0f, Top, {0.0f, -120.0f}, {1000.0f, 130.0f},
+    UIBuild::Localize(UiKit::Label(screen, "Chest Title", "", 84.0f, Top, {0.0f, -120.0f}, {700.0f, 120.0f},
                                    Look::FittedLabel),
                       "chests");
     Kelmor_Game::UI::UIKeyCounter& keys = KeyRow(screen);
     engine::TextLabel& best = UIBuild::Localize(
-        UiKit::Label(screen, "Best Prize", "", 64.0f, Top, {0.0f, -380.0f}, {800.0f, 90.0f}, Look::OneLine),
+        UiKit::Label(screen, "Best Prize", "", 64.0f, Top, {0.0f, -440.0f}, {800.0f, 90.0f}, Look::OneLine),
         "chest_best_prize");
     RectTransform& cards = UiKit::Stretched(screen, "Chest Cards");
     engine::Button& getKeys = RoomButton(screen, "Get Keys Button", "keys_more", "#8E44AD", 300.0f, {600.0f, 170.0f});
@@ -365,7 +366,9 @@ void ChestRoomTemplate::AddTo(RectTransform& root, Template::Managers::UIManager
     pass.fade = &fade;
     pass.objectsToActive = {room.root, &screen.GetGameObject()};
     if (ui.winUI) pass.objectsToDisable.emplace_back(ui.winUI);
-    if (engine::Transform* levelKeys = root.Find("Keys")) pass.objectsToDisable.emplace_back(&levelKeys->GetGameObject());
+    // The room's title and key row take the places of the level's label and key row.
+    for (const char* name : {"Keys", "Level Plate", "Level Count"})
+        if (engine::Transform* hud = root.Find(name)) pass.objectsToDisable.emplace_back(&hud->GetGameObject());
     pass.options = room.look;
     screen.GetGameObject().SetActive(false);
     window.GetGameObject().SetActive(false);

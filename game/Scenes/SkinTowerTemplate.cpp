@@ -90,7 +90,7 @@ void Timber(const Shape& s) {
 
 void Ice(const Shape& s) {
     s.Walls();
-    s.Band(s.height - 0.1f, 0.2f, 0.2f);
+    s.Band(s.height - 0.3f, 0.2f, 0.2f);
     s.Band(0.1f, 0.2f, 0.3f);
     for (float x : {-Width * 0.5f, Width * 0.5f})
         for (float z : {-Depth * 0.5f, Depth * 0.5f}) {
@@ -103,7 +103,7 @@ void Ice(const Shape& s) {
 
 void Gold(const Shape& s) {
     s.Walls();
-    s.Band(s.height - 0.12f, 0.24f, 0.16f);
+    s.Band(s.height - 0.3f, 0.24f, 0.16f);
     s.Band(0.15f, 0.3f, 0.2f);
     s.Band(s.height * 0.5f, 0.1f, 0.08f);
     for (float x : {-Width * 0.5f, Width * 0.5f})
@@ -121,7 +121,7 @@ void Dark(const Shape& s) {
     s.AlongRim(1.25f, [&](Vector3 at) {
         s.parts.Add(Primitives::Cone(0.14f, 0.8f, 6), At(at + Vector3(0.0f, 0.8f, 0.0f)), s.look.top);
     });
-    s.Band(s.height - 0.05f, 0.1f, 0.12f);
+    s.Band(s.height - 0.25f, 0.1f, 0.12f);
 }
 
 void Sand(const Shape& s) {
@@ -133,7 +133,7 @@ void Sand(const Shape& s) {
         s.parts.Add(Primitives::Box({Width + grow, step, Depth + grow}), At({0.0f, y, 0.0f}),
                     i == 0 ? s.look.trim : s.look.body);
     }
-    s.Band(s.height - 0.1f, 0.2f, 0.1f);
+    s.Band(s.height - 0.3f, 0.2f, 0.1f);
     s.Merlons(1.6f, 0.5f, s.look.top);
 }
 

@@ -16,9 +16,9 @@ namespace {
 // The stand turns a full round in twelve seconds: lively on a card, calm in a list.
 constexpr float TurnSpeed = 30.0f;
 // The towers stand about six units tall and eight deep: the camera frames them whole.
-const engine::Vector3 CameraAt{0.0f, 6.5f, -14.0f};
-constexpr float CameraPitch = 18.0f;
-constexpr float FieldOfView = 40.0f;
+const engine::Vector3 CameraAt{0.0f, 7.0f, -19.0f};
+constexpr float CameraPitch = 15.0f;
+constexpr float FieldOfView = 36.0f;
 constexpr float FarPlane = 40.0f;
 const engine::Color Backdrop = engine::Colors::FromHex("#2C3550");
 

@@ -326,7 +326,7 @@ Chests::UIChestsOpener& BuildScreen(RectTransform& screen, const Room& room) {
         UiKit::Label(screen, "Best Prize", "", 64.0f, Top, {0.0f, -440.0f}, {800.0f, 90.0f}, Look::OneLine),
         "chest_best_prize");
     engine::Button& getKeys = RoomButton(screen, "Get Keys Button", "keys_more", "#8E44AD", 300.0f, {600.0f, 170.0f});
-    engine::Button& noThanks = RoomButton(screen, "No Thanks Button", "no_thanks", "#5D6D7E", 110.0f, {480.0f, 130.0f});
+    engine::Button& noThanks = RoomButton(screen, "No Thanks Button", "no_thanks", "#5D6D7E", 110.0f, {580.0f, 130.0f});
     engine::Button& next = RoomButton(screen, "Chest Next Button", "next", "#3FB649", 200.0f, {520.0f, 170.0f});
     // Cards come last, so a skin card and its dark veil cover the room's buttons.
     RectTransform& cards = UiKit::Stretched(screen, "Chest Cards");

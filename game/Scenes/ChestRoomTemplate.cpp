@@ -250,14 +250,16 @@ void BuildSkinPrize(RectTransform& card, Chests::UIChestItem& item) {
                    engine::Colors::FromHex("#8E44AD"));
     UIBuild::Localize(UiKit::Label(face, "Skin Title", "", 100.0f, Top, Vector2(0.0f), {960.0f, 190.0f}, Look::Label),
                       "chest_new_skin");
-    engine::Image& glow = UiKit::Picture(face, "Skin Glow", GameSprite::Star, Centre, {0.0f, 110.0f},
+    engine::Image& glow = UiKit::Picture(face, "Skin Glow", GameSprite::Star, Centre, {0.0f, 150.0f},
                                          {880.0f, 880.0f}, Color(1.0f, 0.85f, 0.3f, 0.5f));
     glow.raycastTarget = false;
     item.particle = &glow;
-    RectTransform& picture = UiKit::Element(face, "Skin Picture", Centre, {0.0f, 110.0f}, {720.0f, 720.0f});
+    RectTransform& picture = UiKit::Element(face, "Skin Picture", Centre, {0.0f, 150.0f}, {720.0f, 720.0f});
     auto& raw = picture.GetGameObject().AddComponent<engine::RawImage>();
     raw.raycastTarget = false;
     item.rawImage = &raw;
+    item.skinName = &UiKit::Label(face, "Skin Name", "", 72.0f, Centre, {0.0f, -285.0f}, {900.0f, 110.0f},
+                                  Look::BodyText.WithColor(Look::PanelInk));
     Chests::UIChestItem* owner = &item;
     engine::Button& apply = CardButton(face, "Skin Apply Button", "skin_apply", "#3FB649", 220.0f);
     apply.onClick.AddListener([owner] { owner->ApplySkin(); });

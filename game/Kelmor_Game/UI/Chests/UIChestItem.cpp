@@ -12,6 +12,7 @@
 #include "game/Kelmor_Game/UI/CoinExploder.h"
 #include "game/Kelmor_Game/UI/Skins/BastionSkinsManager.h"
 #include "game/Kelmor_Game/UI/Skins/SkinsViewer.h"
+#include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/UIMoneyDisplay.h"
 #include "game/Kelmor_Game/detail/ArmyStore.h"
 #include "game/Template/Managers/GameManager.h"
@@ -103,6 +104,8 @@ void UIChestItem::Init(RewardType type) {
     }
     ShowIcon(RewardType::Skin);
     skins->AddSkin(skinID, true);
+    if (engine::TextLabel* named = skinName.Get())
+        UIBuild::Localize(*named, skins->skinsList[static_cast<size_t>(skinID)].name);
     StartSkin();
 }
 

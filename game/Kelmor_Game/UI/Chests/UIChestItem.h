@@ -41,6 +41,8 @@ public:
     engine::Handle<engine::RawImage> rawImage;
     /// The coin amount.
     engine::Handle<engine::TextLabel> text;
+    /// The won skin's name.
+    engine::Handle<engine::TextLabel> skinName;
     /// The coin multipliers of MoneyX1, MoneyX1_5 and MoneyX2.
     float bonus1 = 1.0f;
     float bonus2 = 1.5f;

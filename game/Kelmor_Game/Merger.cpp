@@ -369,9 +369,12 @@ Merger::Verdict Merger::CellVerdict() const {
 
 engine::Color Merger::HighlightTarget() const {
     switch (CellVerdict()) {
-        case Verdict::Room: return FreeColour;
-        case Verdict::Blocked: return BlockedColour;
-        case Verdict::None: break;
+        case Verdict::Room:
+            return FreeColour;
+        case Verdict::Blocked:
+            return BlockedColour;
+        case Verdict::None:
+            break;
     }
     return NoColour;
 }

@@ -70,13 +70,15 @@ void BuildTower(engine::GameObject& bastion, float height, const char* colour) {
     tower.GetTransform().SetLocalPosition({0.0f, height * 0.5f, 0.0f});
     const engine::Vector3 size{TowerWidth, height, TowerDepth};
     if (colour)
-        tower.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
-                                                 std::make_shared<engine::Material>(engine::Colors::FromHex(colour)));
+        tower.AddComponent<engine::MeshRenderer>(
+            std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
+            std::make_shared<engine::Material>(engine::Colors::FromHex(colour)));
     tower.AddComponent<engine::BoxCollider>(size);
 }
 
 /// The player's skins: the worn one's tower and podiums are spawned when the manager starts.
-void AddSkins(Player_Bastion& player, float height, std::vector<engine::Handle<Template::Managers::InitObject>>& startables) {
+void AddSkins(Player_Bastion& player, float height,
+              std::vector<engine::Handle<Template::Managers::InitObject>>& startables) {
     // About 2.5 points of the card's picture per pixel on the reference canvas.
     constexpr int PictureSize = 256;
     const ArmySettings& army = ArmySettings::Shipped();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/figures/Parts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
@@ -55,6 +56,8 @@ using namespace engine::Anchors;
 
 namespace {
 
+using engine::figures::Node;
+
 // Far below the battlefield, so the battle camera never sees the room nor the room the battle.
 const Vector3 RoomOrigin{0.0f, -400.0f, 0.0f};
 const Vector3 StudioOrigin{0.0f, -400.0f, -300.0f};
@@ -91,16 +94,10 @@ constexpr int PictureSize = 512;
 constexpr float KeySlot = 110.0f;
 constexpr int KeySlots = 3;
 
-engine::GameObject& Child(engine::Transform& parent, std::string_view name, Vector3 at) {
-    engine::GameObject& object = engine::GameObject::Create(std::string(name));
-    object.GetTransform().SetParent(&parent, false);
-    object.GetTransform().SetLocalPosition(at);
-    return object;
-}
-
 void DrawMesh(engine::GameObject& object, engine::Mesh mesh, const char* hex) {
-    object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)),
-                                              std::make_shared<engine::Material>(engine::Colors::FromHex(hex)));
+    object.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(std::move(mesh)),
+        std::make_shared<engine::Material>(engine::Colors::FromHex(hex)));
 }
 
 engine::GameObject& BuildBurst() {
@@ -122,23 +119,24 @@ engine::GameObject& BuildBurst() {
 }
 
 void BuildHall(engine::Transform& room) {
-    DrawMesh(Child(room, "Chest Floor", {0.0f, -0.1f, 3.0f}), engine::Primitives::Box({30.0f, 0.2f, 30.0f}),
+    DrawMesh(Node(room, "Chest Floor", {0.0f, -0.1f, 3.0f}), engine::Primitives::Box({30.0f, 0.2f, 30.0f}),
              "#5B3A29");
-    DrawMesh(Child(room, "Chest Rug Border", {0.0f, 0.005f, 1.75f}), engine::Primitives::Box({6.2f, 0.01f, 6.9f}),
-             "#D4A640");
-    DrawMesh(Child(room, "Chest Rug", {0.0f, 0.012f, 1.75f}), engine::Primitives::Box({5.9f, 0.01f, 6.6f}),
+    DrawMesh(Node(room, "Chest Rug Border", {0.0f, 0.005f, 1.75f}),
+             engine::Primitives::Box({6.2f, 0.01f, 6.9f}), "#D4A640");
+    DrawMesh(Node(room, "Chest Rug", {0.0f, 0.012f, 1.75f}), engine::Primitives::Box({5.9f, 0.01f, 6.6f}),
              "#7E2436");
-    DrawMesh(Child(room, "Chest Wall", {0.0f, 5.0f, 9.5f}), engine::Primitives::Box({30.0f, 10.0f, 0.5f}), "#3A2A44");
+    DrawMesh(Node(room, "Chest Wall", {0.0f, 5.0f, 9.5f}), engine::Primitives::Box({30.0f, 10.0f, 0.5f}),
+             "#3A2A44");
 }
 
 /// The pedestal with the prize's place; the generator puts the tower on it.
 engine::GameObject& BuildPrize(engine::Transform& room, engine::Transform*& spawn) {
-    engine::GameObject& prize = Child(room, "Best Reward", PedestalAt);
-    DrawMesh(Child(prize.GetTransform(), "Pedestal", {0.0f, PedestalHeight * 0.5f, 0.0f}),
+    engine::GameObject& prize = Node(room, "Best Reward", PedestalAt);
+    DrawMesh(Node(prize.GetTransform(), "Pedestal", {0.0f, PedestalHeight * 0.5f, 0.0f}),
              engine::Primitives::Cylinder(1.3f, PedestalHeight, 24), "#8C7A9E");
-    DrawMesh(Child(prize.GetTransform(), "Pedestal Rim", {0.0f, PedestalHeight, 0.0f}),
+    DrawMesh(Node(prize.GetTransform(), "Pedestal Rim", {0.0f, PedestalHeight, 0.0f}),
              engine::Primitives::Cylinder(1.4f, 0.08f, 24), "#D4A640");
-    spawn = &Child(prize.GetTransform(), "Tower Spawn", {0.0f, PedestalHeight + 0.04f, 0.0f}).GetTransform();
+    spawn = &Node(prize.GetTransform(), "Tower Spawn", {0.0f, PedestalHeight + 0.04f, 0.0f}).GetTransform();
     return prize;
 }
 
@@ -146,8 +144,8 @@ Chests::KeyChest& BuildChest(engine::Transform& room, int column, int row) {
     Figures::ChestParts parts = Figures::ChestFigure::Build();
     engine::Transform& placed = parts.root->GetTransform();
     placed.SetParent(&room, false);
-    placed.SetLocalPosition({ChestSpacingX * static_cast<float>(column - 1), 0.0f,
-                             ChestSpacingZ * static_cast<float>(row)});
+    placed.SetLocalPosition(
+        {ChestSpacingX * static_cast<float>(column - 1), 0.0f, ChestSpacingZ * static_cast<float>(row)});
     placed.SetLocalScale(Vector3(ChestScale));
     parts.root->SetName(fmt::format("Key Chest {}", row * ChestColumns + column));
     parts.root->AddComponent<engine::BoxCollider>(ChestBox, Vector3(0.0f, ChestBox.y * 0.5f, 0.0f));
@@ -190,7 +188,7 @@ Room BuildRoom() {
     engine::Transform* spawn = nullptr;
     engine::GameObject& prize = BuildPrize(room.GetTransform(), spawn);
     generator.towerSpawn = spawn;
-    engine::GameObject& lens = Child(room.GetTransform(), "Chest Camera", CameraAt);
+    engine::GameObject& lens = Node(room.GetTransform(), "Chest Camera", CameraAt);
     lens.GetTransform().SetLocalEulerAngles({CameraPitch, 0.0f, 0.0f});
     auto& camera = lens.AddComponent<engine::Camera>();
     camera.fieldOfView = FieldOfView;
@@ -210,24 +208,25 @@ Room BuildRoom() {
 // ---- the reward card ----
 
 void BuildCoinIcons(RectTransform& card, Chests::UIChestItem& item, int kind) {
-    RectTransform& group = UiKit::Element(card, fmt::format("Coins x{}", kind), Centre, {0.0f, 30.0f},
-                                          {CardSize, CardSize});
+    RectTransform& group =
+        UiKit::Element(card, fmt::format("Coins x{}", kind), Centre, {0.0f, 30.0f}, {CardSize, CardSize});
     UiKit::Picture(group, "Open Chest", GameSprite::OpenChest, Centre, {0.0f, 0.0f}, {170.0f, 170.0f})
         .raycastTarget = false;
     auto& icons = item.icons[static_cast<size_t>(kind)];
     icons.rewardObject = &group.GetGameObject();
     for (int i = 0; i < kind; ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(kind - 1)) * 60.0f;
-        engine::Image& coin = UiKit::Picture(group, fmt::format("Coin {}", i), GameSprite::Coin, Centre,
-                                             {x, 60.0f + 12.0f * static_cast<float>(i % 2)}, Vector2(CoinSize));
+        engine::Image& coin =
+            UiKit::Picture(group, fmt::format("Coin {}", i), GameSprite::Coin, Centre,
+                           {x, 60.0f + 12.0f * static_cast<float>(i % 2)}, Vector2(CoinSize));
         coin.raycastTarget = false;
         icons.money.emplace_back(&coin.GetRectTransform());
     }
     group.GetGameObject().SetActive(false);
 }
 
-engine::Button& CardButton(RectTransform& panel, std::string_view name, std::string_view key, const char* colour,
-                           float y) {
+engine::Button& CardButton(RectTransform& panel, std::string_view name, std::string_view key,
+                           const char* colour, float y) {
     engine::Button& button = UIBuild::CanvasButton(panel, name, "", engine::Colors::FromHex(colour), Bottom,
                                                    {0.0f, y}, {560.0f, 150.0f}, 76.0f);
     UIBuild::Localize(UIBuild::ButtonLabel(button), key);
@@ -248,8 +247,9 @@ void BuildSkinPrize(RectTransform& card, Chests::UIChestItem& item) {
     RectTransform& face = panel.GetRectTransform();
     UiKit::Picture(face, "Skin Ribbon", engine::SpriteId::Panel, Top, Vector2(0.0f), {1040.0f, 200.0f},
                    engine::Colors::FromHex("#8E44AD"));
-    UIBuild::Localize(UiKit::Label(face, "Skin Title", "", 100.0f, Top, Vector2(0.0f), {960.0f, 190.0f}, Look::Label),
-                      "chest_new_skin");
+    UIBuild::Localize(
+        UiKit::Label(face, "Skin Title", "", 100.0f, Top, Vector2(0.0f), {960.0f, 190.0f}, Look::Label),
+        "chest_new_skin");
     engine::Image& glow = UiKit::Picture(face, "Skin Glow", GameSprite::Star, Centre, {0.0f, 150.0f},
                                          {880.0f, 880.0f}, Color(1.0f, 0.85f, 0.3f, 0.5f));
     glow.raycastTarget = false;
@@ -291,15 +291,18 @@ engine::GameObject& BuildCard() {
 Kelmor_Game::UI::UIKeyCounter& KeyRow(RectTransform& screen) {
     RectTransform& row =
         UiKit::Element(screen, "Chest Keys", TopLeft, {40.0f, -300.0f}, {KeySlot * KeySlots, KeySlot});
-    auto& counter = row.GetGameObject().AddComponent<Kelmor_Game::UI::UIKeyCounter>();
+    // The counter hides its parent in a level without keys: the row, never the room.
+    RectTransform& holder = UiKit::Stretched(row, "Chest Key Counter");
+    auto& counter = holder.GetGameObject().AddComponent<Kelmor_Game::UI::UIKeyCounter>();
     for (int i = 0; i < KeySlots; ++i) {
-        engine::Image& slot = UiKit::Picture(row, fmt::format("Chest Key Slot {}", i), GameSprite::Key, Left,
-                                             {KeySlot * (static_cast<float>(i) + 0.5f), 0.0f}, Vector2(KeySlot - 10.0f),
-                                             EmptySlot);
+        engine::Image& slot = UiKit::Picture(holder, fmt::format("Chest Key Slot {}", i), GameSprite::Key,
+                                             Left, {KeySlot * (static_cast<float>(i) + 0.5f), 0.0f},
+                                             Vector2(KeySlot - 10.0f), EmptySlot);
         slot.raycastTarget = false;
         slot.GetRectTransform().SetPivot(Centre);
-        engine::Image& key = UiKit::Picture(slot.GetRectTransform(), fmt::format("Chest Key {}", i), GameSprite::Key,
-                                            Centre, Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);
+        engine::Image& key =
+            UiKit::Picture(slot.GetRectTransform(), fmt::format("Chest Key {}", i), GameSprite::Key, Centre,
+                           Vector2(0.0f), Vector2(KeySlot - 10.0f), KeyGold);
         key.raycastTarget = false;
         key.GetGameObject().SetActive(false);
         counter.keys.push_back({&slot, &key});
@@ -307,10 +310,10 @@ Kelmor_Game::UI::UIKeyCounter& KeyRow(RectTransform& screen) {
     return counter;
 }
 
-engine::Button& RoomButton(RectTransform& screen, std::string_view name, std::string_view key, const char* colour,
-                           float y, Vector2 size) {
-    engine::Button& button =
-        UIBuild::CanvasButton(screen, name, "", engine::Colors::FromHex(colour), Bottom, {0.0f, y}, size, 80.0f);
+engine::Button& RoomButton(RectTransform& screen, std::string_view name, std::string_view key,
+                           const char* colour, float y, Vector2 size) {
+    engine::Button& button = UIBuild::CanvasButton(screen, name, "", engine::Colors::FromHex(colour), Bottom,
+                                                   {0.0f, y}, size, 80.0f);
     UIBuild::Localize(UIBuild::ButtonLabel(button), key);
     return button;
 }
@@ -327,9 +330,12 @@ Chests::UIChestsOpener& BuildScreen(RectTransform& screen, const Room& room) {
     engine::TextLabel& best = UIBuild::Localize(
         UiKit::Label(screen, "Best Prize", "", 64.0f, Top, {0.0f, -440.0f}, {800.0f, 90.0f}, Look::OneLine),
         "chest_best_prize");
-    engine::Button& getKeys = RoomButton(screen, "Get Keys Button", "keys_more", "#8E44AD", 300.0f, {600.0f, 170.0f});
-    engine::Button& noThanks = RoomButton(screen, "No Thanks Button", "no_thanks", "#5D6D7E", 110.0f, {580.0f, 130.0f});
-    engine::Button& next = RoomButton(screen, "Chest Next Button", "next", "#3FB649", 200.0f, {520.0f, 170.0f});
+    engine::Button& getKeys =
+        RoomButton(screen, "Get Keys Button", "keys_more", "#8E44AD", 300.0f, {600.0f, 170.0f});
+    engine::Button& noThanks =
+        RoomButton(screen, "No Thanks Button", "no_thanks", "#5D6D7E", 110.0f, {580.0f, 130.0f});
+    engine::Button& next =
+        RoomButton(screen, "Chest Next Button", "next", "#3FB649", 200.0f, {520.0f, 170.0f});
     // Cards come last, so a skin card and its dark veil cover the room's buttons.
     RectTransform& cards = UiKit::Stretched(screen, "Chest Cards");
     auto& ui = screen.GetGameObject().AddComponent<Chests::UIChestsOpener>();
@@ -341,13 +347,14 @@ Chests::UIChestsOpener& BuildScreen(RectTransform& screen, const Room& room) {
     ui.getKeysButton = &getKeys;
     ui.noThanks = &ButtonHolder(noThanks);
     ui.next = &ButtonHolder(next);
-    ui.counter = &keys.GetGameObject();
+    ui.counter = &keys.GetTransform().Parent()->GetGameObject();
     room.generator->counter = &keys;
     Chests::UIChestsOpener* owner = &ui;
     getKeys.onClick.AddListener([owner] { owner->GetKeys(); });
     noThanks.onClick.AddListener([owner] { owner->NoThanks(); });
     next.onClick.AddListener([owner] { owner->Next(); });
-    for (engine::GameObject* hidden : {ui.buyKeys.Get(), ui.noThanks.Get(), ui.next.Get()}) hidden->SetActive(false);
+    for (engine::GameObject* hidden : {ui.buyKeys.Get(), ui.noThanks.Get(), ui.next.Get()})
+        hidden->SetActive(false);
     room.generator->prizeCaption = &best.GetGameObject();
     return ui;
 }
@@ -371,7 +378,8 @@ void ChestRoomTemplate::AddTo(RectTransform& root, Template::Managers::UIManager
     if (ui.winUI) pass.objectsToDisable.emplace_back(ui.winUI);
     // The room's title and key row take the places of the level's label and key row.
     for (const char* name : {"Keys", "Level Plate", "Level Count"})
-        if (engine::Transform* hud = root.Find(name)) pass.objectsToDisable.emplace_back(&hud->GetGameObject());
+        if (engine::Transform* hud = root.Find(name))
+            pass.objectsToDisable.emplace_back(&hud->GetGameObject());
     pass.options = room.look;
     screen.GetGameObject().SetActive(false);
     window.GetGameObject().SetActive(false);

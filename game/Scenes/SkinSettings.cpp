@@ -34,8 +34,9 @@ constexpr std::array<std::pair<std::string_view, SkinSettings::TowerStyle>, 7> S
 
 bool IsHexColour(std::string_view text) {
     if (text.starts_with('#')) text.remove_prefix(1);
-    return (text.size() == 6 || text.size() == 8) &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return (text.size() == 6 || text.size() == 8) && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c));
+           });
 }
 
 template <class Record, engine::Color Record::*member>
@@ -53,12 +54,14 @@ void ReadStyle(const DataReader& object, std::string_view field, SkinSettings::T
     if (!object.Has(field)) return;
     std::string name;
     object.Read(field, name);
-    const auto found = std::find_if(Styles.begin(), Styles.end(), [&](const auto& entry) { return entry.first == name; });
+    const auto found =
+        std::find_if(Styles.begin(), Styles.end(), [&](const auto& entry) { return entry.first == name; });
     if (found != Styles.end())
         look.style = found->second;
     else
-        object.Problem(field,
-                       "expected a tower style: keep, stone, timber, ice, gold, dark or sand, found \"" + name + "\"");
+        object.Problem(
+            field,
+            "expected a tower style: keep, stone, timber, ice, gold, dark or sand, found \"" + name + "\"");
 }
 
 bool NotBlank(const std::string& text) {
@@ -118,7 +121,8 @@ const DataTable<Skin> skinTable{
 };
 
 const DataTable<SkinSettings> fileTable{
-    {"skins", &SkinSettings::skins, skinTable, "expected at least one skin: skin 0 is the bastion's first look"},
+    {"skins", &SkinSettings::skins, skinTable,
+     "expected at least one skin: skin 0 is the bastion's first look"},
 };
 
 }  // namespace
@@ -164,7 +168,8 @@ std::vector<SkinObject> SkinSettings::Objects(int pits, int pictureSize) const {
         object.podiums.offcets.clear();
         object.podiums.personsOffcet.clear();
         for (int pit = 0; pit < pits; ++pit) {
-            const PitShift shift = pit < static_cast<int>(skin.pits.size()) ? skin.pits[static_cast<size_t>(pit)] : PitShift{};
+            const PitShift shift =
+                pit < static_cast<int>(skin.pits.size()) ? skin.pits[static_cast<size_t>(pit)] : PitShift{};
             object.podiums.podiumLevels.push_back(PodiumName(id, pit));
             object.podiums.offcets.push_back(shift.offcet);
             object.podiums.personsOffcet.push_back(shift.personsOffcet);

@@ -17,6 +17,7 @@ struct SkinSettings {
 
     /// How a skin's tower looks.
     struct TowerLook {
+        /// The tower's shape.
         TowerStyle style = TowerStyle::Keep;
         /// Walls, bands and trimmings, and the tops (roofs, spikes, crystals).
         engine::Color body{0.56f, 0.6f, 0.69f, 1.0f};
@@ -25,12 +26,14 @@ struct SkinSettings {
     };
     /// How a skin's podiums look: the slab and its two cell tiles.
     struct PodiumLook {
+        /// Colours of the slab and of its two kinds of cells.
         engine::Color frame{0.48f, 0.35f, 0.24f, 1.0f};
         engine::Color light{0.79f, 0.64f, 0.42f, 1.0f};
         engine::Color dark{0.7f, 0.56f, 0.34f, 1.0f};
     };
     /// What the board shifts when one pit is the current one.
     struct PitShift {
+        /// Added to the pit's podium and to the archers' parent.
         engine::Vector3 offcet{0.0f};
         engine::Vector3 personsOffcet{0.0f};
     };
@@ -38,13 +41,16 @@ struct SkinSettings {
     struct Skin {
         /// Text-table key of the skin's name.
         std::string name;
+        /// The tower's shape and colours.
         TowerLook tower;
         /// The tower's place on the bastion.
         engine::Vector3 position{0.0f};
         engine::Vector3 rotation{0.0f};
+        /// The podiums' colours.
         PodiumLook podium;
         /// One entry per merge pit; missing pits are not shifted.
         std::vector<PitShift> pits;
+        /// The studio placement and the chest prize's size.
         Kelmor_Game::UI::Skins::SkinObject::PreviewOptions preview;
         Kelmor_Game::UI::Skins::SkinObject::ChestOptions chest;
     };

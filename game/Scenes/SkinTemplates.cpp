@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/figures/Parts.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -15,21 +16,17 @@ namespace Scenes {
 
 namespace {
 
+using engine::figures::Node;
+
 constexpr float PlatformThickness = 0.25f;
 constexpr float PlatformMargin = 0.3f;
 constexpr float TileInset = 0.08f;
 constexpr float TileThickness = 0.03f;
 
-engine::GameObject& Child(engine::Transform& parent, const std::string& name, engine::Vector3 at) {
-    engine::GameObject& object = engine::GameObject::Create(name);
-    object.GetTransform().SetParent(&parent, false);
-    object.GetTransform().SetLocalPosition(at);
-    return object;
-}
-
 void DrawBox(engine::GameObject& object, engine::Vector3 size, std::shared_ptr<engine::Material> look) {
-    object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
-                                              std::move(look))
+    object
+        .AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
+                                            std::move(look))
         .castShadows = false;
 }
 
@@ -42,8 +39,9 @@ engine::GameObject& Podium(const SkinSettings::PodiumLook& look, const ArmySetti
     const float cellsZ = pit.ZSize.y - pit.ZSize.x + 1.0f;
     const engine::Vector3 centre{(pit.XSize.x + pit.XSize.y) * 0.5f * cellSize, -PlatformThickness * 0.5f,
                                  (pit.ZSize.x + pit.ZSize.y) * 0.5f * cellSize};
-    engine::GameObject& platform = Child(podium.GetTransform(), fmt::format("Pit {}", index), centre);
-    DrawBox(platform, {cellsX * cellSize + PlatformMargin, PlatformThickness, cellsZ * cellSize + PlatformMargin},
+    engine::GameObject& platform = Node(podium.GetTransform(), fmt::format("Pit {}", index), centre);
+    DrawBox(platform,
+            {cellsX * cellSize + PlatformMargin, PlatformThickness, cellsZ * cellSize + PlatformMargin},
             std::make_shared<engine::Material>(look.frame));
     const auto light = std::make_shared<engine::Material>(look.light);
     const auto dark = std::make_shared<engine::Material>(look.dark);
@@ -53,7 +51,7 @@ engine::GameObject& Podium(const SkinSettings::PodiumLook& look, const ArmySetti
             const engine::Vector3 at{static_cast<float>(x) * cellSize - centre.x,
                                      PlatformThickness * 0.5f - TileThickness * 0.5f + 0.001f,
                                      static_cast<float>(z) * cellSize - centre.z};
-            DrawBox(Child(platform.GetTransform(), "Cell", at), tile, (x + z) % 2 == 0 ? light : dark);
+            DrawBox(Node(platform.GetTransform(), "Cell", at), tile, (x + z) % 2 == 0 ? light : dark);
         }
     }
     return podium;
@@ -65,15 +63,16 @@ void SkinTemplates::Register(const SkinSettings& skins, float height, const Army
     for (size_t i = 0; i < skins.skins.size(); ++i) {
         const SkinSettings::Skin& skin = skins.skins[i];
         const int id = static_cast<int>(i);
-        engine::Templates::Register(SkinSettings::TowerName(id), [look = skin.tower, height]() -> engine::GameObject& {
-            return SkinTowerTemplate::Build(look, height);
-        });
+        engine::Templates::Register(SkinSettings::TowerName(id),
+                                    [look = skin.tower, height]() -> engine::GameObject& {
+                                        return SkinTowerTemplate::Build(look, height);
+                                    });
         for (size_t pit = 0; pit < army.pits.size(); ++pit) {
-            engine::Templates::Register(
-                SkinSettings::PodiumName(id, static_cast<int>(pit)),
-                [look = skin.podium, shape = army.pits[pit], cellSize = army.cellSize, pit]() -> engine::GameObject& {
-                    return Podium(look, shape, cellSize, static_cast<int>(pit));
-                });
+            engine::Templates::Register(SkinSettings::PodiumName(id, static_cast<int>(pit)),
+                                        [look = skin.podium, shape = army.pits[pit], cellSize = army.cellSize,
+                                         pit]() -> engine::GameObject& {
+                                            return Podium(look, shape, cellSize, static_cast<int>(pit));
+                                        });
         }
     }
 }

@@ -52,7 +52,8 @@ struct Shape {
     /// Square teeth on the rim, every `step`.
     void Merlons(float step, float size, const Color& colour) const {
         AlongRim(step, [&](Vector3 at) {
-            parts.Add(Primitives::Box(Vector3(size, size, size)), At(at + Vector3(0.0f, size * 0.5f, 0.0f)), colour);
+            parts.Add(Primitives::Box(Vector3(size, size, size)), At(at + Vector3(0.0f, size * 0.5f, 0.0f)),
+                      colour);
         });
     }
     /// Round towers at the four corners, `rise` above the roof, each under a cone.
@@ -61,7 +62,8 @@ struct Shape {
             for (float z : {-Depth * 0.5f, Depth * 0.5f}) {
                 const float top = height + rise;
                 parts.Add(Primitives::Cylinder(radius, top, 12), At({x, top * 0.5f, z}), look.trim);
-                parts.Add(Primitives::Cone(radius * 1.25f, roof, 12), At({x, top + roof * 0.5f, z}), look.top);
+                parts.Add(Primitives::Cone(radius * 1.25f, roof, 12), At({x, top + roof * 0.5f, z}),
+                          look.top);
             }
     }
 };
@@ -95,9 +97,10 @@ void Ice(const Shape& s) {
     for (float x : {-Width * 0.5f, Width * 0.5f})
         for (float z : {-Depth * 0.5f, Depth * 0.5f}) {
             s.parts.Add(Primitives::Cone(0.55f, 2.6f, 6), At({x, s.height + 0.9f, z}), s.look.top);
-            s.parts.Add(Primitives::Cone(0.35f, 1.6f, 6), At({x * 0.8f, s.height + 0.4f, z * 1.08f}, {0, 0, 12}),
-                        s.look.trim);
-            s.parts.Add(Primitives::Cone(0.4f, 1.8f, 6), At({x * 1.1f, 0.9f, z * 0.85f}, {0, 0, -8}), s.look.top);
+            s.parts.Add(Primitives::Cone(0.35f, 1.6f, 6),
+                        At({x * 0.8f, s.height + 0.4f, z * 1.08f}, {0, 0, 12}), s.look.trim);
+            s.parts.Add(Primitives::Cone(0.4f, 1.8f, 6), At({x * 1.1f, 0.9f, z * 0.85f}, {0, 0, -8}),
+                        s.look.top);
         }
 }
 
@@ -144,13 +147,27 @@ engine::GameObject& SkinTowerTemplate::Build(const Look& look, float height) {
     MeshBuilder parts;
     const Shape shape{parts, look, height};
     switch (look.style) {
-        case SkinSettings::TowerStyle::Keep: Keep(shape); break;
-        case SkinSettings::TowerStyle::Stone: Stone(shape); break;
-        case SkinSettings::TowerStyle::Timber: Timber(shape); break;
-        case SkinSettings::TowerStyle::Ice: Ice(shape); break;
-        case SkinSettings::TowerStyle::Gold: Gold(shape); break;
-        case SkinSettings::TowerStyle::Dark: Dark(shape); break;
-        case SkinSettings::TowerStyle::Sand: Sand(shape); break;
+        case SkinSettings::TowerStyle::Keep:
+            Keep(shape);
+            break;
+        case SkinSettings::TowerStyle::Stone:
+            Stone(shape);
+            break;
+        case SkinSettings::TowerStyle::Timber:
+            Timber(shape);
+            break;
+        case SkinSettings::TowerStyle::Ice:
+            Ice(shape);
+            break;
+        case SkinSettings::TowerStyle::Gold:
+            Gold(shape);
+            break;
+        case SkinSettings::TowerStyle::Dark:
+            Dark(shape);
+            break;
+        case SkinSettings::TowerStyle::Sand:
+            Sand(shape);
+            break;
     }
     engine::figures::Draw(tower, parts, engine::figures::PartCache::SharedMaterial());
     return tower;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/figures/Parts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,8 @@ namespace Scenes {
 
 namespace {
 
+using engine::figures::Node;
+
 // The stand turns a full round in twelve seconds: lively on a card, calm in a list.
 constexpr float TurnSpeed = 30.0f;
 // The towers stand about six units tall and eight deep: the camera frames them whole.
@@ -22,25 +25,18 @@ constexpr float FieldOfView = 36.0f;
 constexpr float FarPlane = 40.0f;
 const engine::Color Backdrop = engine::Colors::FromHex("#2C3550");
 
-engine::GameObject& Child(engine::Transform& parent, const char* name, engine::Vector3 at) {
-    engine::GameObject& object = engine::GameObject::Create(name);
-    object.GetTransform().SetParent(&parent, false);
-    object.GetTransform().SetLocalPosition(at);
-    return object;
-}
-
 }  // namespace
 
 Kelmor_Game::UI::Skins::SkinsViewer& SkinsStudioTemplate::Build(engine::Vector3 origin) {
     engine::GameObject& studio = engine::GameObject::Create("Skins Studio");
     studio.GetTransform().SetPosition(origin);
-    engine::GameObject& room = Child(studio.GetTransform(), "Studio Room", engine::Vector3(0.0f));
-    engine::GameObject& floor = Child(room.GetTransform(), "Studio Floor", {0.0f, -0.15f, 0.0f});
+    engine::GameObject& room = Node(studio.GetTransform(), "Studio Room", engine::Vector3(0.0f));
+    engine::GameObject& floor = Node(room.GetTransform(), "Studio Floor", {0.0f, -0.15f, 0.0f});
     floor.AddComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(engine::Primitives::Cylinder(7.5f, 0.3f, 32)),
         std::make_shared<engine::Material>(engine::Colors::FromHex("#4A5578")));
-    engine::GameObject& holder = Child(room.GetTransform(), "Studio Stand", engine::Vector3(0.0f));
-    engine::GameObject& lens = Child(studio.GetTransform(), "Studio Camera", CameraAt);
+    engine::GameObject& holder = Node(room.GetTransform(), "Studio Stand", engine::Vector3(0.0f));
+    engine::GameObject& lens = Node(studio.GetTransform(), "Studio Camera", CameraAt);
     lens.GetTransform().SetLocalEulerAngles({CameraPitch, 0.0f, 0.0f});
     auto& camera = lens.AddComponent<engine::Camera>();
     camera.fieldOfView = FieldOfView;

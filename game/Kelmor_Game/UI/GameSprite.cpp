@@ -295,9 +295,21 @@ void OpenChestIcon(IconPainter& art) {
             return Polygon(p, {{-0.78f, 0.3f}, {-0.62f, 0.78f}, {0.62f, 0.78f}, {0.78f, 0.3f}});
         },
         Hex(0xD58E4C), Hex(0x9A5A2A), woodRim);
-    art.Part([](Vector2 p) { return Box(p, {0.0f, 0.02f}, {0.7f, 0.12f}, 0.06f); }, GoldTop, GoldBottom, GoldRim);
-    art.Part([](Vector2 p) { return Box(p, {0.0f, -0.45f}, {0.82f, 0.4f}, 0.1f); }, woodTop, woodBottom, woodRim);
-    art.Part([](Vector2 p) { return Box(p, {0.0f, -0.3f}, {0.12f, 0.14f}, 0.03f); }, GoldTop, GoldBottom, GoldRim);
+    art.Part(
+        [](Vector2 p) {
+            return Box(p, {0.0f, 0.02f}, {0.7f, 0.12f}, 0.06f);
+        },
+        GoldTop, GoldBottom, GoldRim);
+    art.Part(
+        [](Vector2 p) {
+            return Box(p, {0.0f, -0.45f}, {0.82f, 0.4f}, 0.1f);
+        },
+        woodTop, woodBottom, woodRim);
+    art.Part(
+        [](Vector2 p) {
+            return Box(p, {0.0f, -0.3f}, {0.12f, 0.14f}, 0.03f);
+        },
+        GoldTop, GoldBottom, GoldRim);
 }
 
 struct Icon {

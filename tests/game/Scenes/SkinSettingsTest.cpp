@@ -39,13 +39,15 @@ TEST(SkinSettings, AMistakeNamesTheFileTheFieldAndWhatWasExpected) {
     };
     const Case cases[] = {
         {R"({"skins": [{"name": "skin_keep", "tower": {"style": "marble"}}]})",
-         "skins.json: skins[0].tower.style: expected a tower style: keep, stone, timber, ice, gold, dark or sand, "
+         "skins.json: skins[0].tower.style: expected a tower style: keep, stone, timber, ice, gold, dark or "
+         "sand, "
          "found \"marble\""},
         {R"({"skins": [{"name": "skin_keep", "podium": {"frame": "#12"}}]})",
          "skins.json: skins[0].podium.frame: expected a colour \"#RRGGBB\", found \"#12\""},
         {R"({"skins": [{"name": "skin_keep", "chest": {"scaleDivider": 0}}]})",
          "skins.json: skins[0].chest.scaleDivider: expected a divider above 0"},
-        {R"({"skins": []})", "skins.json: skins: expected at least one skin: skin 0 is the bastion's first look"},
+        {R"({"skins": []})",
+         "skins.json: skins: expected at least one skin: skin 0 is the bastion's first look"},
     };
     for (const Case& c : cases) {
         std::ofstream(content / SkinSettings::File) << c.text;

@@ -22,7 +22,8 @@ void ChestOpener::UpdateObject() {
     const engine::Camera* view = camera.Get();
     if (!view) return;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(view->ScreenPointToRay(engine::Input::MousePosition()), hit) || !hit.collider)
+    if (!engine::Physics::Raycast(view->ScreenPointToRay(engine::Input::MousePosition()), hit) ||
+        !hit.collider)
         return;
     auto* chest = hit.collider->GetGameObject().GetComponentInParent<KeyChest>();
     if (!chest || !chest->OpenChest()) return;

@@ -22,6 +22,7 @@ public:
     void StartObject() override;
     /// On a release over a chest, opens it and bursts there.
     void UpdateObject() override;
+    /// The room's camera, or nullptr.
     engine::Camera* GetCamera() const { return camera.Get(); }
 
 protected:

@@ -20,9 +20,11 @@ public:
 
     /// Plays "ChestRotate" (idle) and "ChestCustomNonRot" (opening).
     engine::Handle<engine::Animator> animator;
+    /// What the chest holds.
     RewardType rewardType = RewardType::MoneyX1;
     /// Fired when the opening is done.
     Template::Tweaks::Event<KeyChest&> OnOpen;
+    /// A key has been spent on it.
     bool isOpened = false;
     /// Seconds from the tap to OnOpen.
     float waitForAddMoney = 1.2f;
@@ -35,6 +37,7 @@ public:
     void SetSkin();
     /// Opens the chest for one key; false (nothing spent) when no key is held or it is open.
     bool OpenChest();
+    /// What the chest holds.
     RewardType GetRewardType() const { return rewardType; }
 
 protected:

@@ -82,10 +82,18 @@ void UIChestItem::ShowIcon(RewardType type) {
 
 void UIChestItem::Init(RewardType type) {
     switch (type) {
-        case RewardType::MoneyX1: mult = bonus1; break;
-        case RewardType::MoneyX1_5: mult = bonus2; break;
-        case RewardType::MoneyX2: mult = bonus3; break;
-        case RewardType::Skin: mult = -1.0f; break;
+        case RewardType::MoneyX1:
+            mult = bonus1;
+            break;
+        case RewardType::MoneyX1_5:
+            mult = bonus2;
+            break;
+        case RewardType::MoneyX2:
+            mult = bonus3;
+            break;
+        case RewardType::Skin:
+            mult = -1.0f;
+            break;
     }
     if (type != RewardType::Skin) {
         ShowIcon(type);
@@ -205,7 +213,8 @@ void UIChestItem::ApplySkin() {
 void UIChestItem::SetHide() {
     hide = true;
     for (engine::RectTransform* button : {applyBtn.Get(), laterBtn.Get()})
-        if (button) engine::TransformTweens::Scale(*button, 0.0f, ButtonsSeconds).SetLink(button->GetGameObject());
+        if (button)
+            engine::TransformTweens::Scale(*button, 0.0f, ButtonsSeconds).SetLink(button->GetGameObject());
 }
 
 }  // namespace Kelmor_Game::UI::Chests

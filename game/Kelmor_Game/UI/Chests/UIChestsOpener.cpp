@@ -35,7 +35,8 @@ bool VideoReady() {
 
 void UIChestsOpener::Start() {
     if (ChestsGenerator* room = generator.Get())
-        room->OnOpenChest += Template::Tweaks::Event<KeyChest&>::Listener::Bind<&UIChestsOpener::OnOpen>(*this);
+        room->OnOpenChest +=
+            Template::Tweaks::Event<KeyChest&>::Listener::Bind<&UIChestsOpener::OnOpen>(*this);
     GetTransform().SetLocalScale(engine::Vector3(1.0f));
     if (AnalyticsManager* ads = AnalyticsManager::Instance())
         ads->_onRewardedLoaded +=
@@ -50,14 +51,16 @@ void UIChestsOpener::UpdateGetKeysButton() {
 void UIChestsOpener::OnOpen(KeyChest& chest) {
     engine::RectTransform* parent = cards.Get();
     const ChestOpener* taps = opener.Get();
-    engine::GameObject* card = parent ? engine::Templates::Spawn(chestItem, *parent, engine::Vector3(0.0f),
-                                                                 engine::math::Identity())
-                                      : nullptr;
+    engine::GameObject* card =
+        parent ? engine::Templates::Spawn(chestItem, *parent, engine::Vector3(0.0f), engine::math::Identity())
+               : nullptr;
     if (card && taps && taps->GetCamera()) {
         const engine::Vector3 screen = taps->GetCamera()->WorldToScreenPoint(chest.GetTransform().Position());
         engine::Vector2 local{0.0f};
-        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y}, local);
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(&card->GetTransform())) rect->SetAnchoredPosition(local);
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y},
+                                                                         local);
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&card->GetTransform()))
+            rect->SetAnchoredPosition(local);
     }
     if (card) {
         card->SetActive(true);

@@ -19,6 +19,7 @@ class ChestsGenerator;
 /// two keys for a video when the keys run out, and the ways out.
 class UIChestsOpener : public engine::Behaviour {
 public:
+    /// The room's chests and the taps that open them.
     engine::Handle<ChestsGenerator> generator;
     engine::Handle<ChestOpener> opener;
     /// Template of the reward card, spawned under `cards`.

@@ -1,7 +1,7 @@
 #include "game/Kelmor_Game/UI/Skins/BastionSkinsManager.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -32,7 +32,8 @@ std::vector<int> StoredIds(const std::string& text) {
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     std::vector<int> ids;
     if (!parsed.is_array()) {
-        spdlog::warn("the store's OpenedSkins \"{}\" is not a JSON array of skin ids; only skin 0 is owned", text);
+        spdlog::warn("the store's OpenedSkins \"{}\" is not a JSON array of skin ids; only skin 0 is owned",
+                     text);
         return ids;
     }
     for (const nlohmann::json& id : parsed)
@@ -108,7 +109,8 @@ const SkinObject* BastionSkinsManager::CurrentSkinObject() const {
 
 void BastionSkinsManager::SetSkin(int skin) {
     if (!Valid(skin)) {
-        spdlog::warn("skin {} does not exist: the bastion has {} skins; wearing skin 0", skin, skinsList.size());
+        spdlog::warn("skin {} does not exist: the bastion has {} skins; wearing skin 0", skin,
+                     skinsList.size());
         skin = 0;
     }
     current = skin;
@@ -129,8 +131,9 @@ void BastionSkinsManager::ClearOldSkin() {
 void BastionSkinsManager::CreateNewSkin() {
     const SkinObject* skin = CurrentSkinObject();
     if (!skin) return;
-    if (engine::GameObject* model = engine::Templates::Spawn(skin->tower.model, GetTransform(), skin->tower.position,
-                                                             engine::math::Euler(skin->tower.rotation)))
+    if (engine::GameObject* model =
+            engine::Templates::Spawn(skin->tower.model, GetTransform(), skin->tower.position,
+                                     engine::math::Euler(skin->tower.rotation)))
         tower = &model->GetTransform();
     mergers.clear();
     Merger* board = merger.Get();
@@ -138,8 +141,8 @@ void BastionSkinsManager::CreateNewSkin() {
     engine::Transform* parent = frame ? frame->Parent() : nullptr;
     if (!parent) return;
     for (size_t i = 0; i < skin->podiums.podiumLevels.size(); ++i) {
-        engine::GameObject* podium = engine::Templates::Spawn(skin->podiums.podiumLevels[i], *parent,
-                                                              engine::Vector3(0.0f), engine::math::Identity());
+        engine::GameObject* podium = engine::Templates::Spawn(
+            skin->podiums.podiumLevels[i], *parent, engine::Vector3(0.0f), engine::math::Identity());
         if (!podium) continue;
         mergers.emplace_back(&podium->GetTransform());
         if (i < board->pits.size()) board->pits[i].activeObject = podium;

@@ -31,6 +31,7 @@ struct SkinObject {
     };
     /// How the tower stands in the picture studio.
     struct PreviewOptions {
+        /// Local position, Euler angles (degrees) and scale on the studio's stand.
         engine::Vector3 localPos{0.0f};
         engine::Vector3 localRot{0.0f, 45.0f, 0.0f};
         engine::Vector3 localScale{1.0f};
@@ -47,6 +48,7 @@ struct SkinObject {
     engine::SpriteId icon = engine::SpriteId::White;
     /// The skin's rendered picture; the studio draws into it.
     std::shared_ptr<engine::RenderTexture> rnTexture;
+    /// The tower, the podiums, the studio placement and the chest prize's size.
     TowerOptions tower;
     PodiumOptions podiums;
     PreviewOptions preview;

@@ -75,9 +75,11 @@ void SkinsViewer::RenderImage(int i, const std::shared_ptr<engine::RenderTexture
     engine::Camera* lens = camera.Get();
     if (i < 0 || i >= static_cast<int>(towers.size()) || !lens) return;
     if (shown != i && shown >= 0)
-        if (engine::Transform* last = towers[static_cast<size_t>(shown)].Get()) last->GetGameObject().SetActive(false);
+        if (engine::Transform* last = towers[static_cast<size_t>(shown)].Get())
+            last->GetGameObject().SetActive(false);
     if (engine::GameObject* studio = skinsPreview.Get()) studio->SetActive(true);
-    if (engine::Transform* tower = towers[static_cast<size_t>(i)].Get()) tower->GetGameObject().SetActive(true);
+    if (engine::Transform* tower = towers[static_cast<size_t>(i)].Get())
+        tower->GetGameObject().SetActive(true);
     shown = i;
     lens->targetTexture = texture;
     lens->Render();

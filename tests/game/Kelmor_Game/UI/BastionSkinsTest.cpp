@@ -14,7 +14,9 @@ using Template::Scriptable::Prefs;
 class BastionSkinsTest : public MergeLevel {
 protected:
     static BastionSkinsManager& Skins() { return *BastionSkinsManager::Instance(); }
-    static engine::Vector3 ArchersAt() { return Kelmor_Game::Merger::Instance()->GetPersons()->Parent()->LocalPosition(); }
+    static engine::Vector3 ArchersAt() {
+        return Kelmor_Game::Merger::Instance()->GetPersons()->Parent()->LocalPosition();
+    }
 };
 
 TEST_F(BastionSkinsTest, AFirstLaunchOwnsAndWearsSkinZero) {

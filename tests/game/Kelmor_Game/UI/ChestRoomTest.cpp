@@ -70,8 +70,8 @@ protected:
     /// A finger's tap on chest `i`, through the room's camera.
     void Tap(int i) {
         const engine::Camera& camera = *room->GetGameObject().GetComponent<ChestOpener>()->GetCamera();
-        const engine::Vector3 screen =
-            camera.WorldToScreenPoint(Chest(i).GetTransform().Position() + engine::Vector3(0.0f, 0.45f, 0.0f));
+        const engine::Vector3 screen = camera.WorldToScreenPoint(Chest(i).GetTransform().Position() +
+                                                                 engine::Vector3(0.0f, 0.45f, 0.0f));
         app.Press({screen.x, screen.y});
         app.Release();
     }
@@ -109,7 +109,9 @@ TEST_F(ChestRoomTest, ATapSpendsOneKeyAndTheCardCreditsAndSavesItsCoinsAsItShows
     EXPECT_EQ(Stored(Prefs::Points), 100) << "nothing is paid before the lid is up";
     app.StepSeconds(CardShows);
     const KeyChest::RewardType paid = Chest(4).GetRewardType();
-    const int multiplied = paid == KeyChest::RewardType::MoneyX1 ? 2 : paid == KeyChest::RewardType::MoneyX1_5 ? 3 : 4;
+    const int multiplied = paid == KeyChest::RewardType::MoneyX1     ? 2
+                           : paid == KeyChest::RewardType::MoneyX1_5 ? 3
+                                                                     : 4;
     const int coins = LevelReward * multiplied / 2;
     EXPECT_EQ(Stored(Prefs::Points), 100 + coins);
     Template::Scriptable::SavesDataObjectJson reread;

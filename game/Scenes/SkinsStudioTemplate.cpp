@@ -48,6 +48,8 @@ Kelmor_Game::UI::Skins::SkinsViewer& SkinsStudioTemplate::Build(engine::Vector3 
     viewer.camera = &camera;
     viewer.skinsPreview = &studio;
     viewer.rotateSpeed = TurnSpeed;
+    // The stand and its floor wait, switched off, until the studio takes its first picture.
+    room.SetActive(false);
     return viewer;
 }
 

@@ -7,12 +7,15 @@
 #include "engine/ui/Image.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Analytics/ServicesSettings.h"
+#include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/Keys/KeyGenerator.h"
 #include "game/Kelmor_Game/UI/Chests/ChestOpener.h"
 #include "game/Kelmor_Game/UI/Chests/ChestsGenerator.h"
 #include "game/Kelmor_Game/UI/Chests/UIChestItem.h"
 #include "game/Kelmor_Game/UI/Skins/BastionSkinsManager.h"
 #include "game/Kelmor_Game/UI/UIKeyCounter.h"
+#include "game/Template/Managers/GameManager.h"
+#include "game/Template/Managers/LevelManager.h"
 #include "game/Template/Managers/UIManager.h"
 #include "game/Template/Scriptable/SavesDataObjectJson.h"
 #include "tests/game/Kelmor_Game/MergeLevel.h"
@@ -51,6 +54,14 @@ protected:
 
     /// Opens the level with `keys` keys and `points` coins, then its chest room.
     void OpenRoom(int keys, int points = 100) {
+        OpenLevel(keys, points);
+        ShowRoom();
+        app.StepSeconds(1.1f);
+        room = ChestsGenerator::Instance();
+        ASSERT_NE(room, nullptr);
+        ASSERT_TRUE(room->GetGameObject().ActiveInHierarchy());
+    }
+    void OpenLevel(int keys, int points) {
         Store().SetPref(Prefs::KeysCount, keys);
         Store().SetPref(Prefs::Points, points);
         engine::GameObject::Create("Services").AddComponent<Analytics::AnalyticsManager>();
@@ -60,12 +71,8 @@ protected:
         Open();
         // The shipped levels get their key balloons elsewhere; the room's key row needs the draw.
         engine::GameObject::Create("Key Generator").AddComponent<Kelmor_Game::Keys::KeyGenerator>();
-        Template::Managers::UIManager::Instance()->chestWindow->SetActive(true);
-        app.StepSeconds(1.1f);
-        room = ChestsGenerator::Instance();
-        ASSERT_NE(room, nullptr);
-        ASSERT_TRUE(room->GetGameObject().ActiveInHierarchy());
     }
+    static void ShowRoom() { Template::Managers::UIManager::Instance()->chestWindow->SetActive(true); }
     KeyChest& Chest(int i) { return *room->chests[static_cast<size_t>(i)]; }
     /// A finger's tap on chest `i`, through the room's camera.
     void Tap(int i) {
@@ -98,6 +105,24 @@ protected:
     engine::ScriptedAdsService ads;
     ChestsGenerator* room = nullptr;
 };
+
+TEST_F(ChestRoomTest, EnteringTheRoomSwapsTheBattleForItBehindABlackFade) {
+    OpenLevel(3, 0);
+    engine::Camera* battle = Template::Managers::GameManager::Camera();
+    ASSERT_NE(battle, nullptr);
+    ShowRoom();
+    app.StepSeconds(0.3f);
+    EXPECT_EQ(ChestsGenerator::Instance(), nullptr) << "the room waits behind the black";
+    EXPECT_TRUE(battle->Enabled());
+    EXPECT_TRUE(Shown("Level Count"));
+    EXPECT_TRUE(Template::Managers::GameManager::CurrentLevel()->Player()->Locker());
+    app.StepSeconds(0.4f);
+    EXPECT_NE(ChestsGenerator::Instance(), nullptr);
+    EXPECT_FALSE(battle->Enabled());
+    EXPECT_FALSE(Shown("Level Count")) << "the room's title takes the level label's place";
+    EXPECT_TRUE(Shown("Chest Keys"));
+    EXPECT_EQ(KeySlots(), (std::vector<bool>{true, true, true}));
+}
 
 TEST_F(ChestRoomTest, ATapSpendsOneKeyAndTheCardCreditsAndSavesItsCoinsAsItShowsThem) {
     OpenRoom(3);

@@ -228,5 +228,24 @@ TEST_F(ChestRoomTest, AtMostOneChestHoldsTheSkinAndTheLastClosedOneDoesWhenNoneW
     EXPECT_EQ(skins, 1);
 }
 
+TEST_F(ChestRoomTest, OnceEveryChestIsOpenOnlyTheNextButtonIsLeft) {
+    OpenRoom(9);
+    for (int i = 0; i < 9; ++i) {
+        Tap(i);
+        app.StepSeconds(CardShows);
+        if (Shown("Skin Apply Button")) {
+            ASSERT_TRUE(app.ClickButton("Skin Later Button"));
+            app.StepSeconds(0.6f);
+        }
+        ASSERT_TRUE(Chest(i).isOpened) << i;
+    }
+    EXPECT_EQ(room->opened(), 9);
+    EXPECT_TRUE(Shown("Chest Next Button"));
+    for (const char* gone : {"No Thanks Button", "Get Keys Button", "Chest Keys"})
+        EXPECT_FALSE(Shown(gone)) << gone;
+    app.StepSeconds(3.5f);
+    EXPECT_FALSE(Shown("No Thanks Button"));
+}
+
 }  // namespace
 }  // namespace mergetest

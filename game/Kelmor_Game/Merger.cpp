@@ -21,6 +21,7 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
 #include "game/Kelmor_Game/SaveLoad.h"
+#include "game/Kelmor_Game/UI/Skins/BastionSkinsManager.h"
 #include "game/Kelmor_Game/detail/ArmyStore.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
@@ -131,6 +132,22 @@ void Merger::UpdatePits() {
         if (engine::GameObject* model = pits[i].activeObject.Get())
             model->SetActive(static_cast<int>(i) == currentPit);
     }
+}
+
+void Merger::UpdatePits(const UI::Skins::SkinObject& skin) {
+    UpdatePits();
+    const MergetPit* pit = CurrentPit();
+    engine::Transform* parent = UnitsParent();
+    if (!pit || !parent) return;
+    const auto index = static_cast<size_t>(currentPit);
+    const auto offset = [index](const std::vector<engine::Vector3>& list) {
+        return index < list.size() ? list[index] : engine::Vector3(0.0f);
+    };
+    if (engine::GameObject* model = pit->activeObject.Get())
+        model->GetTransform().SetLocalPosition(offset(skin.podiums.offcets));
+    // Shifts start from the unshifted place, so wearing skins in turn never adds them up.
+    if (!unshiftedPersons) unshiftedPersons = parent->LocalPosition() * engine::Vector3(0.0f, 1.0f, 1.0f);
+    parent->SetLocalPosition(*unshiftedPersons + offset(skin.podiums.personsOffcet));
 }
 
 const MergetPit* Merger::CurrentPit() const {
@@ -352,9 +369,12 @@ Merger::Verdict Merger::CellVerdict() const {
 
 engine::Color Merger::HighlightTarget() const {
     switch (CellVerdict()) {
-        case Verdict::Room: return FreeColour;
-        case Verdict::Blocked: return BlockedColour;
-        case Verdict::None: break;
+        case Verdict::Room:
+            return FreeColour;
+        case Verdict::Blocked:
+            return BlockedColour;
+        case Verdict::None:
+            break;
     }
     return NoColour;
 }
@@ -493,7 +513,11 @@ void Merger::NextPit() {
         break;
     }
     detail::SetStored(Prefs::MaxPit, currentPit);
-    UpdatePits();
+    const auto* skins = GetGameObject().GetComponent<UI::Skins::BastionSkinsManager>();
+    if (const UI::Skins::SkinObject* worn = skins ? skins->CurrentSkinObject() : nullptr)
+        UpdatePits(*worn);
+    else
+        UpdatePits();
     cellsBuilt = false;
 }
 

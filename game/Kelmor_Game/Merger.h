@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 
 namespace Kelmor_Game::Gameplay {
 class ArrowmanData;
+}
+
+namespace Kelmor_Game::UI::Skins {
+struct SkinObject;
 }
 
 namespace Kelmor_Game {
@@ -80,6 +85,9 @@ public:
     const std::vector<Cell>& Cells();
     /// The current pit, or nullptr without pits.
     const MergetPit* CurrentPit() const;
+    /// Shows the current pit's podium of `skin` and shifts it and the archers by the skin's
+    /// offsets for that pit.
+    void UpdatePits(const UI::Skins::SkinObject& skin);
 
     /// Camera used for pointer rays.
     engine::Handle<engine::Camera> camera;
@@ -171,6 +179,8 @@ private:
     engine::Vector3 grabOffset{0.0f};
     std::vector<Cell> cells;
     bool cellsBuilt = false;
+    /// The archers' parent's place before a skin shifted it.
+    std::optional<engine::Vector3> unshiftedPersons;
     bool firstLevelLock = false;
 };
 

@@ -22,10 +22,14 @@
 #include "game/Kelmor_Game/Gameplay/TrajectoryDrawPlayerEditor.h"
 #include "game/Kelmor_Game/Gameplay/TrajectoryMatch.h"
 #include "game/Kelmor_Game/Gameplay/TutorTrajectory.h"
+#include "game/Kelmor_Game/Merger.h"
+#include "game/Kelmor_Game/UI/Skins/BastionSkinsManager.h"
 #include "game/Scenes/ArcherTemplate.h"
 #include "game/Scenes/ArmySettings.h"
 #include "game/Scenes/MergeBoardTemplate.h"
 #include "game/Scenes/ProjectileTemplates.h"
+#include "game/Scenes/SkinSettings.h"
+#include "game/Scenes/SkinTemplates.h"
 
 namespace Scenes {
 
@@ -59,15 +63,31 @@ void AddMatch(Trajectory& preview) {
     match.matchShape = std::make_shared<engine::Mesh>(engine::Primitives::Ring(0.55f, 0.16f, 20, 6));
 }
 
+/// The tower's body that arrows strike; drawn in `colour`, or left to the skin's model without one.
 void BuildTower(engine::GameObject& bastion, float height, const char* colour) {
     engine::GameObject& tower = engine::GameObject::Create("Tower");
     tower.GetTransform().SetParent(&bastion.GetTransform(), false);
     tower.GetTransform().SetLocalPosition({0.0f, height * 0.5f, 0.0f});
     const engine::Vector3 size{TowerWidth, height, TowerDepth};
-    tower.AddComponent<engine::MeshRenderer>(
-        std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
-        std::make_shared<engine::Material>(engine::Colors::FromHex(colour)));
+    if (colour)
+        tower.AddComponent<engine::MeshRenderer>(
+            std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
+            std::make_shared<engine::Material>(engine::Colors::FromHex(colour)));
     tower.AddComponent<engine::BoxCollider>(size);
+}
+
+/// The player's skins: the worn one's tower and podiums are spawned when the manager starts.
+void AddSkins(Player_Bastion& player, float height,
+              std::vector<engine::Handle<Template::Managers::InitObject>>& startables) {
+    // About 2.5 points of the card's picture per pixel on the reference canvas.
+    constexpr int PictureSize = 256;
+    const ArmySettings& army = ArmySettings::Shipped();
+    const SkinSettings& skins = SkinSettings::Shipped();
+    SkinTemplates::Register(skins, height, army);
+    auto& manager = player.GetGameObject().AddComponent<UI::Skins::BastionSkinsManager>();
+    manager.skinsList = skins.Objects(static_cast<int>(army.pits.size()), PictureSize);
+    manager.merger = player.GetGameObject().GetComponent<Merger>();
+    startables.emplace_back(&manager);
 }
 
 /// A bastion of type T at `x`: tower, crew, projectile choice and preview.
@@ -126,7 +146,7 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, fl
     ProjectileTemplates::Register();
     Built built;
     // The player's crew stands on the merge board, built below.
-    Player_Bastion& player = BuildBastion<Player_Bastion>("Player Bastion", playerX, settings, "#8E9AAF", {},
+    Player_Bastion& player = BuildBastion<Player_Bastion>("Player Bastion", playerX, settings, nullptr, {},
                                                           Scenes::Figures::Team::Player,
                                                           engine::LayerMask::NameToLayer("PlayerArrows"));
     player.forceSence = settings.forceSence;
@@ -151,6 +171,7 @@ BastionTemplate::Built BastionTemplate::Build(const BattleSettings& settings, fl
     built.startables.emplace_back(player.mans.Get());
     MergeBoardTemplate::Build(player, settings.height, settings.playerCrew, ArmySettings::Shipped(),
                               built.startables);
+    AddSkins(player, settings.height, built.startables);
     built.startables.emplace_back(&enemy);
     built.startables.emplace_back(enemy.mans.Get());
     BuildServices(built);

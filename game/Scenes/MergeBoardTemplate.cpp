@@ -28,19 +28,12 @@ using Kelmor_Game::Merger;
 namespace {
 
 constexpr float PlatformThickness = 0.25f;
-constexpr float PlatformMargin = 0.3f;
-constexpr float TileInset = 0.08f;
-constexpr float TileThickness = 0.03f;
 constexpr float HighlightSize = 0.94f;
 constexpr float HighlightThickness = 0.01f;
 // The board's ray target reaches well past the largest pit, so drags off the roof still clamp.
 constexpr float SurfaceSize = 40.0f;
 // Turning the archers' parent this way makes its +z, the archers' forward, face the enemy.
 constexpr float FacingEnemy = 90.0f;
-
-std::shared_ptr<engine::Material> Flat(const char* hex) {
-    return std::make_shared<engine::Material>(engine::Colors::FromHex(hex));
-}
 
 engine::GameObject& Child(engine::Transform& parent, const std::string& name, engine::Vector3 at) {
     engine::GameObject& object = engine::GameObject::Create(name);
@@ -58,33 +51,6 @@ engine::MeshRenderer& DrawBox(engine::GameObject& object, engine::Vector3 size,
 void SetLayerBelow(engine::Transform& root, int layer) {
     root.GetGameObject().SetLayer(layer);
     for (engine::Transform* child : root.Children()) SetLayerBelow(*child, layer);
-}
-
-/// The roof platform of one pit, tiled cell by cell, its top at the archers' feet.
-engine::GameObject& Platform(engine::Transform& units, const ArmySettings::Pit& pit, float cellSize,
-                             int index) {
-    const float cellsX = pit.XSize.y - pit.XSize.x + 1.0f;
-    const float cellsZ = pit.ZSize.y - pit.ZSize.x + 1.0f;
-    const engine::Vector3 centre{(pit.XSize.x + pit.XSize.y) * 0.5f * cellSize, -PlatformThickness * 0.5f,
-                                 (pit.ZSize.x + pit.ZSize.y) * 0.5f * cellSize};
-    engine::GameObject& platform = Child(units, fmt::format("Pit {}", index), centre);
-    DrawBox(platform,
-            {cellsX * cellSize + PlatformMargin, PlatformThickness, cellsZ * cellSize + PlatformMargin},
-            Flat("#7A5A3C"))
-        .castShadows = false;
-    const auto light = Flat("#C9A46A");
-    const auto dark = Flat("#B28E57");
-    const engine::Vector3 tile{cellSize - TileInset, TileThickness, cellSize - TileInset};
-    for (int x = static_cast<int>(pit.XSize.x); static_cast<float>(x) < pit.XSize.y + 1.0f; ++x) {
-        for (int z = static_cast<int>(pit.ZSize.x); static_cast<float>(z) < pit.ZSize.y + 1.0f; ++z) {
-            const engine::Vector3 at{static_cast<float>(x) * cellSize - centre.x,
-                                     PlatformThickness * 0.5f - TileThickness * 0.5f + 0.001f,
-                                     static_cast<float>(z) * cellSize - centre.z};
-            DrawBox(Child(platform.GetTransform(), "Cell", at), tile, (x + z) % 2 == 0 ? light : dark)
-                .castShadows = false;
-        }
-    }
-    return platform;
 }
 
 engine::ParticleSystem& Burst(engine::Transform& units) {
@@ -203,10 +169,9 @@ void MergeBoardTemplate::Build(Kelmor_Game::Gameplay::Bastion& bastion, float ro
     board.jointVibrato = army.jointVibrato;
     board.costList = &prices;
     board.startArrowmans.reserve(12);
-    for (size_t i = 0; i < army.pits.size(); ++i) {
-        const ArmySettings::Pit& pit = army.pits[i];
-        board.pits.push_back({&Platform(*units, pit, army.cellSize, static_cast<int>(i)), pit.XSize,
-                              pit.ZSize, pit.cameraOffcet});
+    for (const ArmySettings::Pit& pit : army.pits) {
+        // The pit's podium comes from the bastion's skin (BastionSkinsManager).
+        board.pits.push_back({nullptr, pit.XSize, pit.ZSize, pit.cameraOffcet});
     }
     board.cellSelect = &Highlight(frame.GetTransform(), board);
     Kelmor_Game::UI::ArcherLevelBadges::AddTo(board);

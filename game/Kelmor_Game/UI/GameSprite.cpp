@@ -271,6 +271,47 @@ void LanguageIcon(IconPainter& art) {
         Hex(0xFFFFFF, 0.85f));
 }
 
+void TowerIcon(IconPainter& art) {
+    art.Part(
+        [](Vector2 p) {
+            float d = Box(p, {0.0f, -0.18f}, {0.5f, 0.66f}, 0.04f);
+            for (float x : {-0.38f, 0.0f, 0.38f}) d = Union(d, Box(p, {x, 0.56f}, {0.13f, 0.14f}, 0.02f));
+            return d;
+        },
+        SteelTop, SteelBottom, SteelRim);
+    art.Flat(
+        [](Vector2 p) {
+            return Union(Box(p, {0.0f, -0.62f}, {0.17f, 0.22f}), Circle(p, {0.0f, -0.4f}, 0.17f));
+        },
+        Hex(0x3A2A1C));
+    art.Flat([](Vector2 p) { return Box(p, {0.0f, 0.12f}, {0.07f, 0.14f}, 0.03f); }, Hex(0x26303E));
+}
+
+void OpenChestIcon(IconPainter& art) {
+    art.Flat([](Vector2 p) { return Circle(p, {0.0f, 0.1f}, 0.55f); }, Hex(0xFFE45C, 0.45f));
+    const Color woodTop = Hex(0xC07C3E), woodBottom = Hex(0x7A4420), woodRim = Hex(0x36190A);
+    art.Part(
+        [](Vector2 p) {
+            return Polygon(p, {{-0.78f, 0.3f}, {-0.62f, 0.78f}, {0.62f, 0.78f}, {0.78f, 0.3f}});
+        },
+        Hex(0xD58E4C), Hex(0x9A5A2A), woodRim);
+    art.Part(
+        [](Vector2 p) {
+            return Box(p, {0.0f, 0.02f}, {0.7f, 0.12f}, 0.06f);
+        },
+        GoldTop, GoldBottom, GoldRim);
+    art.Part(
+        [](Vector2 p) {
+            return Box(p, {0.0f, -0.45f}, {0.82f, 0.4f}, 0.1f);
+        },
+        woodTop, woodBottom, woodRim);
+    art.Part(
+        [](Vector2 p) {
+            return Box(p, {0.0f, -0.3f}, {0.12f, 0.14f}, 0.03f);
+        },
+        GoldTop, GoldBottom, GoldRim);
+}
+
 struct Icon {
     engine::SpriteId id;
     std::string_view name;
@@ -292,6 +333,8 @@ const Icon icons[] = {
     {GameSprite::Sound, "Sound", SoundIcon},
     {GameSprite::Vibration, "Vibration", VibrationIcon},
     {GameSprite::Language, "Language", LanguageIcon},
+    {GameSprite::Tower, "Tower", TowerIcon},
+    {GameSprite::OpenChest, "OpenChest", OpenChestIcon},
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ inline constexpr engine::SpriteId Coin{15};
 inline constexpr engine::SpriteId Sound{16};
 inline constexpr engine::SpriteId Vibration{17};
 inline constexpr engine::SpriteId Language{18};  // globe
+inline constexpr engine::SpriteId Tower{24};     // a bastion skin
+inline constexpr engine::SpriteId OpenChest{25};
 
 /// Draws the icons into the shared sprite sheet; done when the game registers its scenes.
 void Register();

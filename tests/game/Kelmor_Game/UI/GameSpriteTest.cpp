@@ -24,7 +24,7 @@ TEST(GameSpriteTest, SpritesAreDrawnAtTheirStableIndices) {
         return pixels.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
     };
     // Every cell up to the last one in use holds a picture; the sheet has room beyond.
-    constexpr int InUse = 24;
+    constexpr int InUse = 26;
     for (int i = 0; i < InUse; ++i) {
         const Sprite& sprite = sheet.Get(i);
         EXPECT_EQ(sprite.texture, &pixels);

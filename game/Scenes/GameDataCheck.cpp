@@ -22,6 +22,7 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
 #include "game/Scenes/RouletteSettings.h"
+#include "game/Scenes/SkinSettings.h"
 #include "game/Scenes/SuperWeaponSettings.h"
 #include "game/Template/Managers/LevelInstanceId.h"
 #include "game/Template/Scriptable/GameDataObject.h"
@@ -150,6 +151,7 @@ DataProblems CheckAll() {
          [](DataProblems& found) { Analytics::ServicesSettings::Load(found); }},
         {ArmySettings::File, [](DataProblems& found) { ArmySettings::Load(found); }},
         {SuperWeaponSettings::File, [](DataProblems& found) { SuperWeaponSettings::Load(found); }},
+        {SkinSettings::File, [](DataProblems& found) { SkinSettings::Load(found); }},
         {RouletteSettings::File, [](DataProblems& found) { RouletteSettings::Load(found); }},
         {ArcherTemplate::File,
          [](DataProblems& found) {

@@ -233,7 +233,9 @@ TEST_F(ChestRoomTest, OnceEveryChestIsOpenOnlyTheNextButtonIsLeft) {
     for (int i = 0; i < 9; ++i) {
         Tap(i);
         app.StepSeconds(CardShows);
-        if (Shown("Skin Apply Button")) {
+        // A dismissed skin card is still fading out with its buttons shrunk away.
+        const engine::GameObject* later = engine::GameObject::Find("Skin Later Button");
+        if (later && later->ActiveInHierarchy() && later->GetTransform().LocalScale().x > 0.5f) {
             ASSERT_TRUE(app.ClickButton("Skin Later Button"));
             app.StepSeconds(0.6f);
         }

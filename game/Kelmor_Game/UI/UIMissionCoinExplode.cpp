@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
+#include "engine/routine/Routines.h"
+#include "engine/routine/Waits.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -23,15 +25,29 @@ constexpr float GrowSeconds = 0.2f;
 constexpr float WaitBeforeFlight = 1.0f;
 constexpr float ShortestFlight = 0.2f;
 constexpr float LongestFlight = 2.0f;
+constexpr float FullSize = 0.999f;
+
+/// Some element between `element` and its canvas (which the screen scales) is not at full size.
+bool Growing(const engine::Transform& element) {
+    for (const engine::Transform* at = &element; at->Parent(); at = at->Parent())
+        if (at->LocalScale().x < FullSize) return true;
+    return false;
+}
 
 }  // namespace
 
 void UIMissionCoinExplode::ExplodeCoins() {
     pool.clear();
+    if (GetGameObject().ActiveInHierarchy()) engine::Routines::Start(*this, Burst());
+}
+
+engine::Routine UIMissionCoinExplode::Burst() {
+    // A panel still growing from nothing has no screen places to start the coins from.
+    while (Growing(GetTransform())) co_await engine::NextFrame();
     engine::Transform* parent = GetTransform().Parent();
     // The coins live beside the row, which flies away and hides before they land.
     engine::Transform* home = parent && parent->Parent() ? parent->Parent() : parent;
-    if (!home) return;
+    if (!home) co_return;
     const engine::Vector3 from = center ? center->Position() : GetTransform().Position();
     for (int i = 0; i < count; ++i) {
         engine::GameObject* copy = engine::Templates::Spawn(coinTemplate);
@@ -39,7 +55,7 @@ void UIMissionCoinExplode::ExplodeCoins() {
         if (!flyer) {
             spdlog::error("mission coin template '{}' is no UI element", coinTemplate);
             if (copy) engine::Destroy(*copy);
-            return;
+            co_return;
         }
         copy->SetActive(false);
         flyer->SetParent(home, false);

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Kelmor_Game::UI {
@@ -30,11 +31,12 @@ public:
     /// The icon that pulses as a coin arrives.
     engine::Handle<engine::Transform> coinsCounter;
 
-    /// Spawns the coins beside the exploder's parent and sends them on their way; their flights
-    /// go on when the exploder's own row is gone.
+    /// Once the exploder stands at full size, spawns the coins beside its parent and sends them
+    /// on their way; their flights go on when the exploder's own row is gone.
     void ExplodeCoins();
 
 private:
+    engine::Routine Burst();
     void Launch(engine::RectTransform& flyer, engine::Vector3 from);
 };
 

@@ -95,6 +95,21 @@ UIMissionCoinExplode& Burst(engine::GameObject& on, RectTransform& from, RectTra
     return burst;
 }
 
+/// A check in a disc beside the word, so a done mission reads by shape as well as by its bar.
+engine::GameObject& Done(RectTransform& row) {
+    RectTransform& mark = UiKit::Element(row, "Done", BottomRight, {-24.0f, 24.0f}, {340.0f, 110.0f});
+    Image& disc =
+        UiKit::Picture(mark, "Disc", SpriteId::Circle, Left, {0.0f, 0.0f}, Vector2(80.0f), Progress);
+    disc.raycastTarget = false;
+    UiKit::Picture(disc.GetRectTransform(), "Check", SpriteId::Check, Centre, {0.0f, 0.0f}, Vector2(54.0f))
+        .raycastTarget = false;
+    UIBuild::Localize(
+        Ink(mark, "Label", 46.0f, Right, {0.0f, 0.0f}, {250.0f, 90.0f}, TextAnchor::MiddleCenter, true),
+        "quest_done");
+    mark.GetGameObject().SetActive(false);
+    return mark.GetGameObject();
+}
+
 UIMissionItem& Row(RectTransform& holder, RectTransform* coin) {
     RectTransform& row = UiKit::Element(holder, "Mission", Top, {0.0f, 0.0f}, RowSize);
     UiKit::AddImage(row, SpriteId::Panel, RowBack).raycastTarget = false;
@@ -103,18 +118,21 @@ UIMissionItem& Row(RectTransform& holder, RectTransform* coin) {
     engine::TextLabel& reward =
         Ink(row, "Reward", 56.0f, TopRight, {-24.0f, -20.0f}, {250.0f, 90.0f}, TextAnchor::MiddleRight, true);
     item.addmoney = &reward;
-    item.bar = &Bar(row, BottomLeft, {30.0f, 40.0f}, {420.0f, 64.0f}, Track, Progress, 0);
+    item.bar = &Bar(row, BottomLeft, {30.0f, 40.0f}, {330.0f, 64.0f}, Track, Progress, 0);
     item.valueText =
-        &Ink(row, "Value", 46.0f, BottomLeft, {462.0f, 37.0f}, {160.0f, 70.0f}, TextAnchor::MiddleLeft, true);
+        &Ink(row, "Value", 46.0f, BottomLeft, {372.0f, 37.0f}, {160.0f, 70.0f}, TextAnchor::MiddleLeft, true);
+    // The offer holds the button with its shadow, so hiding it hides both.
+    RectTransform& offer = UiKit::Element(row, "Skip", BottomRight, {-24.0f, 24.0f}, {340.0f, 110.0f});
     engine::Button& skip =
-        UIBuild::PanelButton(row, "Skip Button", "", Video, BottomRight, {-24.0f, 24.0f}, {260.0f, 110.0f});
+        UIBuild::PanelButton(offer, "Skip Button", "", Video, Centre, {0.0f, 0.0f}, {340.0f, 110.0f});
     UIBuild::Localize(UIBuild::ButtonLabel(skip), "mission_skip");
     const engine::Handle<UIMissionItem> self = &item;
     skip.onClick.AddListener([self] {
         if (UIMissionItem* found = self.Get()) found->Skip();
     });
     item._skipButton = &skip;
-    item.skipBtn = &skip.GetTransform();
+    item.skipBtn = &offer;
+    item.doneMark = &Done(row);
     Burst(row.GetGameObject(), reward.GetRectTransform(), coin);
     return item;
 }

@@ -48,6 +48,13 @@ void UIMissionItem::Init(DailyMissions& from, int index) {
         ads->_onRewardedLoaded +=
             Template::Tweaks::Event<>::Listener::Bind<&UIMissionItem::UpdateSkipButton>(*this);
     UpdateSkipButton();
+    ShowState();
+}
+
+void UIMissionItem::ShowState() {
+    const bool done = IsCompleted();
+    if (engine::Transform* offer = skipBtn.Get(); offer && done) offer->GetGameObject().SetActive(false);
+    if (engine::GameObject* mark = doneMark.Get()) mark->SetActive(done);
 }
 
 DailyMissions::Quest* UIMissionItem::Shown() const {
@@ -108,6 +115,7 @@ void UIMissionItem::UpdateBar(bool isOpenWindow, DailyMissions& from) {
         from.Save();
     }
     if (shown->Check() >= 1.0f) shown->completed = true;
+    ShowState();
 }
 
 engine::Routine UIMissionItem::FillLater(float share) {
@@ -153,6 +161,7 @@ void UIMissionItem::Skip() {
 void UIMissionItem::OnSkipHidden() {
     if (reciveAd) {
         if (DailyMissions::Quest* shown = Shown()) shown->completed = true;
+        ShowState();
         if (UIDailyMissions* owner = panel.Get()) owner->UpdateVisual(true);
         reciveAd = false;
     }

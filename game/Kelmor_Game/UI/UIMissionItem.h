@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
@@ -32,6 +33,8 @@ public:
     engine::Handle<engine::Transform> skipBtn;
     /// Skips the mission for a video.
     engine::Handle<engine::Button> _skipButton;
+    /// Shown in place of the skip offer once the mission is done.
+    engine::Handle<engine::GameObject> doneMark;
     /// The panel the row belongs to; the skip pays through it.
     engine::Handle<UIDailyMissions> panel;
     /// The skip video granted its reward.
@@ -55,6 +58,8 @@ public:
 
 private:
     void ShowTitle(int language);
+    /// The skip offer while the mission is open, the done mark once it is done.
+    void ShowState();
     void ShowValue(const DailyMissions::Quest& shown, int counter);
     void OnSkipHidden();
     engine::Routine CountUp(int from, int to);

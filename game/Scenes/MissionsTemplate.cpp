@@ -137,7 +137,7 @@ UIMissionItem& Row(RectTransform& holder, RectTransform* coin) {
     return item;
 }
 
-UIChest& Chest(RectTransform& panel, WindowAnimations& window, DailyMissions& missions, RectTransform* coin) {
+UIChest& Chest(RectTransform& panel, WindowAnimations& window, RectTransform* coin) {
     RectTransform& block = UiKit::Element(panel, "Chest", Top, {0.0f, -170.0f}, {920.0f, 290.0f});
     auto& chest = block.GetGameObject().AddComponent<UIChest>();
     Image& icon =
@@ -160,7 +160,6 @@ UIChest& Chest(RectTransform& panel, WindowAnimations& window, DailyMissions& mi
     chest.finalAnimation = &icon.GetTransform();
     chest.finalAnimationUI = &open.GetGameObject();
     chest.window = &window;
-    chest.missions = &missions;
     chest.explode = &Burst(block.GetGameObject(), icon.GetRectTransform(), coin);
     return chest;
 }
@@ -189,8 +188,7 @@ engine::GameObject& Countdown(RectTransform& panel, DailyMissions& missions) {
 }
 
 /// The dot, a white-ringed disc on the button's corner: its shape shows, whatever the colours.
-void Dot(engine::GameObject& button, DailyMissions& missions, UIDailyMissions& panel,
-         WindowAnimations& window) {
+void Dot(engine::GameObject& button, DailyMissions& missions, UIDailyMissions& panel) {
     auto* rect = dynamic_cast<RectTransform*>(&button.GetTransform());
     if (!rect) return;
     Image& ring =
@@ -203,7 +201,6 @@ void Dot(engine::GameObject& button, DailyMissions& missions, UIDailyMissions& p
     auto& indicator = button.AddComponent<Kelmor_Game::UI::UIQuestsDotIndicator>();
     indicator.missions = &missions;
     indicator.UImissions = &panel;
-    indicator.window = &window;
     indicator.dot = &ring.GetTransform();
 }
 
@@ -241,7 +238,7 @@ void MissionsTemplate::AddTo(RectTransform& root, engine::GameObject& sideButton
     panel.missions = &missions;
     panel.window = &window;
     RectTransform* coin = CounterCoin(root);
-    UIChest& chest = Chest(*shell.panel, window, missions, coin);
+    UIChest& chest = Chest(*shell.panel, window, coin);
     panel.chest = dynamic_cast<RectTransform*>(chest.finalAnimation.Get());
     RectTransform& list = UiKit::Element(*shell.panel, "Missions", Top, {0.0f, ListTop}, ListSize);
     auto& layout = list.GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
@@ -260,7 +257,7 @@ void MissionsTemplate::AddTo(RectTransform& root, engine::GameObject& sideButton
     if (engine::Transform* button = sideButtons.GetTransform().Find("Missions Button")) {
         if (auto* tap = button->GetGameObject().GetComponent<engine::Button>())
             tap->onClick.AddListener([&window] { window.ShowWindow(); });
-        Dot(button->GetGameObject(), missions, panel, window);
+        Dot(button->GetGameObject(), missions, panel);
         if (auto* hider = sideButtons.GetComponent<Kelmor_Game::UI::UISideButtonsHider>()) {
             hider->questsButton = &button->GetGameObject();
             hider->questsMinLevel = DailyMissions::FirstCompletedLevels - 1;

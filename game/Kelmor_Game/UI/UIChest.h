@@ -29,8 +29,6 @@ public:
     engine::Handle<engine::GameObject> finalAnimationUI;
     /// Covers the part of the bar still to earn: full with nothing paid, empty with all paid.
     engine::Handle<engine::Image> bar;
-    /// The missions.
-    engine::Handle<DailyMissions> missions;
     /// The bonus, "+300" and the coin.
     engine::Handle<engine::TextLabel> rewardText;
 

@@ -4,6 +4,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/routine/Waits.h"
 #include "game/Kelmor_Game/UI/DailyMissions.h"
+#include "game/Kelmor_Game/UI/UIDailyMissions.h"
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
 
 namespace Kelmor_Game::UI {
@@ -20,7 +21,8 @@ void UIQuestsDotIndicator::Start() {
         watched->InitQuests.AddListener([self] {
             if (UIQuestsDotIndicator* indicator = self.Get()) indicator->Check();
         });
-    if (WindowAnimations* panel = window.Get())
+    const UIDailyMissions* shownPanel = UImissions.Get();
+    if (WindowAnimations* panel = shownPanel ? shownPanel->window.Get() : nullptr)
         panel->OnHide.AddListener([self] {
             UIQuestsDotIndicator* indicator = self.Get();
             if (engine::Transform* shown = indicator ? indicator->dot.Get() : nullptr)

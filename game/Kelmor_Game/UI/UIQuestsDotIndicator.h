@@ -8,7 +8,6 @@ namespace Kelmor_Game::UI {
 
 class DailyMissions;
 class UIDailyMissions;
-class WindowAnimations;
 
 /// The notification dot on the missions button: shown while a mission has reached its target
 /// and waits to be paid.
@@ -16,10 +15,8 @@ class UIQuestsDotIndicator : public engine::Behaviour {
 public:
     /// The missions.
     engine::Handle<DailyMissions> missions;
-    /// The missions panel.
+    /// The missions panel, whose hiding hides the dot.
     engine::Handle<UIDailyMissions> UImissions;
-    /// The panel's show and hide, whose hiding hides the dot.
-    engine::Handle<WindowAnimations> window;
     /// The dot.
     engine::Handle<engine::Transform> dot;
 

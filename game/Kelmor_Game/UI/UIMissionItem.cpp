@@ -162,6 +162,8 @@ void UIMissionItem::OnSkipHidden() {
     if (reciveAd) {
         if (DailyMissions::Quest* shown = Shown()) shown->completed = true;
         ShowState();
+        // A skipped mission reads as done by its bar too.
+        if (GetGameObject().ActiveInHierarchy()) engine::Routines::Start(*this, FillLater(1.0f));
         if (UIDailyMissions* owner = panel.Get()) owner->UpdateVisual(true);
         reciveAd = false;
     }

@@ -17,21 +17,26 @@ protected:
 
 }  // namespace
 
-TEST_F(UISideButtonsHiderTest, TheSideButtonsAppearAfterTheSixthLevelWithAHighlightOnce) {
+TEST_F(UISideButtonsHiderTest, TheMissionsButtonComesWithTheMissionsAndTheOthersAfterTheSixthLevel) {
     struct Case {
         int completed;
-        bool shown;
+        bool missions;
+        bool others;
         bool highlighted;
     };
     for (const Case& c :
-         {Case{1, false, false}, Case{6, false, false}, Case{7, true, true}, Case{8, true, false}}) {
+         {Case{1, false, false, false}, Case{2, false, false, false}, Case{3, true, false, true},
+          Case{6, true, false, false}, Case{7, true, true, false}, Case{8, true, true, false}}) {
         SCOPED_TRACE(testing::Message() << "completed levels " << c.completed);
         Store().SetPref(Prefs::CompletedLevels, c.completed);
         LoadLevel();
         app.StepSeconds(0.5f);
-        EXPECT_EQ(engine::GameObject::Find("Side Buttons") != nullptr, c.shown);
-        if (!c.shown) continue;
-        auto* highlight = engine::GameObject::Find("Missions Button")->GetComponent<engine::Animation>();
+        engine::GameObject* missions = engine::GameObject::Find("Missions Button");
+        EXPECT_EQ(missions && missions->ActiveInHierarchy(), c.missions);
+        engine::GameObject* skins = engine::GameObject::Find("Skins Button");
+        EXPECT_EQ(skins && skins->ActiveInHierarchy(), c.others);
+        if (!c.missions) continue;
+        auto* highlight = missions->GetComponent<engine::Animation>();
         ASSERT_NE(highlight, nullptr);
         EXPECT_EQ(highlight->Enabled(), c.highlighted);
         EXPECT_EQ(highlight->IsPlaying("MissionButton"), c.highlighted);

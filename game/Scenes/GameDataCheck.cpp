@@ -21,6 +21,7 @@
 #include "game/Scenes/ArmySettings.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/LevelSettings.h"
+#include "game/Scenes/MissionSettings.h"
 #include "game/Scenes/RouletteSettings.h"
 #include "game/Scenes/SkinSettings.h"
 #include "game/Scenes/SuperWeaponSettings.h"
@@ -152,6 +153,7 @@ DataProblems CheckAll() {
         {ArmySettings::File, [](DataProblems& found) { ArmySettings::Load(found); }},
         {SuperWeaponSettings::File, [](DataProblems& found) { SuperWeaponSettings::Load(found); }},
         {SkinSettings::File, [](DataProblems& found) { SkinSettings::Load(found); }},
+        {MissionSettings::File, [](DataProblems& found) { MissionSettings::Load(found); }},
         {RouletteSettings::File, [](DataProblems& found) { RouletteSettings::Load(found); }},
         {ArcherTemplate::File,
          [](DataProblems& found) {

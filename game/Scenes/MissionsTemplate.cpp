@@ -97,7 +97,7 @@ UIMissionCoinExplode& Burst(engine::GameObject& on, RectTransform& from, RectTra
 
 /// A check in a disc beside the word, so a done mission reads by shape as well as by its bar.
 engine::GameObject& Done(RectTransform& row) {
-    RectTransform& mark = UiKit::Element(row, "Done", BottomRight, {-24.0f, 24.0f}, {340.0f, 110.0f});
+    RectTransform& mark = UiKit::Element(row, "Done", BottomRight, {-70.0f, 24.0f}, {340.0f, 110.0f});
     Image& disc =
         UiKit::Picture(mark, "Disc", SpriteId::Circle, Left, {0.0f, 0.0f}, Vector2(80.0f), Progress);
     disc.raycastTarget = false;

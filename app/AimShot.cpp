@@ -1,4 +1,3 @@
-#include <GLES3/gl3.h>
 #include <spdlog/spdlog.h>
 
 #include "app/AppOptions.h"
@@ -63,13 +62,7 @@ int RunAimShot(const AppOptions& options) {
         engine::Engine& engine = session.Engine();
         engine.System<engine::Renderer>();
         Bot::BotFinger finger(engine);
-        // The offscreen driver queues frames without end; each is drawn before the next. The
-        // window hands the engine its size before each frame.
-        window.PumpEvents();
-        finger.afterFrame = [&window] {
-            glFinish();
-            window.PumpEvents();
-        };
+        finger.DrawEveryFrame(window);
         if (session.OpenFirstScene() && HoldAim(finger, options))
             status = engine::Screenshot::Write(options.screenshot) ? 0 : 1;
         engine.ApplicationQuit();

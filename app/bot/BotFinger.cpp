@@ -1,10 +1,13 @@
 #include "app/bot/BotFinger.h"
 
+#include <GLES3/gl3.h>
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RaycastResult.h"
@@ -22,6 +25,14 @@ constexpr float VideoOpenSeconds = 0.1f;
 // The stand-in video runs well within this.
 constexpr float VideoSeconds = 30.0f;
 }  // namespace
+
+void BotFinger::DrawEveryFrame(engine::Window& window) {
+    window.PumpEvents();
+    afterFrame = [&window] {
+        glFinish();
+        window.PumpEvents();
+    };
+}
 
 void BotFinger::Step(int frames) {
     // One physics step per frame keeps a seeded run exactly repeatable.

@@ -6,6 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Window;
+}
+
 namespace Bot {
 
 /// The bot's finger and clock: it runs the engine's frames and touches the screen only
@@ -18,6 +22,9 @@ public:
     void Step(int frames = 1);
     /// Runs after every frame (a drawing run waits there until the frame is drawn).
     std::function<void()> afterFrame;
+    /// From now on waits after every frame until it is drawn and hands `window`'s events and
+    /// size to the engine: the offscreen driver queues frames without end.
+    void DrawEveryFrame(engine::Window& window);
     /// Runs frames until at least `seconds` of frame time have passed.
     void StepSeconds(float seconds);
     /// One frame of `idleSteps` physics steps: how the bot lets time pass while it only watches.

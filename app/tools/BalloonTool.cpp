@@ -1,5 +1,4 @@
 // `tolvenar balloons preview LEVEL`: a picture of a level's balloons a moment after they are shot.
-#include <GLES3/gl3.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -88,11 +87,7 @@ int Preview() {
         engine::Engine& engine = session.Engine();
         engine.System<engine::Renderer>();
         Bot::BotFinger finger(engine);
-        window.PumpEvents();
-        finger.afterFrame = [&window] {
-            glFinish();
-            window.PumpEvents();
-        };
+        finger.DrawEveryFrame(window);
         if (!engine::SceneRegistry::Find(level)) {
             std::cerr << "no level \"" << level
                       << "\" in the scene list (see main.levelList in GameData.json)\n";

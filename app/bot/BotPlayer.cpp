@@ -45,6 +45,8 @@ using Template::Managers::LevelManager;
 
 namespace {
 constexpr float LoadSeconds = 30.0f;
+// Long enough for a level that starts its battle by itself to have done so.
+constexpr float SelfStartSeconds = 0.2f;
 constexpr float TapSeconds = 15.0f;
 // Taps of a result button before the bot gives up on leaving the screen.
 constexpr int ResultTaps = 3;
@@ -75,8 +77,6 @@ constexpr engine::Vector3 ChestOffset{0.0f, 1.0f, 0.0f};
 constexpr float BlastPeakSeconds = 0.12f;
 // A bomb comes down well within this.
 constexpr float BombFlightSeconds = 6.0f;
-// Every projectile gets this much more horizontal force than the volley's.
-constexpr engine::Vector2 LaunchForceOffset{0.2f, 0.0f};
 
 const Arrowman* LivingArcher(const BastionMans& crew) {
     for (const auto& handle : crew.Arrowmans) {
@@ -192,7 +192,11 @@ LevelReport BotPlayer::PlayLevel() {
     }
     report.name = engine::SceneManager::ActiveScene().Name();
     bombsThrown = 0;
-    const BotArmy::Outcome army = this->army.Prepare();
+    // The first level starts its battle by itself once nothing covers it: there is no board
+    // to arrange.
+    AcceptPrivacyIfShown();
+    finger.WaitSeconds(SelfStartSeconds);
+    const BotArmy::Outcome army = BattleStarted() ? BotArmy::Outcome{} : this->army.Prepare();
     report.bought = army.bought;
     report.byVideo = army.byVideo;
     report.merges = army.merges;
@@ -277,7 +281,7 @@ engine::Vector2 BotPlayer::PressPoint(const Player_Bastion& player) const {
 engine::Vector2 BotPlayer::SolvedDragEnd(const Player_Bastion& player, engine::Vector3 target) const {
     const BastionMans& crew = *player.GetMans();
     const auto forceAt = [&](float degrees) {
-        return player.ForceAt(DragEnd(player, degrees)) + crew.forceOffcet + LaunchForceOffset;
+        return player.ForceAt(DragEnd(player, degrees)) + crew.forceOffcet + Arrowman::ThrowBoost;
     };
     const float lowest = player.minimumAngle + ElevationMargin;
     float degrees =

@@ -88,9 +88,9 @@ Arrow* Arrowman::ThrowArrow(engine::Vector2 force, const engine::Transform* targ
     const BastionMans* crew = mans.Get();
     if (crew) arrow->GetGameObject().SetLayer(crew->arrowLayer);
     arrow->GetGameObject().GetTransform().SetPosition(GetGameObject().GetTransform().Position() +
-                                                      engine::Vector3(0.0f, 2.0f, 0.0f));
+                                                      LaunchHeight);
     if (target) arrow->targetZ = target->Position().z;
-    arrow->Init({force.x + 0.2f, force.y}, this, isEnemy);
+    arrow->Init(force + ThrowBoost, this, isEnemy);
     // Pooled projectiles face +x; an enemy's would start with its tip in its thrower's head.
     arrow->UpdateAnimation(false);
     return arrow;

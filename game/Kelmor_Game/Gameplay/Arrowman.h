@@ -31,6 +31,10 @@ class ArrowmanData;
 /// falls as a ragdoll when it dies.
 class Arrowman : public engine::Behaviour {
 public:
+    /// Every projectile leaves with this much more forward force than its volley's.
+    static constexpr engine::Vector2 ThrowBoost{0.2f, 0.0f};
+    /// Projectiles leave this far above the archer's feet.
+    static constexpr engine::Vector3 LaunchHeight{0.0f, 2.0f, 0.0f};
     /// Weapon animation sets.
     enum class AnimationType : int { Bow = 0, Axe = 1, Spear = 2 };
     /// Most floor hits the probe keeps.

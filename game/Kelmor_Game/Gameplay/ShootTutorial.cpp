@@ -126,13 +126,6 @@ void ShootTutorial::OnPlay() {
 
 engine::Routine ShootTutorial::LayOutNextFrame() {
     co_await engine::NextFrame();
-    const Gameplay::Player_Bastion* bastion = player.Get();
-    // The crew has its scatter settings once its battle has begun.
-    if (const BastionMans* crew = bastion ? bastion->GetMans() : nullptr) {
-        const auto [offset, override] = crew->GetOverrideOffcet();
-        startRndOffcet = offset;
-        startOverride = override;
-    }
     AimAtNearest();
 }
 
@@ -183,6 +176,14 @@ void ShootTutorial::Teach() {
     const Gameplay::Arrowman* aimed = aimedAt.Get();
     if (!aimed || aimed->IsDeath()) AimAtNearest();
     BastionMans* crew = bastion.GetMans();
+    // The crew's own scatter, taken once its battle has begun and before the lesson first
+    // changes it.
+    if (crew && !scatterTaken) {
+        const auto [offset, override] = crew->GetOverrideOffcet();
+        startRndOffcet = offset;
+        startOverride = override;
+        scatterTaken = true;
+    }
     engine::Color target = gray;
     if (TutorGhost::OnIt(bastion.currentForce, Prescribed())) {
         if (crew) crew->SetRandom(startRndOffcet, startOverride);

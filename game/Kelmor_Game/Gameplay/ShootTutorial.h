@@ -97,6 +97,7 @@ private:
     engine::Vector2 Prescribed() const { return level < AutoStartLevels ? force : force1; }
 
     int playListener = -1;
+    bool scatterTaken = false;
     /// The enemy archer the ghost reaches.
     engine::Handle<Gameplay::Arrowman> aimedAt;
     static engine::Handle<ShootTutorial> instance;

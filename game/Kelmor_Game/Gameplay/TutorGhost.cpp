@@ -15,9 +15,8 @@ namespace Kelmor_Game {
 
 namespace {
 
-// Between the strength below which a shot scatters and a full draw, so a player who matches
-// the ghost is neither scattered nor at the end of the drag.
-constexpr float LessonDraw = 0.985f;
+// A full draw: the force a player finds again by pulling all the way back and matching the angle.
+constexpr float LessonDraw = 1.0f;
 // Above the lowest elevation that is not scattered as flat.
 constexpr float ElevationMargin = 3.0f;
 constexpr float SteepestDegrees = 75.0f;
@@ -39,15 +38,32 @@ float Steepness(engine::Vector2 force) {
     return std::atan2(force.y, std::abs(force.x));
 }
 
+/// Where the crew's projectiles leave from, on average: a little above its archers.
+engine::Vector3 LaunchPoint(const Gameplay::Player_Bastion& player) {
+    const BastionMans* crew = player.GetMans();
+    if (!crew) return player.GetTrajectoryOffcet();
+    engine::Vector3 sum(0.0f);
+    int count = 0;
+    for (const auto& handle : crew->arrowmans()) {
+        if (const Gameplay::Arrowman* man = handle.Get()) {
+            sum += man->GetGameObject().GetTransform().Position();
+            ++count;
+        }
+    }
+    if (count == 0) return player.GetTrajectoryOffcet();
+    return sum / static_cast<float>(count) + Gameplay::Arrowman::LaunchHeight;
+}
+
 }  // namespace
 
 engine::Vector2 TutorGhost::ForceTo(const Gameplay::Player_Bastion& player, const engine::Vector3& target) {
     const BastionMans* crew = player.GetMans();
     const engine::Vector2 offset = crew ? crew->forceOffcet : engine::Vector2(0.0f);
-    const auto launched = [&](float degrees) { return DragForce(player, degrees) + offset; };
-    const float degrees =
-        Gameplay::ShotSolver::Elevation(player.GetTrajectoryOffcet(), target, launched,
-                                        player.minimumAngle + ElevationMargin, SteepestDegrees);
+    const auto launched = [&](float degrees) {
+        return DragForce(player, degrees) + offset + Gameplay::Arrowman::ThrowBoost;
+    };
+    const float degrees = Gameplay::ShotSolver::Elevation(
+        LaunchPoint(player), target, launched, player.minimumAngle + ElevationMargin, SteepestDegrees);
     return DragForce(player, degrees);
 }
 

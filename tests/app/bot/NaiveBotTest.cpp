@@ -4,6 +4,7 @@
 
 #include "app/bot/BotPlayer.h"
 #include "engine/testing/TestApp.h"
+#include "game/Template/Scriptable/GameDataObject.h"
 #include "tests/game/ShippedGame.h"
 
 namespace {
@@ -21,6 +22,9 @@ protected:
 };
 
 TEST_P(NaiveBotTest, WinsTheFirstLevelLearningTheAimFromTheScreen) {
+    // Past the aiming lessons, whose ghost would tell it the force: here it learns alone.
+    Template::Scriptable::GameDataObject::GetData(true)->main.saves->SetPref(
+        Template::Scriptable::Prefs::TutorEnd, true);
     ASSERT_TRUE(app.Load("Startup"));
     Bot::BotPlayer bot(app.GetEngine(), 0.0f, IdleSteps);
     bot.AimNaively();

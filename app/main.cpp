@@ -2,11 +2,15 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include "app/AppOptions.h"
 #include "app/AppTools.h"
 #include "app/StartupProbe.h"
 #include "engine/render/Window.h"
+#include "game/Kelmor_Game/UI/DailyMissionsClock.h"
 
 namespace {
 // Frames a screenshot run plays before it takes the picture, when --frames is not given.
@@ -46,9 +50,10 @@ int main(int argc, char** argv) {
     cli.add_option("--aim-error", options.aimError,
                    "Largest error of the bot's aim in degrees either way (default 0)")
         ->check(CLI::Range(0.0f, 45.0f));
-    cli.add_option("--bot-idle-steps", options.botIdleSteps,
-                   "Physics steps (0.02 s) per frame while the bot only watches, as a slower phone runs\n"
-                   "(default 3); frames with its finger on the screen are one step. 1 runs a frame every step")
+    cli.add_option(
+           "--bot-idle-steps", options.botIdleSteps,
+           "Physics steps (0.02 s) per frame while the bot only watches, as a slower phone runs\n"
+           "(default 3); frames with its finger on the screen are one step. 1 runs a frame every step")
         ->check(CLI::Range(1, 5));
     cli.add_option("--bot-screenshots", options.botScreenshots,
                    "With --bot: save aim.png (a held aim with its preview), volley.png (the camera on\n"
@@ -76,6 +81,19 @@ int main(int argc, char** argv) {
                    "270,450,300,560")
         ->expected(4)
         ->delimiter(',');
+    cli.add_option_function<std::string>(
+        "--now",
+        [](const std::string& text) {
+            std::tm local{};
+            std::istringstream read(text);
+            read >> std::get_time(&local, "%Y-%m-%dT%H:%M:%S");
+            if (read.fail())
+                throw CLI::ValidationError(
+                    "--now", "expected a local time YYYY-MM-DDTHH:MM:SS, e.g. 2027-01-02T23:59:50");
+            Kelmor_Game::UI::DailyMissionsClock::StartAt(local);
+        },
+        "Start the game's clock at this local time, YYYY-MM-DDTHH:MM:SS; it runs on from there\n"
+        "(the daily missions renew at its midnights)");
     int toolStatus = 0;
     AppTools::AttachAll(cli, toolStatus);
     CLI11_PARSE(cli, argc, argv);

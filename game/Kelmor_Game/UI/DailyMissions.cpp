@@ -89,7 +89,9 @@ void DailyMissions::Init() {
     }
     const std::string saved = detail::StoredText(Prefs::QuestsSave);
     if (!saved.empty() && saved != NeverWritten) quests = FromJson(saved);
-    if (DailyMissionsClock::DayOfMonth() != detail::StoredInt(Prefs::LastDay) || !quests) {
+    // The whole date: compared by the day of the month alone, a set handed out a month ago to
+    // the day would still count as today's.
+    if (DailyMissionsClock::Date() != detail::StoredInt(Prefs::LastDay) || !quests) {
         CreateNewQuests();
     } else {
         InitQuests.Invoke();
@@ -99,7 +101,7 @@ void DailyMissions::Init() {
 }
 
 void DailyMissions::CreateNewQuests() {
-    detail::SetStored(Prefs::LastDay, DailyMissionsClock::DayOfMonth());
+    detail::SetStored(Prefs::LastDay, DailyMissionsClock::Date());
     GenerateQuests();
     InitQuests.Invoke();
     Save();

@@ -11,17 +11,24 @@ std::optional<std::tm>& Override() {
     return local;
 }
 
+/// Seconds the clock runs ahead of the platform's.
+std::time_t& Ahead() {
+    static std::time_t seconds = 0;
+    return seconds;
+}
+
 }  // namespace
 
 std::tm Now() {
     if (Override()) return *Override();
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = std::time(nullptr) + Ahead();
     // The game reads the clock on its main thread only, so the shared result is safe.
     return *std::localtime(&now);
 }
 
-int DayOfMonth() {
-    return Now().tm_mday;
+int Date() {
+    const std::tm now = Now();
+    return (now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
 }
 
 int SecondsToMidnight() {
@@ -37,6 +44,12 @@ int SecondsToMidnight() {
 
 void SetOverride(std::optional<std::tm> local) {
     Override() = local;
+}
+
+void StartAt(const std::tm& local) {
+    std::tm start = local;
+    start.tm_isdst = -1;
+    Ahead() = std::mktime(&start) - std::time(nullptr);
 }
 
 }  // namespace Kelmor_Game::UI::DailyMissionsClock

@@ -163,7 +163,7 @@ TEST_F(MissionsLevel, ANewDayHandsOutTheNextPresetAndTheLastIsFollowedByTheFirst
         OpenLevel();
         const DailyMissions::QuestsHolder saved = SavedSet();
         EXPECT_EQ(saved.last, c.handed);
-        EXPECT_EQ(Stored(Prefs::LastDay), c.day);
+        EXPECT_EQ(Stored(Prefs::LastDay), StoredDate(c.day));
         if (c.day == Today) continue;
         const DailyMissions::QuestsHolder& preset = Scenes::MissionSettings::Shipped().presets[c.handed];
         ASSERT_EQ(saved.quests.size(), preset.quests.size());
@@ -174,6 +174,20 @@ TEST_F(MissionsLevel, ANewDayHandsOutTheNextPresetAndTheLastIsFollowedByTheFirst
             EXPECT_FALSE(quest.completed || quest.rewarded);
         }
     }
+}
+
+TEST_F(MissionsLevel, TheSameDayOfAnotherMonthIsANewDay) {
+    SaveSet(ThreeMissions(), 300, 0);
+    std::tm monthLater{};
+    monthLater.tm_year = 127;
+    monthLater.tm_mon = 1;
+    monthLater.tm_mday = Today;
+    monthLater.tm_hour = 12;
+    monthLater.tm_isdst = -1;
+    Kelmor_Game::UI::DailyMissionsClock::SetOverride(monthLater);
+    OpenLevel();
+    EXPECT_EQ(SavedSet().last, 1) << "a set a month old is not today's";
+    EXPECT_EQ(Stored(Prefs::LastDay), StoredDate(Today, 2));
 }
 
 TEST_F(MissionsLevel, TheSavedSetKeepsItsFixedForm) {
@@ -196,7 +210,7 @@ TEST_F(MissionsLevel, TheSavedSetKeepsItsFixedForm) {
 
 TEST_F(MissionsLevel, AnUnreadableSaveGivesANewSetAndKeepsTheCoins) {
     Store().SetPref(Prefs::QuestsSave, std::string("{\"quests\":"));
-    Store().SetPref(Prefs::LastDay, Today);
+    Store().SetPref(Prefs::LastDay, StoredDate(Today));
     Store().SetPref(Prefs::Points, 500);
     OpenLevel();
     EXPECT_EQ(SavedSet().quests.size(), 3u);

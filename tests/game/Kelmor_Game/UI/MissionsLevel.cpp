@@ -70,7 +70,7 @@ void MissionsLevel::SaveSet(std::vector<Quest> quests, int chest, int last, bool
     set.last = last;
     set.moneyGetted = chestPaid;
     Store().SetPref(Prefs::QuestsSave, DailyMissions::ToJson(set));
-    Store().SetPref(Prefs::LastDay, Today);
+    Store().SetPref(Prefs::LastDay, StoredDate(Today));
 }
 
 void MissionsLevel::OpenLevel(int completed) {

@@ -17,8 +17,12 @@ using Kelmor_Game::UI::DailyMissions;
 using Quest = DailyMissions::Quest;
 using QuestType = Quest::QuestType;
 
-/// The day of the month the clock reads unless a test turns it.
+/// The day of the month the clock reads unless a test turns it (in January 2027).
 inline constexpr int Today = 10;
+/// How the store keeps the date of day `day` of that month.
+constexpr int StoredDate(int day, int month = 1) {
+    return 20270000 + month * 100 + day;
+}
 
 /// A mission of the saved set: its type, target, reward, growth last shown and state.
 Quest Mission(QuestType type, int value, int reward, int shown = 0, bool paid = false);

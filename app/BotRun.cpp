@@ -17,6 +17,7 @@
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/Template/Managers/GameManager.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ void PrintLevel(const Bot::LevelReport& report) {
         if (report.roulette)
             fmt::print(", roulette {}", report.rouletteFactor > 1 ? fmt::format("x{}", report.rouletteFactor)
                                                                   : std::string("unpaid"));
+        if (report.missionsPaid > 0)
+            fmt::print(", missions paid {}{}", report.missionsPaid,
+                       report.missionChest ? " and their chest" : "");
         if (report.chestRoom)
             fmt::print(", chest room: {} opened{}", report.chestsOpened, report.skinWon ? ", skin won" : "");
         fmt::print("\n");
@@ -54,6 +58,8 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     int keys = 0;
     int roulettes = 0;
     int chestRooms = 0;
+    int missions = 0;
+    int missionChests = 0;
     double gameSeconds = 0.0;
     Bot::ArmySummary army;
     bool faulted = false;
@@ -71,6 +77,8 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
         keys += report.key ? 1 : 0;
         roulettes += report.roulette ? 1 : 0;
         chestRooms += report.chestRoom ? 1 : 0;
+        missions += report.missionsPaid;
+        missionChests += report.missionChest ? 1 : 0;
         gameSeconds += report.seconds;
         PrintLevel(report);
     }
@@ -88,6 +96,9 @@ bool PlayLevels(engine::Engine& engine, Bot::BotPlayer& bot, int levels) {
     fmt::print(
         "air: {} balloons shot down, {} keys collected; roulette offered on {} of {} wins; {} chest rooms\n",
         balloons, keys, roulettes, won, chestRooms);
+    fmt::print(
+        "missions: {} paid, {} mission chests; skin worn: {}\n", missions, missionChests,
+        Template::Managers::GameManager::Store().GetPref(Template::Scriptable::Prefs::BastionSkin).AsInt());
     std::fflush(stdout);
     return !faulted;
 }

@@ -11,6 +11,7 @@
 #include "app/bot/BalloonAim.h"
 #include "app/bot/BombAim.h"
 #include "app/bot/BotChests.h"
+#include "app/bot/BotMissions.h"
 #include "app/bot/BotRoulette.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -196,6 +197,7 @@ LevelReport BotPlayer::PlayLevel() {
     // to arrange.
     AcceptPrivacyIfShown();
     finger.WaitSeconds(SelfStartSeconds);
+    if (!BattleStarted()) BotMissions::Collect(finger, report);
     const BotArmy::Outcome army = BattleStarted() ? BotArmy::Outcome{} : this->army.Prepare();
     report.bought = army.bought;
     report.byVideo = army.byVideo;

@@ -35,6 +35,9 @@ struct LevelReport {
     bool chestRoom = false;
     int chestsOpened = 0;
     bool skinWon = false;
+    /// Daily missions paid on the merge screen before this level, and the missions' chest.
+    int missionsPaid = 0;
+    bool missionChest = false;
     /// Empty when the level ran to a result screen; else what went wrong.
     std::string fault;
 };

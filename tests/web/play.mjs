@@ -89,9 +89,11 @@ try {
   await page.screenshot({ path: `${shots}/web-privacy.png` });
   const accept = (await status()).buttons.Accept;
   await page.mouse.click(...centre(accept));
-  const merge = await until('start button', (now) => now.buttons['Start Button'] && !now.buttons.Accept);
+  // The first level starts its battle by itself once the panel is gone; a later one waits for Start.
+  const merge = await until('start button or battle', (now) => !now.buttons.Accept &&
+                            (now.buttons['Start Button'] || now.turn === 'player'));
   await page.screenshot({ path: `${shots}/web-merge.png` });
-  await page.mouse.click(...centre(merge.buttons['Start Button']));
+  if (merge.buttons['Start Button']) await page.mouse.click(...centre(merge.buttons['Start Button']));
   await until('aiming turn', (now) => now.turn === 'player' && !now.buttons['Start Button']);
   await settle(60);  // the camera swings to the aiming view
   // The page steps on timers at up to 60 a second; fewer show what a battle frame costs here.
@@ -120,7 +122,8 @@ try {
   // The page keeps the save across a reload: the accepted panel stays accepted.
   await new Promise((resolve) => setTimeout(resolve, 6000));  // past the page's autosave
   await page.reload({ waitUntil: 'domcontentloaded' });
-  await until('start button after a reload', (now) => now.frame > 30 && now.buttons && now.buttons['Start Button']);
+  await until('level after a reload', (now) => now.frame > 30 && now.buttons &&
+              (now.buttons['Start Button'] || now.turn === 'player'));
   if ((await status()).buttons.Accept) fail('a reload lost the accepted privacy panel');
 
   // A phone-sized touch screen in Russian plays the same page from a fresh storage.

@@ -57,7 +57,7 @@ const Color Tile = engine::Colors::FromHex("#2F4C8F");
 const Color Shade{0.02f, 0.03f, 0.08f, 0.55f};
 const Color Video = engine::Colors::FromHex("#6C3483");
 const Color Wear = engine::Colors::FromHex("#3FB649");
-const Color Quiet = engine::Colors::FromHex("#5D6D7E");
+const Color Quiet = engine::Colors::FromHex("#34495E");
 
 // The view looks back at the bastion's front from above, a tower's height away.
 const Vector3 ViewFrom{0.0f, 12.0f, 30.0f};
@@ -235,7 +235,7 @@ void Congrats(RectTransform& panel, Skins::SkinsAd& ad) {
 
 void VideoOffer(RectTransform& panel, Skins::SkinsAd& ad) {
     engine::Button& video =
-        PanelButton(panel, "Skin Video Button", "skins_random", Video, Bottom, {0.0f, 110.0f}, {760.0f, 150.0f});
+        PanelButton(panel, "Skin Video Button", "skins_random", Video, Bottom, {0.0f, 40.0f}, {760.0f, 150.0f});
     ad.randomSkinButton = &video;
     Skins::SkinsAd* owner = &ad;
     video.onClick.AddListener([owner] { owner->AddSkin(); });

@@ -60,8 +60,8 @@ const Color Wear = engine::Colors::FromHex("#3FB649");
 const Color Quiet = engine::Colors::FromHex("#34495E");
 
 // The view looks back at the bastion's front from above, a tower's height away.
-const Vector3 ViewFrom{0.0f, 12.0f, 30.0f};
-const Vector3 ViewAngles{18.0f, 180.0f, 0.0f};
+const Vector3 ViewFrom{0.0f, 8.0f, -13.0f};
+const Vector3 ViewAngles{25.0f, 0.0f, 0.0f};
 constexpr float ViewField = 40.0f;
 constexpr float SwipeSpeed = 8.0f;
 constexpr float CoastSlowing = 6.0f;
@@ -191,15 +191,18 @@ Skins::SkinsCameraRotate& ViewRig(engine::Camera*& lens) {
     return turn;
 }
 
-void Preview(RectTransform& panel, engine::Camera& lens) {
+/// The preview in the panel; its picture is sized on a twin outside the panel, which is
+/// still growing from nothing when the window first opens.
+void Preview(RectTransform& root, RectTransform& panel, engine::Camera& lens) {
     Image& frame = UiKit::Picture(panel, "Skins Preview Frame", SpriteId::Panel, Top,
                                   {0.0f, PreviewTop}, PreviewSize + Vector2(24.0f), Tile);
     frame.raycastTarget = false;
     RectTransform& area = UiKit::Element(frame.GetRectTransform(), "Skins Preview", Centre, {0.0f, 0.0f}, PreviewSize);
     auto& picture = area.GetGameObject().AddComponent<engine::RawImage>();
     picture.raycastTarget = false;
-    auto& resizer = area.GetGameObject().AddComponent<Skins::SkinsRendererTextureResizer>();
-    resizer.previewRect = &area;
+    RectTransform& measure = UiKit::Element(root, "Skins Preview Size", Centre, {0.0f, 0.0f}, PreviewSize);
+    auto& resizer = measure.GetGameObject().AddComponent<Skins::SkinsRendererTextureResizer>();
+    resizer.previewRect = &measure;
     resizer.camera = &lens;
     resizer.image = &picture;
 }
@@ -244,15 +247,14 @@ void VideoOffer(RectTransform& panel, Skins::SkinsAd& ad) {
 /// What opening and closing the window does to the level.
 void Wire(WindowAnimations& animations, Skins::SkinsWindow& window, Skins::UISkinsDawer& drawer,
           Skins::SkinsAd& ad, Skins::SkinsCameraRotate& rig) {
-    Skins::SkinsViewer* studio = Skins::SkinsViewer::GetInstance();
-    if (studio) {
-        studio->drawer = &drawer;
-        studio->window = &animations;
-    }
-    const engine::Handle<Skins::SkinsViewer> pictures = studio;
     engine::GameObject* view = &rig.GetGameObject();
-    animations.OnShow.AddListener([&window, &drawer, &ad, pictures, view] {
-        if (Skins::SkinsViewer* shown = pictures.Get()) shown->Init();
+    animations.OnShow.AddListener([&animations, &window, &drawer, &ad, view] {
+        // The studio wakes with the scene, after the canvas is built.
+        if (Skins::SkinsViewer* studio = Skins::SkinsViewer::GetInstance()) {
+            studio->drawer = &drawer;
+            studio->window = &animations;
+            studio->Init();
+        }
         window.ActiveMain(false);
         window.ResetPosToPlayer(view->GetTransform());
         view->SetActive(true);
@@ -282,7 +284,7 @@ Template::Managers::InitObject& SkinsWindowTemplate::AddTo(RectTransform& canvas
     ad.skins = &window;
     engine::Camera* lens = nullptr;
     Skins::SkinsCameraRotate& rig = ViewRig(lens);
-    Preview(*shell.panel, *lens);
+    Preview(*shell.root, *shell.panel, *lens);
     Pages(*shell.panel, drawer, window);
     VideoOffer(*shell.panel, ad);
     WindowShell::AddCloseControls(shell, "Skins Close", animations);

@@ -12,6 +12,7 @@
 #include "game/Analytics/ServicesSettings.h"
 #include "game/Kelmor_Game/UI/Skins/BastionSkinsManager.h"
 #include "game/Kelmor_Game/UI/Skins/SkinsAd.h"
+#include "game/Kelmor_Game/UI/Skins/SkinsViewer.h"
 #include "game/Kelmor_Game/UI/Skins/UIChangeSkinButton.h"
 #include "game/Kelmor_Game/UI/Skins/UISkinsDawer.h"
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
@@ -162,7 +163,10 @@ TEST_F(SkinsWindowTest, ClosingTheWindowGivesTheLevelItsLookAndCameraBack) {
     const float start = engine::RenderSettings::FogStartDistance();
     const float end = engine::RenderSettings::FogEndDistance();
     ShowSkins();
+    Kelmor_Game::UI::Skins::SkinsViewer& studio = *Kelmor_Game::UI::Skins::SkinsViewer::GetInstance();
+    const engine::Quaternion turned = studio.holder->LocalRotation();
     app.StepSeconds(1.0f);
+    EXPECT_NE(studio.holder->LocalRotation(), turned) << "the studio's stand turns while the window is open";
     engine::Camera* battle = Template::Managers::GameManager::Camera();
     ASSERT_TRUE(battle);
     EXPECT_FALSE(battle->Enabled()) << "the view draws the bastion while the window is open";
@@ -174,6 +178,9 @@ TEST_F(SkinsWindowTest, ClosingTheWindowGivesTheLevelItsLookAndCameraBack) {
     EXPECT_FLOAT_EQ(engine::RenderSettings::FogStartDistance(), start);
     EXPECT_FLOAT_EQ(engine::RenderSettings::FogEndDistance(), end);
     EXPECT_FALSE(WindowObject().ActiveSelf());
+    const engine::Quaternion still = studio.holder->LocalRotation();
+    app.StepSeconds(0.5f);
+    EXPECT_EQ(studio.holder->LocalRotation(), still) << "and stands still once it is closed";
 }
 
 }  // namespace

@@ -216,13 +216,13 @@ engine::Button& PanelButton(RectTransform& parent, std::string_view name, std::s
 
 /// The prize of a video: the new skin's picture, a button to wear it and one to go on.
 void Congrats(RectTransform& panel, Skins::SkinsAd& ad) {
-    Image& body = UiKit::Picture(panel, "Skin Won", SpriteId::PanelOutlined, Centre, {0.0f, -60.0f},
-                                 {1000.0f, 1500.0f}, Look::Panel);
+    Image& body = UiKit::Picture(panel, "Skin Won", SpriteId::PanelOutlined, Centre, {0.0f, -70.0f},
+                                 {1000.0f, 1640.0f}, Look::Panel);
     RectTransform& face = body.GetRectTransform();
     UIBuild::Localize(UiKit::Label(face, "Skin Won Title", "", 90.0f, Top, {0.0f, -110.0f}, {900.0f, 160.0f},
                                    Look::BodyText.WithColor(Look::PanelInk)),
                       "chest_new_skin");
-    RectTransform& picture = UiKit::Element(face, "Skin Won Picture", Centre, {0.0f, 60.0f}, {760.0f, 760.0f});
+    RectTransform& picture = UiKit::Element(face, "Skin Won Picture", Centre, {0.0f, 60.0f}, {700.0f, 700.0f});
     auto& raw = picture.GetGameObject().AddComponent<engine::RawImage>();
     raw.raycastTarget = false;
     ad.icon = &raw;

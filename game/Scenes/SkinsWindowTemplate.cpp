@@ -237,9 +237,21 @@ void Congrats(RectTransform& panel, Skins::SkinsAd& ad) {
 }
 
 void VideoOffer(RectTransform& panel, Skins::SkinsAd& ad) {
+    // The holder keeps the button and its shadow together, so the offer hides whole.
+    RectTransform& offer = UiKit::Element(panel, "Skin Video", Bottom, {0.0f, 20.0f}, {840.0f, 190.0f});
     engine::Button& video =
-        PanelButton(panel, "Skin Video Button", "skins_random", Video, Bottom, {0.0f, 40.0f}, {760.0f, 150.0f});
+        PanelButton(offer, "Skin Video Button", "skins_random", Video, Centre, {0.0f, 0.0f}, {760.0f, 150.0f});
     ad.randomSkinButton = &video;
+    ad.offer = &offer.GetGameObject();
+    // The note stands on a plate of the panel's cream, in the offer's place.
+    Image& plate =
+        UiKit::Picture(panel, "Skins All Owned", SpriteId::Panel, Bottom, {0.0f, 20.0f}, {980.0f, 190.0f}, Look::Panel);
+    plate.raycastTarget = false;
+    UIBuild::Localize(UiKit::Label(plate.GetRectTransform(), "Label", "", 56.0f, Centre, {0.0f, 0.0f}, {920.0f, 150.0f},
+                                   Look::BodyText.WithColor(Look::PanelInk)),
+                      "skins_all_owned");
+    ad.allOwned = &plate.GetGameObject();
+    plate.GetGameObject().SetActive(false);
     Skins::SkinsAd* owner = &ad;
     video.onClick.AddListener([owner] { owner->AddSkin(); });
 }

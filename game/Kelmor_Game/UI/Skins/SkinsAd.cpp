@@ -36,6 +36,8 @@ void SkinsAd::Refresh() {
     const AnalyticsManager* ads = AnalyticsManager::Instance();
     const bool left = owner && !owner->notOpened.empty();
     if (engine::Button* button = randomSkinButton.Get()) button->SetInteractable(left && ads && ads->RewardedIsReady());
+    if (engine::GameObject* shown = offer.Get()) shown->SetActive(left);
+    if (engine::GameObject* note = allOwned.Get()) note->SetActive(!left);
 }
 
 void SkinsAd::AddSkin() {

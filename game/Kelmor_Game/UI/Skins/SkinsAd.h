@@ -23,6 +23,9 @@ public:
     engine::Handle<SkinsWindow> skins;
     /// The video button.
     engine::Handle<engine::Button> randomSkinButton;
+    /// The offer, and the note that stands in its place once every skin is owned.
+    engine::Handle<engine::GameObject> offer;
+    engine::Handle<engine::GameObject> allOwned;
     /// The video in progress paid its reward.
     bool reciveAd = false;
     /// The last skin won, or -1.
@@ -30,7 +33,8 @@ public:
 
     /// Bound to the video button: shows a video for a skin, unless every skin is owned.
     void AddSkin();
-    /// The video button takes taps exactly when a skin is left to win and a video is ready.
+    /// The video button takes taps exactly when a skin is left to win and a video is ready;
+    /// with none left, the note replaces the offer.
     void Refresh();
     /// Wears the skin just won and closes the panel.
     void WearWon();

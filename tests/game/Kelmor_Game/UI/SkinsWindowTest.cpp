@@ -140,6 +140,7 @@ TEST_F(SkinsWindowTest, AVideoThatPaysOwnsTheLastSkinSavesItAndThenTheOfferClose
     ads.FinishLoad(true);
     app.Step();
     ASSERT_TRUE(VideoButton().Interactable());
+    EXPECT_FALSE(Shown(WindowObject().GetComponent<SkinsAd>()->allOwned));
     ASSERT_TRUE(app.ClickButton("Skin Video Button"));
     ads.Display();
     ads.EarnReward();
@@ -154,6 +155,9 @@ TEST_F(SkinsWindowTest, AVideoThatPaysOwnsTheLastSkinSavesItAndThenTheOfferClose
     ads.FinishLoad(true);
     app.Step();
     EXPECT_FALSE(VideoButton().Interactable()) << "every skin is owned";
+    const SkinsAd& ad = *WindowObject().GetComponent<SkinsAd>();
+    EXPECT_FALSE(Shown(ad.offer)) << "a note, not a grey button, tells there is nothing left to win";
+    EXPECT_TRUE(Shown(ad.allOwned));
     EXPECT_EQ(Skins().NotUsedSkinID(), -1);
 }
 

@@ -42,6 +42,7 @@
 #include "game/Scenes/MissionsTemplate.h"
 #include "game/Scenes/ReadoutsTemplate.h"
 #include "game/Scenes/RouletteTemplate.h"
+#include "game/Scenes/SkinsWindowTemplate.h"
 #include "game/Scenes/SuperWeaponSettings.h"
 #include "game/Scenes/WeaponUnlockTemplate.h"
 #include "game/Scenes/WeaponWindowTemplate.h"
@@ -282,10 +283,11 @@ engine::GameObject& LevelCanvasTemplate::Build() {
                                                    SuperWeaponSettings::Shipped());
     MissionsTemplate::AddTo(root, side);
     ChestRoomTemplate::AddTo(root, ui);
+    auto& skinsView = SkinsWindowTemplate::AddTo(root, static_cast<RectTransform&>(side.GetTransform()));
     Kelmor_Game::UI::PausePanel::AddTo(root, ui);
     Kelmor_Game::UI::PopupWindows::AddTo(root);
     Kelmor_Game::UI::OptionsPanel::AddTo(root);
-    JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys, &weapons, &weaponList});
+    JoinIniter({&ui, &opener, &disabler, &counters.money, &counters.keys, &weapons, &weaponList, &skinsView});
     HitTestTheCanvas();
     return object;
 }

@@ -5,6 +5,8 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Templates.h"
 #include "game/Kelmor_Game/UI/Skins/BastionSkinsManager.h"
+#include "game/Kelmor_Game/UI/Skins/UISkinsDawer.h"
+#include "game/Kelmor_Game/UI/WindowAnimations.h"
 
 namespace Kelmor_Game::UI::Skins {
 
@@ -21,6 +23,12 @@ const std::vector<SkinObject>* Skins() {
 
 void SkinsViewer::Awake() {
     instance = this;
+    SubscribeUpdateObject();
+}
+
+void SkinsViewer::UpdateObject() {
+    const WindowAnimations* skinsWindow = window.Get();
+    if (IsActiveAndEnabled() && skinsWindow && skinsWindow->isShowed) Rotate();
 }
 
 void SkinsViewer::OnDestroy() {

@@ -11,7 +11,13 @@
 #include "engine/routine/RoutineHandle.h"
 #include "game/Template/Managers/InitObject.h"
 
+namespace Kelmor_Game::UI {
+class WindowAnimations;
+}
+
 namespace Kelmor_Game::UI::Skins {
+
+class UISkinsDawer;
 
 /// The picture studio: one tower of every skin on a turning stand, far from the level, and a
 /// camera that draws one of them into a render texture when asked.
@@ -31,6 +37,9 @@ public:
     /// The studio.
     engine::Handle<engine::GameObject> skinsPreview;
     bool inited = false;
+    /// The skins window's list and the window; the stand turns only while the window is open.
+    engine::Handle<UISkinsDawer> drawer;
+    engine::Handle<WindowAnimations> window;
 
     /// Builds the towers once, then draws every skin's picture, one per frame.
     void Init();
@@ -39,6 +48,8 @@ public:
     /// Draws skin `i`'s tower into `texture`; the picture is taken in the coming frame, so the
     /// tower stays up until another one is asked for.
     void RenderImage(int i, const std::shared_ptr<engine::RenderTexture>& texture);
+    /// Turns the stand while the skins window is open.
+    void UpdateObject() override;
 
 protected:
     void Awake() override;

@@ -24,10 +24,13 @@
 #include "game/Kelmor_Game/UI/UIBuild.h"
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
 #include "game/Kelmor_Game/UI/WindowShell.h"
+#include "game/Scenes/detail/PagedListParts.h"
 
 namespace Scenes {
 
 namespace {
+
+using namespace detail::PagedListParts;
 
 using engine::Color;
 using engine::Image;
@@ -45,16 +48,11 @@ namespace WindowShell = Kelmor_Game::UI::WindowShell;
 using namespace engine::Anchors;
 
 constexpr Vector2 PanelSize{1120.0f, 1820.0f};
-constexpr float Cell = 240.0f;
-constexpr float PageWidth = 3.0f * Cell;
-constexpr float TileSize = 216.0f;
 // Top edges: the view fills the panel's top under the title; the pages and the video button follow.
 constexpr float PreviewTop = -140.0f;
 constexpr Vector2 PreviewSize{1000.0f, 680.0f};
 constexpr float PagesTop = -860.0f;
 constexpr float ArrowSize = 110.0f;
-const Color Tile = engine::Colors::FromHex("#2F4C8F");
-const Color Shade{0.02f, 0.03f, 0.08f, 0.55f};
 const Color Video = engine::Colors::FromHex("#6C3483");
 const Color Wear = engine::Colors::FromHex("#3FB649");
 const Color Quiet = engine::Colors::FromHex("#34495E");
@@ -77,38 +75,6 @@ Kelmor_Game::Env::FogOptions ViewLook() {
     return look;
 }
 
-RectTransform& Page(RectTransform& strip) {
-    RectTransform& page = UiKit::Element(strip, "Page", {0.0f, 0.5f}, {0.0f, 0.0f}, {PageWidth, PageWidth});
-    page.SetPivot({0.5f, 0.5f});
-    auto& grid = page.GetGameObject().AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = Vector2(Cell);
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
-    return page;
-}
-
-/// A mark over the tile, hidden until the list turns it on.
-engine::GameObject& Mark(RectTransform& tile, std::string_view name, SpriteId sprite, Vector2 anchor,
-                         Vector2 size) {
-    Image& mark =
-        UiKit::Picture(tile, name, sprite, anchor, anchor == Centre ? Vector2(0.0f) : Vector2(-8.0f), size);
-    mark.raycastTarget = false;
-    mark.GetGameObject().SetActive(false);
-    return mark.GetGameObject();
-}
-
-engine::GameObject& ComingSoon(RectTransform& tile) {
-    // Told apart by its word and the missing picture, not only by the shade.
-    Image& shade = UiKit::Picture(tile, "Coming Soon", SpriteId::Panel, Centre, {0.0f, 0.0f}, Vector2(TileSize),
-                                  Shade);
-    shade.raycastTarget = false;
-    UIBuild::Localize(UiKit::Label(shade.GetRectTransform(), "Label", "", 42.0f, Centre, {0.0f, 0.0f},
-                                   {168.0f, 130.0f}, Look::FittedLabel.WithColor(Color(1.0f))),
-                      "weapon_soon");
-    shade.GetGameObject().SetActive(false);
-    return shade.GetGameObject();
-}
-
 /// The parts every skin button shares, wired to the window and the list.
 struct ButtonParts {
     engine::Handle<Skins::SkinsWindow> window;
@@ -117,7 +83,8 @@ struct ButtonParts {
 
 Kelmor_Game::UI::UIChangeButton& SkinButton(RectTransform& page, const ButtonParts& parts) {
     RectTransform& cell = UiKit::Element(page, "Skin", TopLeft, {0.0f, 0.0f}, Vector2(Cell));
-    Image& tile = UiKit::Picture(cell, "Tile", SpriteId::Panel, Centre, {0.0f, 0.0f}, Vector2(TileSize), Tile);
+    Image& tile =
+        UiKit::Picture(cell, "Tile", SpriteId::Panel, Centre, {0.0f, 0.0f}, Vector2(TileSize), Tile);
     auto& button = cell.GetGameObject().AddComponent<engine::Button>();
     button.targetGraphic = &tile;
     auto& skin = cell.GetGameObject().AddComponent<Skins::UIChangeSkinButton>();
@@ -139,23 +106,6 @@ Kelmor_Game::UI::UIChangeButton& SkinButton(RectTransform& page, const ButtonPar
     return skin;
 }
 
-engine::GameObject& Arrow(RectTransform& panel, std::string_view name, float side, Skins::UISkinsDawer& drawer,
-                          float y) {
-    // The drawn arrow points up and right; turned, it points along its side.
-    engine::Button& arrow = UIBuild::IconButton(panel, name, GameSprite::Arrow, Tile, Top,
-                                                {side * (PageWidth / 2.0f + 60.0f), y}, ArrowSize);
-    if (auto* icon = arrow.GetGameObject().GetComponentInChildren<Image>(true))
-        icon->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side > 0.0f ? -45.0f : 135.0f});
-    arrow.onClick.AddListener([&drawer, side] {
-        if (side > 0.0f) {
-            drawer.NextPage();
-        } else {
-            drawer.PrevPage();
-        }
-    });
-    return arrow.GetGameObject();
-}
-
 void Pages(RectTransform& panel, Skins::UISkinsDawer& drawer, Skins::SkinsWindow& window) {
     RectTransform& view = UiKit::Element(panel, "Pages", Top, {0.0f, PagesTop}, {PageWidth, PageWidth});
     const float arrowTop = PagesTop - PageWidth / 2.0f + ArrowSize / 2.0f;
@@ -164,10 +114,13 @@ void Pages(RectTransform& panel, Skins::UISkinsDawer& drawer, Skins::SkinsWindow
         UiKit::Element(view, "Strip", {0.0f, 0.5f}, {PageWidth / 2.0f, 0.0f}, {0.0f, PageWidth});
     drawer.pageHolder = &strip;
     drawer.page = Page;
-    drawer.spawnButton = [parts = ButtonParts{&window, &drawer}](RectTransform& page)
-        -> Kelmor_Game::UI::UIChangeButton& { return SkinButton(page, parts); };
-    drawer.leftBtn = &Arrow(panel, "Previous Skins", -1.0f, drawer, arrowTop);
-    drawer.rightBtn = &Arrow(panel, "Next Skins", 1.0f, drawer, arrowTop);
+    drawer.spawnButton =
+        [parts = ButtonParts{&window, &drawer}](RectTransform& page) -> Kelmor_Game::UI::UIChangeButton& {
+        return SkinButton(page, parts);
+    };
+    const float arrowX = PageWidth / 2.0f + 60.0f;
+    drawer.leftBtn = &Arrow(panel, "Previous Skins", -1.0f, drawer, Top, {-arrowX, arrowTop}, ArrowSize);
+    drawer.rightBtn = &Arrow(panel, "Next Skins", 1.0f, drawer, Top, {arrowX, arrowTop}, ArrowSize);
 }
 
 /// The view's rig: a pivot in front of the bastion, a point that looks back at it, and the
@@ -194,10 +147,11 @@ Skins::SkinsCameraRotate& ViewRig(engine::Camera*& lens) {
 /// The preview in the panel; its picture is sized on a twin outside the panel, which is
 /// still growing from nothing when the window first opens.
 void Preview(RectTransform& root, RectTransform& panel, engine::Camera& lens) {
-    Image& frame = UiKit::Picture(panel, "Skins Preview Frame", SpriteId::Panel, Top,
-                                  {0.0f, PreviewTop}, PreviewSize + Vector2(24.0f), Tile);
+    Image& frame = UiKit::Picture(panel, "Skins Preview Frame", SpriteId::Panel, Top, {0.0f, PreviewTop},
+                                  PreviewSize + Vector2(24.0f), Tile);
     frame.raycastTarget = false;
-    RectTransform& area = UiKit::Element(frame.GetRectTransform(), "Skins Preview", Centre, {0.0f, 0.0f}, PreviewSize);
+    RectTransform& area =
+        UiKit::Element(frame.GetRectTransform(), "Skins Preview", Centre, {0.0f, 0.0f}, PreviewSize);
     auto& picture = area.GetGameObject().AddComponent<engine::RawImage>();
     picture.raycastTarget = false;
     RectTransform& measure = UiKit::Element(root, "Skins Preview Size", Centre, {0.0f, 0.0f}, PreviewSize);
@@ -207,8 +161,8 @@ void Preview(RectTransform& root, RectTransform& panel, engine::Camera& lens) {
     resizer.image = &picture;
 }
 
-engine::Button& PanelButton(RectTransform& parent, std::string_view name, std::string_view key, const Color& colour,
-                            Vector2 anchor, Vector2 at, Vector2 size) {
+engine::Button& PanelButton(RectTransform& parent, std::string_view name, std::string_view key,
+                            const Color& colour, Vector2 anchor, Vector2 at, Vector2 size) {
     engine::Button& button = UIBuild::PanelButton(parent, name, "", colour, anchor, at, size);
     UIBuild::Localize(UIBuild::ButtonLabel(button), key);
     return button;
@@ -222,7 +176,8 @@ void Congrats(RectTransform& panel, Skins::SkinsAd& ad) {
     UIBuild::Localize(UiKit::Label(face, "Skin Won Title", "", 90.0f, Top, {0.0f, -110.0f}, {900.0f, 160.0f},
                                    Look::BodyText.WithColor(Look::PanelInk)),
                       "chest_new_skin");
-    RectTransform& picture = UiKit::Element(face, "Skin Won Picture", Centre, {0.0f, 60.0f}, {700.0f, 700.0f});
+    RectTransform& picture =
+        UiKit::Element(face, "Skin Won Picture", Centre, {0.0f, 60.0f}, {700.0f, 700.0f});
     auto& raw = picture.GetGameObject().AddComponent<engine::RawImage>();
     raw.raycastTarget = false;
     ad.icon = &raw;
@@ -239,16 +194,16 @@ void Congrats(RectTransform& panel, Skins::SkinsAd& ad) {
 void VideoOffer(RectTransform& panel, Skins::SkinsAd& ad) {
     // The holder keeps the button and its shadow together, so the offer hides whole.
     RectTransform& offer = UiKit::Element(panel, "Skin Video", Bottom, {0.0f, 20.0f}, {840.0f, 190.0f});
-    engine::Button& video =
-        PanelButton(offer, "Skin Video Button", "skins_random", Video, Centre, {0.0f, 0.0f}, {760.0f, 150.0f});
+    engine::Button& video = PanelButton(offer, "Skin Video Button", "skins_random", Video, Centre,
+                                        {0.0f, 0.0f}, {760.0f, 150.0f});
     ad.randomSkinButton = &video;
     ad.offer = &offer.GetGameObject();
     // The note stands on a plate of the panel's cream, in the offer's place.
-    Image& plate =
-        UiKit::Picture(panel, "Skins All Owned", SpriteId::Panel, Bottom, {0.0f, 20.0f}, {980.0f, 190.0f}, Look::Panel);
+    Image& plate = UiKit::Picture(panel, "Skins All Owned", SpriteId::Panel, Bottom, {0.0f, 20.0f},
+                                  {980.0f, 190.0f}, Look::Panel);
     plate.raycastTarget = false;
-    UIBuild::Localize(UiKit::Label(plate.GetRectTransform(), "Label", "", 56.0f, Centre, {0.0f, 0.0f}, {920.0f, 150.0f},
-                                   Look::BodyText.WithColor(Look::PanelInk)),
+    UIBuild::Localize(UiKit::Label(plate.GetRectTransform(), "Label", "", 56.0f, Centre, {0.0f, 0.0f},
+                                   {920.0f, 150.0f}, Look::BodyText.WithColor(Look::PanelInk)),
                       "skins_all_owned");
     ad.allOwned = &plate.GetGameObject();
     plate.GetGameObject().SetActive(false);
@@ -283,9 +238,10 @@ void Wire(WindowAnimations& animations, Skins::SkinsWindow& window, Skins::UISki
 
 }  // namespace
 
-Template::Managers::InitObject& SkinsWindowTemplate::AddTo(RectTransform& canvas, RectTransform& sideButtons) {
-    const WindowShell::Shell shell =
-        WindowShell::MakeShell(canvas, "Skins Window", PanelSize, "skins", engine::Colors::FromHex("#2E9E6A"));
+Template::Managers::InitObject& SkinsWindowTemplate::AddTo(RectTransform& canvas,
+                                                           RectTransform& sideButtons) {
+    const WindowShell::Shell shell = WindowShell::MakeShell(canvas, "Skins Window", PanelSize, "skins",
+                                                            engine::Colors::FromHex("#2E9E6A"));
     auto& animations = WindowShell::Attach<WindowAnimations>(shell);
     engine::GameObject& root = shell.root->GetGameObject();
     auto& window = root.AddComponent<Skins::SkinsWindow>();

@@ -18,10 +18,13 @@
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
 #include "game/Kelmor_Game/UI/WindowShell.h"
 #include "game/Scenes/SuperWeaponSettings.h"
+#include "game/Scenes/detail/PagedListParts.h"
 
 namespace Scenes {
 
 namespace {
+
+using namespace detail::PagedListParts;
 
 using engine::Color;
 using engine::Image;
@@ -37,47 +40,12 @@ namespace UIBuild = Kelmor_Game::UI::UIBuild;
 namespace GameSprite = Kelmor_Game::UI::GameSprite;
 using namespace engine::Anchors;
 
-constexpr float Cell = 240.0f;
-constexpr float PageWidth = 3.0f * Cell;
 constexpr Vector2 PanelSize{1000.0f, 960.0f};
-const Color Tile = engine::Colors::FromHex("#2F4C8F");
-const Color Shade{0.02f, 0.03f, 0.08f, 0.55f};
-
-RectTransform& Page(RectTransform& strip) {
-    RectTransform& page = UiKit::Element(strip, "Page", {0.0f, 0.5f}, {0.0f, 0.0f}, {PageWidth, PageWidth});
-    page.SetPivot({0.5f, 0.5f});
-    auto& grid = page.GetGameObject().AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = Vector2(Cell);
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
-    return page;
-}
-
-/// A mark over the tile, hidden until the list turns it on.
-engine::GameObject& Mark(RectTransform& tile, std::string_view name, SpriteId sprite, Vector2 anchor,
-                         Vector2 size) {
-    Image& mark =
-        UiKit::Picture(tile, name, sprite, anchor, anchor == Centre ? Vector2(0.0f) : Vector2(-8.0f), size);
-    mark.raycastTarget = false;
-    mark.GetGameObject().SetActive(false);
-    return mark.GetGameObject();
-}
-
-engine::GameObject& ComingSoon(RectTransform& tile) {
-    // Told apart by its word and the missing icon, not only by the shade.
-    Image& shade =
-        UiKit::Picture(tile, "Coming Soon", SpriteId::Panel, Centre, {0.0f, 0.0f}, {216.0f, 216.0f}, Shade);
-    shade.raycastTarget = false;
-    UIBuild::Localize(UiKit::Label(shade.GetRectTransform(), "Label", "", 42.0f, Centre, {0.0f, 0.0f},
-                                   {168.0f, 130.0f}, Look::FittedLabel.WithColor(Color(1.0f))),
-                      "weapon_soon");
-    shade.GetGameObject().SetActive(false);
-    return shade.GetGameObject();
-}
 
 Kelmor_Game::UI::UIChangeButton& WeaponButton(RectTransform& page) {
     RectTransform& cell = UiKit::Element(page, "Weapon", TopLeft, {0.0f, 0.0f}, Vector2(Cell));
-    Image& tile = UiKit::Picture(cell, "Tile", SpriteId::Panel, Centre, {0.0f, 0.0f}, {216.0f, 216.0f}, Tile);
+    Image& tile =
+        UiKit::Picture(cell, "Tile", SpriteId::Panel, Centre, {0.0f, 0.0f}, Vector2(TileSize), Tile);
     auto& button = cell.GetGameObject().AddComponent<engine::Button>();
     button.targetGraphic = &tile;
     auto& weapon = cell.GetGameObject().AddComponent<UIChangeWeapon>();
@@ -92,22 +60,6 @@ Kelmor_Game::UI::UIChangeButton& WeaponButton(RectTransform& page) {
     return weapon;
 }
 
-engine::GameObject& Arrow(RectTransform& panel, std::string_view name, float side, UIWeaponDrawer& drawer) {
-    // The drawn arrow points up and right; turned, it points along its side.
-    engine::Button& arrow = UIBuild::IconButton(panel, name, GameSprite::Arrow, Tile, Centre,
-                                                {side * (PageWidth / 2.0f + 60.0f), -30.0f}, 110.0f);
-    if (auto* icon = arrow.GetGameObject().GetComponentInChildren<Image>(true))
-        icon->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side > 0.0f ? -45.0f : 135.0f});
-    arrow.onClick.AddListener([&drawer, side] {
-        if (side > 0.0f) {
-            drawer.NextPage();
-        } else {
-            drawer.PrevPage();
-        }
-    });
-    return arrow.GetGameObject();
-}
-
 void Pages(RectTransform& panel, UIWeaponDrawer& drawer) {
     RectTransform& view = UiKit::Element(panel, "Pages", Centre, {0.0f, -30.0f}, {PageWidth, PageWidth});
     view.GetGameObject().AddComponent<engine::RectMask2D>();
@@ -116,8 +68,9 @@ void Pages(RectTransform& panel, UIWeaponDrawer& drawer) {
     drawer.pageHolder = &strip;
     drawer.page = Page;
     drawer.spawnButton = WeaponButton;
-    drawer.leftBtn = &Arrow(panel, "Previous Page", -1.0f, drawer);
-    drawer.rightBtn = &Arrow(panel, "Next Page", 1.0f, drawer);
+    const float arrowX = PageWidth / 2.0f + 60.0f;
+    drawer.leftBtn = &Arrow(panel, "Previous Page", -1.0f, drawer, Centre, {-arrowX, -30.0f}, 110.0f);
+    drawer.rightBtn = &Arrow(panel, "Next Page", 1.0f, drawer, Centre, {arrowX, -30.0f}, 110.0f);
 }
 
 void OpenButton(RectTransform& sideButtons, Kelmor_Game::UI::WindowAnimations& window) {

@@ -75,7 +75,7 @@ constexpr float FieldOfView = 42.0f;
 const Vector3 PedestalAt{0.0f, 0.0f, 6.4f};
 constexpr float PedestalHeight = 1.0f;
 // A chest opened after the third has this chance of holding the skin.
-constexpr float SpawnChestChance = 0.3f;
+constexpr float SpawnChestChance = 0.5f;
 
 const Color Wall = engine::Colors::FromHex("#2E2238");
 const Color Black{0.0f, 0.0f, 0.0f, 1.0f};

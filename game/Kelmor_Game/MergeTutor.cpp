@@ -7,6 +7,7 @@
 #include "game/Kelmor_Game/Gameplay/ArrowmanData.h"
 #include "game/Kelmor_Game/Merger.h"
 #include "game/Kelmor_Game/SaveLoad.h"
+#include "game/Kelmor_Game/UI/detail/ShowObject.h"
 #include "game/Template/Managers/GameManager.h"
 
 namespace Kelmor_Game {
@@ -15,12 +16,10 @@ using Template::Scriptable::Prefs;
 
 namespace {
 
+using Kelmor_Game::UI::detail::SetShown;
+
 constexpr int TutorialLevel = 2;
 constexpr float MergePromptDelay = 0.5f;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* found = object.Get()) found->SetActive(shown);
-}
 
 void SetBoardEnabled(bool enabled) {
     if (Merger* board = Merger::Instance()) board->SetEnabled(enabled);

@@ -8,6 +8,7 @@
 #include "game/Kelmor_Game/Bomb/BombTutorUI.h"
 #include "game/Kelmor_Game/Bomb/BombTutorialAdd.h"
 #include "game/Kelmor_Game/Gameplay/Bastion.h"
+#include "game/Kelmor_Game/UI/detail/ShowObject.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
 
@@ -17,9 +18,7 @@ using Template::Managers::GameManager;
 
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* found = object.Get()) found->SetActive(shown);
-}
+using Kelmor_Game::UI::detail::SetShown;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void BombLevelTutor::AddToScene() {
 void BombLevelTutor::Start() {
     if (!shootTutor) shootTutor = GetComponent<ShootTutorial>();
     BombTutorUI::Build(*this);
-    Show(bombButton, true);
+    SetShown(bombButton, true);
     if (engine::GameObject* arrow = arrowButton.Get()) {
         if (auto* button = arrow->GetComponent<engine::Button>()) button->SetInteractable(false);
     }
@@ -46,18 +45,18 @@ void BombLevelTutor::Start() {
 void BombLevelTutor::OnFight() {
     Fade(true);
     ShowHand(false);
-    Show(tutor, true);
+    SetShown(tutor, true);
 }
 
 void BombLevelTutor::BombClick() {
-    Show(tutor, false);
-    Show(bombButton, false);
+    SetShown(tutor, false);
+    SetShown(bombButton, false);
     Fade(false);
     engine::Routines::Start(*this, WaitForTheShot());
 }
 
 void BombLevelTutor::ShowBombPanel() {
-    Show(bombButton, true);
+    SetShown(bombButton, true);
 }
 
 void BombLevelTutor::Fade(bool dark) {
@@ -70,7 +69,7 @@ void BombLevelTutor::Fade(bool dark) {
 }
 
 void BombLevelTutor::ShowHand(bool shown) {
-    if (ShootTutorial* shooting = shootTutor.Get()) Show(shooting->tutor, shown);
+    if (ShootTutorial* shooting = shootTutor.Get()) SetShown(shooting->tutor, shown);
 }
 
 engine::Routine BombLevelTutor::WaitForTheShot() {

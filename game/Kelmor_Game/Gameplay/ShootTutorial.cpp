@@ -19,6 +19,7 @@
 #include "game/Kelmor_Game/Gameplay/TutorTrajectory.h"
 #include "game/Kelmor_Game/UI/PrivacyWindowAnimations.h"
 #include "game/Kelmor_Game/UI/WindowAnimations.h"
+#include "game/Kelmor_Game/UI/detail/ShowObject.h"
 #include "game/Kelmor_Game/detail/ArmyStore.h"
 #include "game/Template/Managers/CameraFollow.h"
 #include "game/Template/Managers/GameManager.h"
@@ -34,13 +35,11 @@ engine::Handle<ShootTutorial> ShootTutorial::instance;
 
 namespace {
 
+using Kelmor_Game::UI::detail::SetShown;
+
 bool PrivacyShown() {
     const auto* panel = UI::PrivacyWindowAnimations::Instance();
     return panel && panel->isShowed;
-}
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* found = object.Get()) found->SetActive(shown);
 }
 
 bool CameraIn(Template::CameraFollow::CameraMode mode) {
@@ -48,10 +47,11 @@ bool CameraIn(Template::CameraFollow::CameraMode mode) {
     return camera && camera->GetMode() == mode;
 }
 
-bool LevelCovered() {
+/// `windows` is the caller's, kept from one frame's look to the next.
+bool LevelCovered(std::vector<UI::WindowAnimations*>& windows) {
     const auto* services = Analytics::AnalyticsManager::Instance();
     if (services && services->_lockUI()) return true;
-    std::vector<UI::WindowAnimations*> windows;
+    windows.clear();
     engine::FindObjectsOfType(windows);
     return std::any_of(windows.begin(), windows.end(),
                        [](const UI::WindowAnimations* w) { return w->isShowed; });
@@ -85,7 +85,7 @@ void ShootTutorial::Start() {
     if (isTutor) return;
     if (level < AutoStartLevels) {
         raycasters = true;
-        Show(sideButtons, false);
+        SetShown(sideButtons, false);
         engine::Routines::Start(*this, AutoStart());
     }
     if (level >= GhostLevels) return;
@@ -101,7 +101,8 @@ engine::Routine ShootTutorial::AutoStart() {
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     // A new player reads the privacy notice (or waits for the network) before the battle opens.
-    while (LevelCovered()) co_await engine::NextFrame();
+    std::vector<UI::WindowAnimations*> windows;
+    while (LevelCovered(windows)) co_await engine::NextFrame();
     AddToLine();
     // The scene's start has set the board up already; pressing the fight button is what is left.
     if (engine::Button* fight = button.Get()) fight->onClick.Invoke();
@@ -219,17 +220,17 @@ void ShootTutorial::Hint() {
     if (merging && playersTurn) return;
     if (!playersTurn) {
         time = 0.0f;
-        Show(tutor, false);
+        SetShown(tutor, false);
         ShowButtons(true);
         return;
     }
     if (time >= HintGate && GameManager::GameStage() == Template::Managers::GameStage::Game) {
-        Show(tutor, true);
+        SetShown(tutor, true);
         ShowButtons(false);
     }
     if (!engine::Input::GetMouseButtonDown(0) || PrivacyShown()) return;
     // A press on the controls of the first levels ends the wait but leaves the hand showing.
-    if (!OverUI()) Show(tutor, false);
+    if (!OverUI()) SetShown(tutor, false);
     time = 0.0f;
     ShowButtons(true);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Kelmor_Game/Bomb/BombAdder.h"
+#include "game/Kelmor_Game/UI/detail/ShowObject.h"
 #include "game/Localization/LocalizationManager.h"
 #include "game/Template/Managers/GameManager.h"
 #include "game/Template/Managers/LevelManager.h"
@@ -21,12 +22,10 @@ using Template::Scriptable::Prefs;
 
 namespace {
 
+using Kelmor_Game::UI::detail::SetShown;
+
 constexpr float PanelGrowSeconds = 1.0f;
 constexpr float FillSpeed = 2.0f;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* found = object.Get()) found->SetActive(shown);
-}
 
 bool Shown(const engine::Handle<engine::GameObject>& object) {
     const engine::GameObject* found = object.Get();

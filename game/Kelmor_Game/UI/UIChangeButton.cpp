@@ -1,15 +1,14 @@
 #include "game/Kelmor_Game/UI/UIChangeButton.h"
+#include "game/Kelmor_Game/UI/detail/ShowObject.h"
 
 namespace Kelmor_Game::UI {
 
 namespace {
 
+using Kelmor_Game::UI::detail::SetShown;
+
 const engine::Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 const engine::Color Shown{1.0f, 1.0f, 1.0f, 1.0f};
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* found = object.Get()) found->SetActive(shown);
-}
 
 }  // namespace
 

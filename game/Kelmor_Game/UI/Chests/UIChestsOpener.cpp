@@ -9,6 +9,7 @@
 #include "game/Kelmor_Game/UI/Chests/ChestsGenerator.h"
 #include "game/Kelmor_Game/UI/Chests/UIChestItem.h"
 #include "game/Kelmor_Game/UI/UIKeyCounter.h"
+#include "game/Kelmor_Game/UI/detail/ShowObject.h"
 #include "game/Kelmor_Game/detail/ArmyStore.h"
 #include "game/Template/Managers/UIManager.h"
 
@@ -19,12 +20,10 @@ using Template::Scriptable::Prefs;
 
 namespace {
 
+using Kelmor_Game::UI::detail::SetShown;
+
 constexpr int AllChests = 9;
 constexpr int VideoKeys = 2;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* found = object.Get()) found->SetActive(shown);
-}
 
 bool VideoReady() {
     const AnalyticsManager* ads = AnalyticsManager::Instance();
@@ -85,7 +84,7 @@ engine::Routine UIChestsOpener::ShowNoThanksLater() {
 void UIChestsOpener::OpenBuyBtn() {
     const ChestsGenerator* room = generator.Get();
     const int opened = room ? room->opened() : 0;
-    if (detail::StoredInt(Prefs::KeysCount) > 0 || opened >= AllChests) {
+    if (Kelmor_Game::detail::StoredInt(Prefs::KeysCount) > 0 || opened >= AllChests) {
         if (opened >= AllChests) {
             SetShown(next, true);
             SetShown(noThanks, false);
@@ -122,11 +121,11 @@ void UIChestsOpener::GetKeys() {
 
 void UIChestsOpener::OnRewardHidden() {
     if (reciveAd) {
-        detail::AddToStored(Prefs::KeysCount, VideoKeys);
+        Kelmor_Game::detail::AddToStored(Prefs::KeysCount, VideoKeys);
         if (const ChestsGenerator* room = generator.Get())
             if (UIKeyCounter* keys = room->counter.Get())
                 for (int slot = 0; slot < VideoKeys; ++slot) keys->AnimateKey(slot);
-        detail::SaveStore();
+        Kelmor_Game::detail::SaveStore();
         SetShown(noThanks, false);
         SetShown(buyKeys, false);
         SetShown(counter, true);
@@ -137,7 +136,7 @@ void UIChestsOpener::OnRewardHidden() {
         SetShown(noThanks, true);
         SetShown(buyKeys, false);
     }
-    if (detail::StoredInt(Prefs::KeysCount) <= 0) {
+    if (Kelmor_Game::detail::StoredInt(Prefs::KeysCount) <= 0) {
         SetShown(buyKeys, true);
         UpdateGetKeysButton();
     }
@@ -153,8 +152,8 @@ void UIChestsOpener::Leave(engine::GameObject* button) {
 }
 
 void UIChestsOpener::NoThanks() {
-    detail::SetStored(Prefs::KeysCount, 0);
-    detail::SaveStore();
+    Kelmor_Game::detail::SetStored(Prefs::KeysCount, 0);
+    Kelmor_Game::detail::SaveStore();
     Leave(noThanks.Get());
 }
 
